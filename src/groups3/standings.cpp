@@ -1,0 +1,208 @@
+#include "groups3/standings.h"
+
+#include "state/state_value.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+#include <utility>
+
+namespace korvel::groups3 {
+
+namespace {
+
+// A win counts at most this many goals of difference under the five-goal option.
+constexpr long kCapMargin = 5;
+// Only places 1-2, 2-3 and 3-4 have an exchange flag.
+constexpr int kFlaggedPairs = 3;
+
+template <class Flags> auto* flagOf(Flags& flags, int upperPlace) {
+    switch (upperPlace) {
+    case 1:
+        return &flags.swap12;
+    case 2:
+        return &flags.swap23;
+    case 3:
+        return &flags.swap34;
+    }
+    return static_cast<decltype(&flags.swap12)>(nullptr);
+}
+
+const std::string& scoreAt(const StandingsInput& input, int cell) {
+    static const std::string notEntered;
+    return cell >= 0 && static_cast<std::size_t>(cell) < input.scores.size()
+               ? input.scores[static_cast<std::size_t>(cell)]
+               : notEntered;
+}
+
+// The slot of the member with this name, the highest-numbered when several bear it; 0 for none.
+int slotNamed(const std::vector<std::string>& memberNames, const std::string& name) {
+    int slot = 0;
+    for (std::size_t i = 0; i < memberNames.size(); ++i)
+        if (memberNames[i] == name) slot = static_cast<int>(i) + 1;
+    return slot;
+}
+
+void addResult(SlotStatistics& s, long scored, long suffered) {
+    ++s.matchesPlayed;
+    if (scored > suffered)
+        ++s.wins;
+    else if (scored == suffered)
+        ++s.draws;
+    else
+        ++s.losses;
+    s.goalsFor += scored;
+    s.goalsAgainst += suffered;
+    s.points = 3 * s.wins + s.draws;
+}
+
+bool ahead(const SlotStatistics& a, const SlotStatistics& b) {
+    if (a.points != b.points) return a.points > b.points;
+    if (a.goalDifference() != b.goalDifference()) return a.goalDifference() > b.goalDifference();
+    return a.goalsFor > b.goalsFor;
+}
+
+std::vector<int> rankedOrder(const std::vector<SlotStatistics>& slots,
+                             const std::vector<std::string>& names) {
+    std::vector<int> order(slots.size());
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return ahead(slots[static_cast<std::size_t>(a - 1)], slots[static_cast<std::size_t>(b - 1)]);
+    });
+    // Second place may qualify: a slot without a player yields it to the next place.
+    if (order.size() >= 3 && names[static_cast<std::size_t>(order[1] - 1)].empty())
+        std::swap(order[1], order[2]);
+    return order;
+}
+
+std::vector<int> exchangedOrder(const std::vector<SlotStatistics>& slots, std::vector<int> order,
+                                const ExchangeFlags& flags) {
+    auto stats = [&](int slot) -> const SlotStatistics& { return slots[static_cast<std::size_t>(slot - 1)]; };
+    const int pairs = exchangeablePairCount(static_cast<int>(order.size()));
+    for (int p = 1; p <= pairs; ++p) {
+        auto& upper = order[static_cast<std::size_t>(p - 1)];
+        auto& lower = order[static_cast<std::size_t>(p)];
+        // The director settled a tie; once the results separate the two, the rules decide again.
+        if (flags.of(p) && fullyTied(stats(upper), stats(lower))) std::swap(upper, lower);
+    }
+    return order;
+}
+
+} // namespace
+
+bool& ExchangeFlags::of(int upperPlace) {
+    if (auto* flag = flagOf(*this, upperPlace)) return *flag;
+    throw std::out_of_range("no exchange flag for place " + std::to_string(upperPlace));
+}
+
+bool ExchangeFlags::of(int upperPlace) const {
+    const auto* flag = flagOf(*this, upperPlace);
+    return flag && *flag;
+}
+
+long scoreValue(std::string_view text) {
+    return state::leadingNumber(std::string(text));
+}
+
+Standings computeStandings(const StandingsInput& input) {
+    Standings result;
+    result.slots.resize(input.memberNames.size());
+    for (std::size_t i = 0; i < input.matches.size(); ++i) {
+        const int match = static_cast<int>(i) + 1;
+        const std::string& text1 = scoreAt(input, scoreCell(match, 1));
+        const std::string& text2 = scoreAt(input, scoreCell(match, 2));
+        if (text1.empty() || text2.empty()) continue;
+        const int slot1 = slotNamed(input.memberNames, input.matches[i].side1Name);
+        const int slot2 = slotNamed(input.memberNames, input.matches[i].side2Name);
+        // A side naming no member has no one to credit; counting it for anybody would invent a result.
+        if (slot1 == 0 || slot2 == 0) continue;
+
+        long goals1 = scoreValue(text1);
+        long goals2 = scoreValue(text2);
+        if (input.fiveGoalCap) {
+            goals1 = std::min(goals1, goals2 + kCapMargin);
+            goals2 = std::min(goals2, goals1 + kCapMargin);
+        }
+        addResult(result.slots[static_cast<std::size_t>(slot1 - 1)], goals1, goals2);
+        addResult(result.slots[static_cast<std::size_t>(slot2 - 1)], goals2, goals1);
+    }
+    result.computedOrder = rankedOrder(result.slots, input.memberNames);
+    result.order = exchangedOrder(result.slots, result.computedOrder, input.exchanges);
+    return result;
+}
+
+bool fullyTied(const SlotStatistics& a, const SlotStatistics& b) {
+    return a.points == b.points && a.goalDifference() == b.goalDifference() && a.goalsFor == b.goalsFor;
+}
+
+bool allResultsEntered(const StandingsInput& input) {
+    for (std::size_t i = 0; i < input.matches.size(); ++i) {
+        const int match = static_cast<int>(i) + 1;
+        if (scoreAt(input, scoreCell(match, 1)).empty() || scoreAt(input, scoreCell(match, 2)).empty())
+            return false;
+    }
+    return true;
+}
+
+bool isRealScoreChange(std::string_view before, std::string_view after) {
+    if (before.empty() != after.empty()) return true;
+    return !after.empty() && scoreValue(before) != scoreValue(after);
+}
+
+int exchangeablePairCount(int slotCount) {
+    return std::clamp(slotCount - 1, 0, kFlaggedPairs);
+}
+
+std::string_view exchangeQuestion(int upperPlace) {
+    switch (upperPlace) {
+    case 1:
+        return "Do I modify the positions between first and second?";
+    case 2:
+        return "Do I modify the positions between second and third?";
+    case 3:
+        return "Do I modify the positions between third and fourth?";
+    }
+    return {};
+}
+
+std::optional<ExchangeFlags> exchangeOf(const Standings& standings, const ExchangeFlags& flags,
+                                        int upperPlace) {
+    if (upperPlace < 1 || upperPlace > exchangeablePairCount(static_cast<int>(standings.order.size())))
+        return std::nullopt;
+    if (!fullyTied(standings.statisticsOf(standings.slotAt(upperPlace)),
+                   standings.statisticsOf(standings.slotAt(upperPlace + 1))))
+        return std::nullopt;
+    ExchangeFlags next = flags;
+    next.of(upperPlace) = !next.of(upperPlace);
+    std::vector<int> wanted = standings.order;
+    std::swap(wanted[static_cast<std::size_t>(upperPlace - 1)], wanted[static_cast<std::size_t>(upperPlace)]);
+    // Only an exchange that the flags can make again is offered, so the screen and every later
+    // recomputation agree.
+    if (exchangedOrder(standings.slots, standings.computedOrder, next) != wanted) return std::nullopt;
+    return next;
+}
+
+Standings withExchanges(Standings standings, const ExchangeFlags& flags) {
+    standings.order = exchangedOrder(standings.slots, standings.computedOrder, flags);
+    return standings;
+}
+
+ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask) {
+    ModifyOutcome outcome;
+    outcome.exchanges = input.exchanges;
+    outcome.standings = computeStandings(input);
+    if (!allResultsEntered(input)) {
+        outcome.refused = true;
+        return outcome;
+    }
+    const int pairs = exchangeablePairCount(static_cast<int>(outcome.standings.order.size()));
+    for (int p = 1; p <= pairs; ++p) {
+        const auto next = exchangeOf(outcome.standings, outcome.exchanges, p);
+        if (!next || !ask(p)) continue;
+        outcome.exchanges = *next;
+        outcome.standings = withExchanges(std::move(outcome.standings), *next);
+    }
+    return outcome;
+}
+
+} // namespace korvel::groups3

@@ -1,0 +1,135 @@
+#pragma once
+
+// Standings of one preliminary-heat group (3, 4 or 5 players): the statistics of each slot, the order
+// of places and the director's manual exchange of fully tied places. Pure rules over plain data, shared
+// by the group windows of every size, their printouts and the text export.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvel::groups3 {
+
+// `ScoreCell`: index of one side's score in a group's score table.
+constexpr int scoreCell(int match, int side) {
+    return 10 * match + side;
+}
+
+// Who plays a match, as its match labels name the players.
+struct MatchSides {
+    std::string side1Name; // player on side 1; credited only when it equals a member's name
+    std::string side2Name; // player on side 2; likewise
+};
+
+// The stored manual exchanges of a group (`groupSwap12Flags`, `groupSwap23Flags`, `groupSwap34Flags`).
+struct ExchangeFlags {
+    bool swap12 = false; // places 1 and 2 exchanged by the director
+    bool swap23 = false; // places 2 and 3 exchanged
+    bool swap34 = false; // places 3 and 4 exchanged (groups of 4 and 5 only)
+
+    // The flag of places upperPlace and upperPlace + 1: upperPlace 1..3 (the reference throws outside
+    // them, the value is false there).
+    bool& of(int upperPlace);
+    bool of(int upperPlace) const;
+    bool operator==(const ExchangeFlags&) const = default;
+};
+
+// Everything the standings of one group depend on.
+struct StandingsInput {
+    std::vector<std::string> memberNames; // [slot - 1]: player in slot 1..n, "" = empty slot; n = 3, 4 or 5
+    std::vector<MatchSides> matches;      // [match - 1]: the sides of match 1..m (3, 6 or 10 matches)
+    std::vector<std::string> scores;      // [ScoreCell]: goals as typed, "" = not entered; missing = ""
+    bool fiveGoalCap = false;             // "For the difference goals you consider maximum 5 goals" ticked
+    ExchangeFlags exchanges;              // the group's stored manual exchanges
+};
+
+// Statistics of one slot (`groupPoints` .. `groupGoalsAgainst`).
+struct SlotStatistics {
+    int points = 0;        // 3 x wins + draws
+    int matchesPlayed = 0; // wins + draws + losses
+    int wins = 0;
+    int draws = 0;
+    int losses = 0;
+    long goalsFor = 0;     // goals scored, the winner's goals capped when the five-goal option is on
+    long goalsAgainst = 0; // goals suffered, capped the same way
+
+    long goalDifference() const { return goalsFor - goalsAgainst; }
+    bool operator==(const SlotStatistics&) const = default;
+};
+
+// Result of one recomputation. Slots and places are numbered from 1, as `groupStandingsOrder` holds them.
+struct Standings {
+    std::vector<SlotStatistics> slots; // [slot - 1]
+    std::vector<int> computedOrder;    // [place - 1] = slot, by the rules alone (sort, empty-slot rule)
+    std::vector<int> order;            // [place - 1] = slot, with the stored exchanges that still hold
+
+    const SlotStatistics& statisticsOf(int slot) const {
+        return slots.at(static_cast<std::size_t>(slot - 1));
+    }
+    int slotAt(int place) const { return order.at(static_cast<std::size_t>(place - 1)); }
+};
+
+// Numeric value of a typed score: its leading whole number, 0 for "" or a text without one.
+long scoreValue(std::string_view text);
+
+// Recounts the group from its scores and orders its places:
+// - a match counts when both of its scores are entered and both sides name a member; a side naming
+//   several members counts for the highest-numbered one; a side naming none leaves the match out;
+// - win 3 points, draw 1; with the five-goal cap a winner's goals count at most the loser's + 5;
+// - places by points, then goal difference, then goals scored; slots level in all three keep slot order;
+// - when the slot at place 2 has no player, places 2 and 3 are exchanged;
+// - then each stored exchange (1-2, then 2-3, then 3-4, on the order as it stands) is made again only
+//   while its two places are still fully tied.
+Standings computeStandings(const StandingsInput& input);
+
+// Equal points, goal difference and goals scored: nothing of the rules separates the two.
+bool fullyTied(const SlotStatistics& a, const SlotStatistics& b);
+
+// True when every score cell of every match of the group is entered (also matches of an empty slot).
+bool allResultsEntered(const StandingsInput& input);
+
+// A typed change that alters a result: the score becomes entered or not entered, or its value changes.
+// Retyping the same score ("7" for "07") or storing a score back unchanged is not one. The window clears
+// the group's exchanges on such a change only.
+bool isRealScoreChange(std::string_view before, std::string_view after);
+
+// --- "Modify final standings" ---
+
+inline constexpr std::string_view kModifyTitle = "Modify of the final standings";
+inline constexpr std::string_view kResultsMissingMessage =
+    "The results are not all inserted. This option is possible only if in the final standings (with all "
+    "the results) more players are in a draw .";
+
+// How many neighbouring pairs can be exchanged: 1-2 and 2-3 in a group of 3, also 3-4 in larger groups.
+int exchangeablePairCount(int slotCount);
+
+// The question for places upperPlace and upperPlace + 1 ("Do I modify the positions between first and
+// second?", ...).
+std::string_view exchangeQuestion(int upperPlace);
+
+// The flags under which the places upperPlace and upperPlace + 1 of `standings.order` appear exchanged,
+// when those two places are fully tied and such flags exist; on a pair exchanged before this is its undo.
+// `flags` must be the flags `standings` was computed with.
+std::optional<ExchangeFlags> exchangeOf(const Standings& standings, const ExchangeFlags& flags,
+                                        int upperPlace);
+
+// `standings` with its order rebuilt from `computedOrder` under other flags.
+Standings withExchanges(Standings standings, const ExchangeFlags& flags);
+
+// Asks the director about one fully tied pair (by its upper place); true = exchange.
+using AskExchange = std::function<bool(int upperPlace)>;
+
+struct ModifyOutcome {
+    bool refused = false;    // a result is missing: show kResultsMissingMessage, change nothing
+    Standings standings;     // to show and store (statistics unchanged, the order as decided)
+    ExchangeFlags exchanges; // to store as the group's flags
+};
+
+// The command: refuses an incomplete group; otherwise offers each fully tied pair 1-2, 2-3 (and 3-4),
+// each on the order as the earlier answers left it. Yes exchanges the pair, or undoes its earlier
+// exchange, so that every later recomputation gives the same order while the tie lasts.
+ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask);
+
+} // namespace korvel::groups3
