@@ -1,0 +1,49 @@
+#include "groups3/composition.h"
+
+#include <algorithm>
+
+namespace korvel::groups3 {
+
+Composition plainComposition(int playerCount, int oneQualifiedAbove) {
+    Composition c;
+    c.groupCount = (std::max(playerCount, 0) + 2) / 3;
+    c.groupsOf3Count = c.groupCount;
+    c.groupsOf4Count = 0;
+    c.qualifiedPerGroup = oneQualifiedAbove > 0 && playerCount > oneQualifiedAbove ? 1 : 2;
+    return c;
+}
+
+HeatPlan composeHeat(const HeatRules& rules, int playerCount, bool fistfGuidelines) {
+    const int groupCount = playerCount / 3;
+    const int groupsOf4Count = playerCount % 3;
+    const int groupsOf3Count = groupCount - groupsOf4Count;
+    if (fistfGuidelines && playerCount <= rules.fistfMaxPlayers && groupsOf3Count >= 1) {
+        if (const FistfRow* row = fistfRow(groupCount))
+            return {{groupCount, groupsOf3Count, groupsOf4Count, 2}, row};
+    }
+    return {plainComposition(playerCount, rules.oneQualifiedAbove), nullptr};
+}
+
+std::array<Band, 3> bandLayout(int playerCount, int groupCount) {
+    std::array<Band, 3> bands;
+    int next = 1;
+    for (int s = 0; s < 3; ++s) {
+        const int left = std::max(playerCount - next + 1, 0);
+        bands[s] = {next, s == 2 ? left : std::min(groupCount, left)};
+        next += bands[s].count;
+    }
+    return bands;
+}
+
+std::vector<std::string> bandMembers(const std::vector<std::string>& rankedNames, Band band) {
+    std::vector<std::string> names;
+    for (int p = band.first; p < band.first + band.count && p <= static_cast<int>(rankedNames.size()); ++p)
+        names.push_back(rankedNames[p - 1]);
+    return names;
+}
+
+int groupSize(const Composition& composition, int group) {
+    return group > composition.groupCount - composition.groupsOf4Count ? 4 : 3;
+}
+
+} // namespace korvel::groups3

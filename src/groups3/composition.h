@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "groups3/fistf_table.h"
+
+namespace korvel::groups3 {
+
+// How many groups a preliminary heat has, and which of them have 4 players.
+struct Composition {
+    int groupCount = 0;        // G, groups of 4 included; groups are numbered 1..G
+    int groupsOf3Count = 0;    // groups 1..groupsOf3Count have 3 players
+    int groupsOf4Count = 0;    // the last groupsOf4Count groups have 4 players (0, 1 or 2)
+    int qualifiedPerGroup = 2; // players of each group who go on to the final stage: 2 or 1
+    friend bool operator==(const Composition&, const Composition&) = default;
+};
+
+// What differs between the Open, Veteran and Consolation groups-of-3 heats.
+struct HeatRules {
+    int fistfMaxPlayers = 96;  // largest heat the tournament composes by its FISTF table
+    int oneQualifiedAbove = 0; // plain composition: above this many players only winners go on; 0 = never
+    Round firstRound = Round::ThirtySecondFinal; // earliest knock-out round the tournament has
+};
+
+inline constexpr HeatRules openHeat{96, 96, Round::ThirtySecondFinal};
+inline constexpr HeatRules veteranHeat{50, 0, Round::SixteenthFinal};
+// The Consolation heat follows the FISTF guidelines exactly when it has fewer than 24 players.
+inline constexpr HeatRules consolationHeat{23, 24, Round::EighthFinal};
+
+// The composition of a new heat and, when the FISTF table composed it, the row that also fixes the
+// knock-out pairings.
+struct HeatPlan {
+    Composition composition;
+    const FistfRow* fistfRow = nullptr; // nullptr: plain composition, no predefined pairings
+    bool usesFistf() const { return fistfRow != nullptr; }
+};
+
+// G = N/3 rounded up groups of 3 (the last one or two short by a player), two qualified per group, one
+// above oneQualifiedAbove players (0 = never).
+Composition plainComposition(int playerCount, int oneQualifiedAbove);
+
+// The FISTF composition of N players when the rules' table has a row for it: G = N/3 rounded down groups,
+// the last N mod 3 of them of 4 players, two qualified. Counts without a row, and 8 (no group of 3 would
+// be left), are composed plainly and get no predefined pairings.
+// fistfGuidelines: the tournament's final-stage definition is FistfGuidelines. The Consolation window
+// passes true: its heat follows the guidelines whenever its player count allows, and stores
+// FistfGuidelines as its final-stage definition exactly when the plan uses the table.
+HeatPlan composeHeat(const HeatRules& rules, int playerCount, bool fistfGuidelines);
+
+// Places first..first+count-1 of the ranked list (places count from 1).
+struct Band {
+    int first = 1;
+    int count = 0;
+    friend bool operator==(const Band&, const Band&) = default;
+};
+
+// Band s fills slot s of every group: places (s-1)G+1..sG, the last band running to N (shorter in a plain
+// composition, longer by the slot-4 players in a mixed one).
+std::array<Band, 3> bandLayout(int playerCount, int groupCount);
+// The names of a band, in ranking order; rankedNames[0] is place 1.
+std::vector<std::string> bandMembers(const std::vector<std::string>& rankedNames, Band band);
+
+// Players of group g (1..G): 4 for the last groupsOf4Count groups, else 3.
+int groupSize(const Composition& composition, int group);
+
+} // namespace korvel::groups3

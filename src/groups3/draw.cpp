@@ -1,0 +1,97 @@
+#include "groups3/draw.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <random>
+
+namespace korvel::groups3 {
+namespace {
+
+// After this many misses per place of a band a pick takes the first free place, so that even a broken
+// generator ends the draw; a working one never gets there.
+constexpr int kAttemptsPerPlace = 1000;
+
+// first + floor(r x count), kept inside the band whatever r the source gives.
+int pick(int first, int count, double r) {
+    if (!(r >= 0.0)) r = 0.0;
+    const int offset = r >= 1.0 ? count - 1 : static_cast<int>(std::floor(r * count));
+    return first + std::min(offset, count - 1);
+}
+
+// Picks places of the band until one is free, and marks it taken; 0 when the band has none free.
+int drawFreePlace(Band band, std::vector<bool>& taken, const RandomSource& random) {
+    auto claim = [&taken](int p) {
+        if (taken[p]) return false;
+        taken[p] = true;
+        return true;
+    };
+    for (long attempt = 0; attempt < static_cast<long>(kAttemptsPerPlace) * band.count; ++attempt) {
+        const int p = pick(band.first, band.count, random());
+        if (claim(p)) return p;
+    }
+    for (int p = band.first; p < band.first + band.count; ++p)
+        if (claim(p)) return p;
+    return 0;
+}
+
+} // namespace
+
+RandomSource clockSeededRandomSource() {
+    const auto seed =
+        static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    auto generator = std::make_shared<std::mt19937_64>(seed);
+    // 53 random bits scaled into [0, 1): never 1.0, unlike some library distributions.
+    return [generator] { return static_cast<double>((*generator)() >> 11) * 0x1.0p-53; };
+}
+
+std::vector<SlotPlaces> drawGroups(int playerCount, const Composition& composition, SeedOption seeds,
+                                   const RandomSource& random) {
+    const int g = composition.groupCount;
+    const int n = playerCount;
+    std::vector<SlotPlaces> groups(std::max(g, 0), SlotPlaces{});
+    if (g <= 0 || n <= 0) return groups;
+    const std::array<Band, 3> bands = bandLayout(n, g);
+    std::vector<bool> taken(n + 1, false);
+
+    for (int i = 1; i <= g && i <= n; ++i) {
+        if (seeds == SeedOption::DrawSeeds) {
+            groups[i - 1][0] = drawFreePlace(bands[0], taken, random);
+        } else {
+            groups[i - 1][0] = i;
+            taken[i] = true;
+        }
+    }
+    for (int i = 1; i <= g && g + i <= n; ++i)
+        groups[i - 1][1] = drawFreePlace(bands[1], taken, random);
+    for (int i = 1; i <= g && 2 * g + i <= n; ++i)
+        groups[i - 1][2] = drawFreePlace(bands[2], taken, random);
+
+    // The band-3 players no slot 3 took go, best ranked first, to the groups of 4 in group order.
+    const Band band3 = bands[2];
+    int p = band3.first;
+    for (int group = g - composition.groupsOf4Count + 1; group <= g; ++group) {
+        while (p < band3.first + band3.count && taken[p])
+            ++p;
+        if (p >= band3.first + band3.count) break;
+        groups[group - 1][3] = p;
+        taken[p] = true;
+    }
+    return groups;
+}
+
+std::vector<SlotNames> memberNames(const std::vector<SlotPlaces>& groups,
+                                   const std::vector<std::string>& rankedNames) {
+    std::vector<SlotNames> names(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        for (int s = 0; s < 4; ++s) {
+            const int p = groups[g][s];
+            if (p >= 1 && p <= static_cast<int>(rankedNames.size())) names[g][s] = rankedNames[p - 1];
+        }
+    }
+    return names;
+}
+
+} // namespace korvel::groups3

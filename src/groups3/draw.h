@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "groups3/composition.h"
+
+namespace korvel::groups3 {
+
+// Next value r in [0, 1) of a pseudo-random generator.
+using RandomSource = std::function<double()>;
+
+// A generator seeded once from the clock; make one per draw.
+RandomSource clockSeededRandomSource();
+
+// The seed option of the general-data window, frame "Seeds - Number groups".
+enum class SeedOption {
+    DrawSeeds,               // Option11 "To draw lots also for seeds"
+    SeedNumberIsGroupNumber, // Option12 "Number of seed=Number of group": group i's seed is place i
+};
+
+// Slots 1..4 of one group as places of the ranked list (1 = best ranked); 0 = empty slot.
+using SlotPlaces = std::array<int, 4>;
+// Slots 1..4 of one group as names; "" = empty slot.
+using SlotNames = std::array<std::string, 4>;
+
+// The automatic draw of a heat composed as given: slot s of every group from band s, slot 1 by the seed
+// option, slot 4 of the groups of 4 from the band-3 players no slot 3 took, in ranking order. Result
+// [g - 1] is group g. Players are picked by place, so repeated names in the list draw like any others.
+std::vector<SlotPlaces> drawGroups(int playerCount, const Composition& composition, SeedOption seeds,
+                                   const RandomSource& random);
+
+// The names standing in the drawn places; rankedNames[0] is place 1.
+std::vector<SlotNames> memberNames(const std::vector<SlotPlaces>& groups,
+                                   const std::vector<std::string>& rankedNames);
+
+} // namespace korvel::groups3
