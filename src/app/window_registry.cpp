@@ -1,0 +1,9 @@
+#include "app/window_registry.h"
+
+namespace korvel::app {
+
+void registerTournamentWindows(Context& ctx) {
+    (void)ctx;
+}
+
+} // namespace korvel::app

@@ -1,0 +1,188 @@
+#include "forms/gestures.h"
+
+namespace korvel::forms {
+
+namespace {
+std::string where(const Control& c) { return c.form().name() + "." + c.qualifiedName(); }
+
+} // namespace
+
+void Gestures::requireUsable(const Control& c) const {
+    if (!app_.find(c.form().name())) throw FormsError(where(c) + ": the window is not loaded");
+    if (!c.usable()) throw FormsError(where(c) + " is " + (c.visible() ? "disabled" : "hidden"));
+}
+
+void Gestures::chooseMenu(const std::string& entryName) {
+    Form* frame = app_.frame();
+    if (!frame) throw FormsError("there is no frame window");
+    MenuEntry& entry = frame->menu(entryName);
+    if (!entry.choosable()) throw FormsError("menu entry " + entryName + " cannot be chosen");
+    Application::EventScope scope(app_);
+    if (entry.onClick) entry.onClick();
+}
+
+void Gestures::mouseDown(Control& c) {
+    requireUsable(c);
+    Application::EventScope scope(app_);
+    if (c.onMouseDown) c.onMouseDown();
+}
+
+void Gestures::mouseUp(Control& c) {
+    requireUsable(c);
+    Application::EventScope scope(app_);
+    if (c.onMouseUp) c.onMouseUp();
+}
+
+void Gestures::click(Control& c) {
+    requireUsable(c);
+    Application::EventScope scope(app_);
+    if (c.onMouseDown) c.onMouseDown();
+    if (c.onMouseUp) c.onMouseUp();
+    if (!app_.find(c.form().name())) return;
+    if (c.canFocus()) c.form().setFocus(c);
+    switch (c.kind()) {
+    case ControlKind::CheckBox: {
+        auto& box = static_cast<CheckBox&>(c);
+        box.setValue(box.value() == 1 ? 0 : 1);
+        break;
+    }
+    case ControlKind::OptionButton: static_cast<OptionButton&>(c).setValue(true); break;
+    default:
+        if (c.onClick) c.onClick();
+    }
+}
+
+void Gestures::typeChar(Control& c, char ch) {
+    requireUsable(c);
+    Application::EventScope scope(app_);
+    int ascii = static_cast<unsigned char>(ch);
+    if (c.onKeyPress) c.onKeyPress(ascii);
+    if (ascii == 0) return;
+    const std::string chars(1, static_cast<char>(ascii));
+    if (auto* box = dynamic_cast<TextBox*>(&c)) {
+        if (ascii == keys::Backspace) box->eraseBack();
+        else if (ascii >= 32) box->typeText(chars);
+    } else if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
+        if (ascii == keys::Backspace) combo->eraseBack();
+        else if (ascii >= 32) combo->typeText(chars);
+    }
+}
+
+void Gestures::typeText(Control& c, const std::string& text) {
+    requireUsable(c);
+    Application::EventScope scope(app_);
+    focus(c);
+    if (auto* box = dynamic_cast<TextBox*>(&c)) box->selectAll();
+    for (char ch : text) {
+        // A handler may have moved the focus or disabled the box: the rest of the typing goes nowhere.
+        if (c.form().focused() != &c || !c.usable()) break;
+        typeChar(c, ch);
+    }
+}
+
+void Gestures::key(Control& c, int keyCode, int shift) {
+    requireUsable(c);
+    Application::EventScope scope(app_);
+    if (c.canFocus() && c.form().focused() != &c) c.form().setFocus(c);
+    if (keyCode == keys::Tab) {
+        if (Control* next = c.form().nextInTabOrder(&c, shift != 0)) c.form().setFocus(*next);
+        return;
+    }
+    int code = keyCode;
+    if (c.onKeyDown) c.onKeyDown(code, shift);
+    if (code == 0) return;
+    if (keyCode == keys::Enter || keyCode == keys::Backspace || keyCode == keys::Escape) {
+        int ascii = keyCode;
+        if (c.onKeyPress) c.onKeyPress(ascii);
+        if (ascii == 0) return;
+        if (keyCode == keys::Enter && c.kind() == ControlKind::CommandButton && c.onClick) c.onClick();
+        if (keyCode == keys::Backspace) {
+            if (auto* box = dynamic_cast<TextBox*>(&c)) box->eraseBack();
+            if (auto* combo = dynamic_cast<ComboBox*>(&c)) combo->eraseBack();
+        }
+        return;
+    }
+    if (auto* box = dynamic_cast<TextBox*>(&c)) {
+        const int caret = box->selStart();
+        if (keyCode == keys::Delete) box->eraseForward();
+        if (keyCode == keys::Left) box->setSelection(caret - 1, 0);
+        if (keyCode == keys::Right) box->setSelection(caret + box->selLength() + 1, 0);
+        return;
+    }
+    if (auto* list = dynamic_cast<ListBox*>(&c)) {
+        if (keyCode == keys::Down && list->listIndex() + 1 < list->count()) list->setListIndex(list->listIndex() + 1);
+        if (keyCode == keys::Up && list->listIndex() > 0) list->setListIndex(list->listIndex() - 1);
+    }
+}
+
+void Gestures::clickItem(Control& c, int index) {
+    requireUsable(c);
+    Application::EventScope scope(app_);
+    if (c.canFocus()) c.form().setFocus(c);
+    if (auto* list = dynamic_cast<ListBox*>(&c)) {
+        // Clicking the selected item again still counts as a click.
+        if (!list->setListIndex(index) && list->onClick) list->onClick();
+    } else if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
+        if (!combo->setListIndex(index) && combo->onClick) combo->onClick();
+    } else {
+        throw FormsError(where(c) + " has no items");
+    }
+}
+
+void Gestures::dblClickItem(Control& c, int index) {
+    clickItem(c, index);
+    Application::EventScope scope(app_);
+    if (app_.find(c.form().name()) && c.onDblClick) c.onDblClick();
+}
+
+void Gestures::focus(Control& c) {
+    requireUsable(c);
+    Application::EventScope scope(app_);
+    if (!c.canFocus()) throw FormsError(where(c) + " cannot take the focus");
+    c.form().setFocus(c);
+}
+
+void Gestures::hover(Control& c) {
+    if (!c.visible()) throw FormsError(where(c) + " is hidden");
+    Application::EventScope scope(app_);
+    if (c.onMouseMove) c.onMouseMove();
+}
+
+void Gestures::hoverForm(Form& f) {
+    Application::EventScope scope(app_);
+    f.onMouseMove();
+}
+
+void Gestures::drag(Control& source, Control& target) {
+    requireUsable(source);
+    requireUsable(target);
+    Application::EventScope scope(app_);
+    if (target.onDragOver) target.onDragOver(source);
+    if (!app_.find(target.form().name())) return;
+    if (target.onDragDrop) target.onDragDrop(source);
+    else if (app_.find(source.form().name())) source.form().onDragCancel(source);
+}
+
+void Gestures::dragNowhere(Control& source) {
+    requireUsable(source);
+    Application::EventScope scope(app_);
+    if (source.onDragOver) source.onDragOver(source);
+    if (app_.find(source.form().name())) source.form().onDragCancel(source);
+}
+
+void Gestures::tickTimers(int count) {
+    for (int i = 0; i < count; ++i) {
+        Application::EventScope scope(app_);
+        std::vector<Timer*> timers;
+        for (const auto& name : app_.registeredNames())
+            if (Form* f = app_.find(name))
+                for (const auto& c : f->controls())
+                    if (auto* t = dynamic_cast<Timer*>(c.get())) timers.push_back(t);
+        for (Timer* t : timers)
+            if (app_.find(t->form().name()) == &t->form()) t->tick();
+    }
+}
+
+void Gestures::activate(const std::string& formName) { app_.show(formName); }
+
+} // namespace korvel::forms

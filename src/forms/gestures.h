@@ -1,0 +1,42 @@
+#pragma once
+
+#include "forms/application.h"
+
+#include <string>
+
+namespace korvel::forms {
+
+// The director's gestures. The desktop front end and the tests drive the program through these alone,
+// so key filters, focus moves and the change rules behave the same on screen and headless. A gesture on
+// a control the director could not reach (hidden, disabled) throws FormsError.
+class Gestures {
+public:
+    explicit Gestures(Application& app) : app_(app) {}
+
+    void chooseMenu(const std::string& entryName);
+    // Press, release, click: the order the director's mouse gives them.
+    void click(Control& c);
+    void mouseDown(Control& c);
+    void mouseUp(Control& c);
+    // One character through the control's KeyPress filter, then into the text.
+    void typeChar(Control& c, char ch);
+    // Focus, select the whole text, then every character as a key press.
+    void typeText(Control& c, const std::string& text);
+    // A special key: KeyDown, then KeyPress where the key has a character, then its effect.
+    void key(Control& c, int keyCode, int shift = 0);
+    void clickItem(Control& listOrCombo, int index);
+    void dblClickItem(Control& listOrCombo, int index);
+    void focus(Control& c);
+    void hover(Control& c);
+    void hoverForm(Form& f);
+    void drag(Control& source, Control& target);
+    void dragNowhere(Control& source);
+    void tickTimers(int count = 1);
+    void activate(const std::string& formName);
+
+private:
+    void requireUsable(const Control& c) const;
+    Application& app_;
+};
+
+} // namespace korvel::forms

@@ -1,0 +1,59 @@
+#include "forms/services.h"
+
+#include <filesystem>
+
+namespace korvel::forms {
+
+Answer ScriptedMessages::show(const MessageRequest& request) {
+    Answer answer = Answer::OK;
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    } else if (request.buttons != Buttons::OK) {
+        shown.push_back({request, Answer::Cancel});
+        throw UnscriptedDialog("unanswered question: \"" + request.text + "\"");
+    }
+    shown.push_back({request, answer});
+    return answer;
+}
+
+std::optional<std::string> ScriptedInput::ask(const std::string& prompt, const std::string&, const std::string&) {
+    prompts.push_back(prompt);
+    if (answers_.empty()) throw UnscriptedDialog("unanswered input box: \"" + prompt + "\"");
+    auto answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+std::optional<FileDialogResult> ScriptedFileDialog::ask(const FileDialogRequest& request) {
+    requests.push_back(request);
+    if (answers_.empty()) throw UnscriptedDialog("unanswered file dialog: \"" + request.title + "\"");
+    auto answer = answers_.front();
+    answers_.pop_front();
+    if (!answer) return std::nullopt;
+    std::filesystem::path path(*answer);
+    if (path.is_relative() && !baseFolder.empty()) path = std::filesystem::path(baseFolder) / path;
+    if (request.fileMustExist && !std::filesystem::exists(path)) return std::nullopt;
+    return FileDialogResult{path.string(), path.filename().string()};
+}
+
+std::uint64_t SystemClock::highResolutionTicks() const {
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+double ScriptedRandom::next() {
+    if (!values_.empty()) {
+        double r = values_.front();
+        values_.pop_front();
+        return r;
+    }
+    return std::generate_canonical<double, 53>(engine_);
+}
+
+double MersenneRandom::next() {
+    double r = std::generate_canonical<double, 53>(engine_);
+    // generate_canonical may round up to 1.0 on some libraries.
+    return r >= 1.0 ? 0.0 : r;
+}
+
+} // namespace korvel::forms

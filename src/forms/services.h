@@ -1,0 +1,174 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace korvel::forms {
+
+enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
+enum class Answer { OK, Cancel, Yes, No };
+
+struct MessageRequest {
+    std::string text;
+    std::string title;
+    Buttons buttons = Buttons::OK;
+};
+
+// Modal message boxes.
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual Answer show(const MessageRequest& request) = 0;
+};
+
+// Modal text input box; nullopt when cancelled.
+class InputService {
+public:
+    virtual ~InputService() = default;
+    virtual std::optional<std::string> ask(const std::string& prompt, const std::string& title,
+                                           const std::string& defaultText) = 0;
+};
+
+struct FileDialogRequest {
+    bool save = false;
+    std::string title;
+    // Pairs of description and patterns: "Tournament (*.tre)|*.tre|List (*.ind)|*.ind".
+    std::string filter;
+    int filterIndex = 1;
+    std::string fileName;     // preset name
+    std::string initialDir;
+    bool overwritePrompt = false;
+    bool fileMustExist = false;
+};
+
+struct FileDialogResult {
+    std::string path;     // full path
+    std::string fileName; // name with extension, no folder
+};
+
+// Open and save dialogs; nullopt when cancelled.
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    virtual std::optional<FileDialogResult> ask(const FileDialogRequest& request) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::chrono::system_clock::time_point now() const = 0;
+    // A fast-moving count for seeding draws.
+    virtual std::uint64_t highResolutionTicks() const = 0;
+};
+
+// Random values r in [0, 1).
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void seed(std::uint64_t seed) = 0;
+    virtual double next() = 0;
+};
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+// ---- Headless implementations -------------------------------------------------------------------
+
+// Message boxes answered from a script of next answers; every box shown is kept for checking. A box
+// with only OK needs no scripted answer; a question without one is a failure of the script.
+class ScriptedMessages : public MessageService {
+public:
+    struct Shown {
+        MessageRequest request;
+        Answer answer;
+    };
+    Answer show(const MessageRequest& request) override;
+    void nextAnswer(Answer a) { answers_.push_back(a); }
+    std::vector<Shown> shown;
+    std::size_t pendingAnswers() const { return answers_.size(); }
+
+private:
+    std::deque<Answer> answers_;
+};
+
+struct UnscriptedDialog : std::exception {
+    explicit UnscriptedDialog(std::string m) : message(std::move(m)) {}
+    const char* what() const noexcept override { return message.c_str(); }
+    std::string message;
+};
+
+class ScriptedInput : public InputService {
+public:
+    std::optional<std::string> ask(const std::string& prompt, const std::string& title,
+                                   const std::string& defaultText) override;
+    void nextAnswer(std::optional<std::string> a) { answers_.push_back(std::move(a)); }
+    std::vector<std::string> prompts;
+
+private:
+    std::deque<std::optional<std::string>> answers_;
+};
+
+class ScriptedFileDialog : public FileDialogService {
+public:
+    std::optional<FileDialogResult> ask(const FileDialogRequest& request) override;
+    // A relative name resolves inside the base folder.
+    void nextAnswer(std::optional<std::string> path) { answers_.push_back(std::move(path)); }
+    std::string baseFolder;
+    std::vector<FileDialogRequest> requests;
+
+private:
+    std::deque<std::optional<std::string>> answers_;
+};
+
+class SystemClock : public Clock {
+public:
+    std::chrono::system_clock::time_point now() const override { return std::chrono::system_clock::now(); }
+    std::uint64_t highResolutionTicks() const override;
+};
+
+// A settable clock for tests.
+class FixedClock : public Clock {
+public:
+    std::chrono::system_clock::time_point now() const override { return time; }
+    std::uint64_t highResolutionTicks() const override { return ++ticks; }
+    std::chrono::system_clock::time_point time{};
+    mutable std::uint64_t ticks = 1;
+};
+
+// Gives the scripted values first, then a generator with a fixed seed (the seed calls are ignored so a
+// script stays repeatable).
+class ScriptedRandom : public RandomSource {
+public:
+    void seed(std::uint64_t) override {}
+    double next() override;
+    void push(double r) { values_.push_back(r); }
+
+private:
+    std::deque<double> values_;
+    std::mt19937_64 engine_{20261214};
+};
+
+class MersenneRandom : public RandomSource {
+public:
+    void seed(std::uint64_t s) override { engine_.seed(s); }
+    double next() override;
+
+private:
+    std::mt19937_64 engine_{std::random_device{}()};
+};
+
+class CountingBeeper : public Beeper {
+public:
+    void beep() override { ++count; }
+    int count = 0;
+};
+
+} // namespace korvel::forms

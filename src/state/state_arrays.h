@@ -1,0 +1,66 @@
+#pragma once
+
+#include "state/state_value.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace korvel::state {
+
+// A fixed-bound array of cells indexed 0..upper; index 0 is never used so that the formulas of the
+// tournament rules read with 1-based numbering. Out-of-range access throws instead of reading past.
+class Cells {
+public:
+    Cells() = default;
+    explicit Cells(int upper) : cells_(static_cast<std::size_t>(upper) + 1) {}
+
+    int upper() const { return static_cast<int>(cells_.size()) - 1; }
+    bool inRange(int i) const { return i >= 0 && i <= upper(); }
+
+    StateValue& operator[](int i) { return cells_.at(checked(i)); }
+    const StateValue& operator[](int i) const { return cells_.at(checked(i)); }
+
+    void clear() {
+        for (auto& c : cells_) c.clear();
+    }
+
+private:
+    std::size_t checked(int i) const {
+        if (!inRange(i)) throw std::out_of_range("cell index " + std::to_string(i));
+        return static_cast<std::size_t>(i);
+    }
+    std::vector<StateValue> cells_;
+};
+
+// A two-index array [first, second] with bounds 0..upper1 and 0..upper2.
+class Grid {
+public:
+    Grid() = default;
+    Grid(int upper1, int upper2)
+        : upper1_(upper1), upper2_(upper2),
+          cells_(static_cast<std::size_t>(upper1 + 1) * static_cast<std::size_t>(upper2 + 1)) {}
+
+    int upper1() const { return upper1_; }
+    int upper2() const { return upper2_; }
+    bool inRange(int i, int j) const { return i >= 0 && i <= upper1_ && j >= 0 && j <= upper2_; }
+
+    StateValue& operator()(int i, int j) { return cells_[checked(i, j)]; }
+    const StateValue& operator()(int i, int j) const { return cells_[checked(i, j)]; }
+
+    void clear() {
+        for (auto& c : cells_) c.clear();
+    }
+
+private:
+    std::size_t checked(int i, int j) const {
+        if (!inRange(i, j))
+            throw std::out_of_range("cell index [" + std::to_string(i) + ", " + std::to_string(j) + "]");
+        return static_cast<std::size_t>(i) * static_cast<std::size_t>(upper2_ + 1) + static_cast<std::size_t>(j);
+    }
+    int upper1_ = -1;
+    int upper2_ = -1;
+    std::vector<StateValue> cells_;
+};
+
+} // namespace korvel::state

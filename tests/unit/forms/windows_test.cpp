@@ -1,0 +1,137 @@
+#include "forms_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel::forms::testing {
+namespace {
+
+struct WindowsTest : ::testing::Test {
+    WindowsTest() {
+        h.window("frmBack");
+        h.window("frmA");
+        h.window("frmB");
+        h.window("frmTop", FormRole::TopLevel);
+    }
+    Harness h;
+};
+
+TEST_F(WindowsTest, LoadRunsOnceAndShowActivatesAfterDeactivatingTheOldChild) {
+    h.app.show("frmBack");
+    h.app.load("frmA");
+    h.app.load("frmA");
+    EXPECT_FALSE(h.app.isShown("frmA"));
+    h.app.show("frmA");
+    h.app.show("frmA");
+    EXPECT_EQ(h.log, (std::vector<std::string>{"frmBack.Load", "frmBack.Activate", "frmA.Load",
+                                               "frmBack.Deactivate", "frmA.Activate"}));
+    EXPECT_EQ(h.app.activeChild()->name(), "frmA");
+}
+
+TEST_F(WindowsTest, ActivateRunsOnEverySwitchBack) {
+    h.app.show("frmA");
+    h.app.show("frmB");
+    h.log.clear();
+    h.app.show("frmA");
+    EXPECT_EQ(h.log, (std::vector<std::string>{"frmB.Deactivate", "frmA.Activate"}));
+    EXPECT_EQ(h.app.zOrder().front()->name(), "frmA");
+}
+
+TEST_F(WindowsTest, UnloadingTheActiveChildActivatesTheNextInZOrder) {
+    h.app.show("frmBack");
+    h.app.show("frmA");
+    h.app.show("frmB");
+    h.app.show("frmA");
+    h.log.clear();
+    h.app.unload("frmA");
+    EXPECT_EQ(h.log, (std::vector<std::string>{"frmA.Unload", "frmB.Activate"}));
+    h.log.clear();
+    h.app.unload("frmB");
+    EXPECT_EQ(h.log, (std::vector<std::string>{"frmB.Unload", "frmBack.Activate"}));
+    EXPECT_FALSE(h.app.isLoaded("frmB"));
+}
+
+TEST_F(WindowsTest, AnUnloadHandlerThatShowsAnotherWindowHandsTheActivationOver) {
+    h.app.show("frmBack");
+    h.app.show("frmA");
+    h.form("frmA").unloadHook = [this] { h.app.show("frmB"); };
+    h.log.clear();
+    h.app.unload("frmA");
+    EXPECT_EQ(h.log, (std::vector<std::string>{"frmA.Unload", "frmB.Load", "frmA.Deactivate", "frmB.Activate"}));
+    EXPECT_EQ(h.app.activeChild()->name(), "frmB");
+}
+
+TEST_F(WindowsTest, UnloadDiscardsControlsAndWorkingValues) {
+    h.app.show("frmA");
+    h.form("frmA").add<Label>("etcX").setCaption("kept?");
+    h.app.unload("frmA");
+    EXPECT_THROW(h.app.form("frmA"), FormsError);
+    h.app.show("frmA");
+    EXPECT_EQ(h.form("frmA").find("etcX"), nullptr);
+}
+
+TEST_F(WindowsTest, AWindowMayUnloadItselfFromItsOwnButton) {
+    h.window("frmOk", FormRole::TopLevel, [this](TestForm& f) {
+        f.add<CommandButton>("Command1").onClick = [this] { h.app.unload("frmOk"); };
+    });
+    h.app.show("frmOk");
+    // The window stays alive until the click's handler has returned.
+    h.gestures.click(h.form("frmOk").button("Command1"));
+    EXPECT_FALSE(h.app.isLoaded("frmOk"));
+}
+
+TEST_F(WindowsTest, TopLevelWindowsLeaveTheChildActivationAlone) {
+    h.app.show("frmA");
+    h.log.clear();
+    h.app.show("frmTop");
+    EXPECT_EQ(h.log, (std::vector<std::string>{"frmTop.Load"}));
+    EXPECT_EQ(h.app.activeChild()->name(), "frmA");
+}
+
+TEST_F(WindowsTest, HiddenOrDisabledMenuEntriesCannotBeChosen) {
+    h.window("frmMain", FormRole::Frame, [this](TestForm& f) {
+        auto& file = f.addMenu("mnuf", "&File");
+        file.add("mnunuovo", "New").onClick = [this] { h.log.push_back("New"); };
+        file.add("mnuniente", "-");
+    });
+    h.app.show("frmMain");
+    h.log.clear();
+    auto& entry = h.app.frame()->menu("mnunuovo");
+    entry.setEnabled(false);
+    EXPECT_THROW(h.gestures.chooseMenu("mnunuovo"), FormsError);
+    entry.setEnabled(true);
+    h.app.frame()->menu("mnuf").setVisible(false);
+    EXPECT_THROW(h.gestures.chooseMenu("mnunuovo"), FormsError);
+    h.app.frame()->menu("mnuf").setVisible(true);
+    EXPECT_THROW(h.gestures.chooseMenu("mnuniente"), FormsError);
+    h.gestures.chooseMenu("mnunuovo");
+    EXPECT_EQ(h.log, (std::vector<std::string>{"New"}));
+}
+
+TEST(ScriptedServices, AQuestionWithoutAScriptedAnswerFailsAndOkBoxesNeedNone) {
+    ScriptedMessages messages;
+    EXPECT_EQ(messages.show({"Saved.", "", Buttons::OK}), Answer::OK);
+    EXPECT_THROW(messages.show({"Sure?", "Exit confirmation", Buttons::YesNo}), UnscriptedDialog);
+    messages.nextAnswer(Answer::No);
+    EXPECT_EQ(messages.show({"Sure?", "Exit confirmation", Buttons::YesNo}), Answer::No);
+}
+
+TEST(RecordingPrinterTest, PrintAdvancesLinesAndNewPageStartsAPage) {
+    RecordingPrinter printer;
+    printer.font.size = 10;
+    printer.currentX = 500;
+    printer.print("Title");
+    EXPECT_EQ(printer.currentX, 0);
+    EXPECT_EQ(printer.currentY, approximateTextHeight(printer.font));
+    printer.print("a", false);
+    EXPECT_EQ(printer.currentX, printer.textWidth("a"));
+    printer.newPage();
+    printer.print("b");
+    EXPECT_TRUE(printer.endDoc());
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    ASSERT_EQ(printer.jobs[0].pages.size(), 2u);
+    EXPECT_EQ(printer.jobs[0].pages[0].items[0].x, 500);
+    EXPECT_EQ(printer.jobs[0].pages[1].items[0].text, "b");
+}
+
+} // namespace
+} // namespace korvel::forms::testing
