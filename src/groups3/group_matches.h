@@ -7,6 +7,7 @@
 
 #include "groups3/composition.h"
 #include "groups3/draw.h"
+#include "groups3/standings.h"
 
 namespace korvel::groups3 {
 
@@ -21,12 +22,6 @@ std::span<const SlotPair> matchSlots(int groupSize);
 
 // The slot of a group of 3 that sits out match 1, 2 or 3: 2, 1, 3. It referees that match.
 int sittingOutSlot(int match);
-
-struct MatchSides {
-    std::string side1;
-    std::string side2;
-    friend bool operator==(const MatchSides&, const MatchSides&) = default;
-};
 
 // The players of every match of a group of the given size, match m at [m - 1].
 std::vector<MatchSides> matchSides(const SlotNames& slots, int groupSize);

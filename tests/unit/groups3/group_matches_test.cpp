@@ -5,12 +5,17 @@
 namespace korvel::groups3 {
 namespace {
 
+std::string describe(const std::vector<MatchSides>& matches) {
+    std::string text;
+    for (const MatchSides& m : matches)
+        text += m.side1Name + "-" + m.side2Name + " ";
+    return text;
+}
+
 TEST(GroupMatches, SidesOfGroupsOf3And4) {
     const SlotNames slots{"A", "B", "C", "D"};
-    EXPECT_EQ(matchSides(slots, 3), (std::vector<MatchSides>{{"A", "C"}, {"B", "C"}, {"A", "B"}}));
-    EXPECT_EQ(
-        matchSides(slots, 4),
-        (std::vector<MatchSides>{{"A", "D"}, {"B", "C"}, {"A", "C"}, {"B", "D"}, {"A", "B"}, {"C", "D"}}));
+    EXPECT_EQ(describe(matchSides(slots, 3)), "A-C B-C A-B ");
+    EXPECT_EQ(describe(matchSides(slots, 4)), "A-D B-C A-C B-D A-B C-D ");
     // In a group of 3 the slot sitting out a match is the one neither side holds.
     for (int m = 1; m <= 3; ++m) {
         const SlotPair pair = matchSlots(3)[m - 1];
