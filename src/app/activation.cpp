@@ -4,7 +4,9 @@ namespace korvel::app {
 
 using state::TournamentId;
 
-std::string windowMenuEntry(TournamentId id) { return "mnu" + std::to_string(state::code(id)); }
+std::string windowMenuEntry(TournamentId id) {
+    return "mnu" + std::to_string(state::code(id));
+}
 
 void activateTournament(Context& ctx, const ActivationProfile& p) {
     auto& st = ctx.state;
@@ -28,20 +30,23 @@ void deactivateTournament(Context& ctx, TournamentId id) {
 std::string windowForCode(TournamentId id, int code) {
     switch (id) {
     case TournamentId::Open: {
-        static const char* names[] = {"frmGen",    "frmGironida3", "frmGironida4", "frmGironida5", "frmElimin",
-                                      "frmGironeU", "frmSvizzera", "frm32esimi",   "frm16esimi",   "frmOttavi"};
+        static const char* names[] = {"frmGen",     "frmGironida3", "frmGironida4", "frmGironida5",
+                                      "frmElimin",  "frmGironeU",   "frmSvizzera",  "frm32esimi",
+                                      "frm16esimi", "frmOttavi"};
         return code >= 0 && code <= 9 ? names[code] : "";
     }
     case TournamentId::Veteran: {
-        static const char* names[] = {"frmGenVE", "frmGironida3VE", "frmGironida4VE", "", "frmEliminVE",
-                                      "",         "",               "",               "frm16esimiVE", "frmOttaviVE"};
+        static const char* names[] = {
+            "frmGenVE", "frmGironida3VE", "frmGironida4VE", "", "frmEliminVE", "", "",
+            "",         "frm16esimiVE",   "frmOttaviVE"};
         return code >= 0 && code <= 9 ? names[code] : "";
     }
     case TournamentId::Consolation: {
         static const char* names[] = {"", "frmGironi3IV", "frmGironi4IV", "frmEliminIV", "frmOttaviIV"};
         return code >= 0 && code <= 4 ? names[code] : "";
     }
-    default: return "";
+    default:
+        return "";
     }
 }
 

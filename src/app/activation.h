@@ -10,10 +10,10 @@ namespace korvel::app {
 // How a tournament window takes part in the activation protocol.
 struct ActivationProfile {
     state::TournamentId tournament = state::TournamentId::Open;
-    bool guarded = false;                             // does nothing at all while loadingFlag is raised
-    std::optional<state::TournamentKind> kind;        // set as its tournament's kind
-    std::optional<int> windowCode;                    // stored as its tournament's window code
-    bool makeEntryVisible = false;                    // general-data and Consolation first-stage windows
+    bool guarded = false;                      // does nothing at all while loadingFlag is raised
+    std::optional<state::TournamentKind> kind; // set as its tournament's kind
+    std::optional<int> windowCode;             // stored as its tournament's window code
+    bool makeEntryVisible = false;             // general-data and Consolation first-stage windows
 };
 
 // The Window-menu entry of a tournament: mnu1, mnu2 or mnu6.
@@ -28,7 +28,7 @@ std::string windowForCode(state::TournamentId id, int code);
 
 // Base of every tournament window: the activation protocol and the background hint.
 class TournamentWindow : public forms::Form {
-public:
+  public:
     TournamentWindow(Context& ctx, std::string name, ActivationProfile profile);
 
     void onActivate() override { activateTournament(ctx_, profile_); }
@@ -39,7 +39,7 @@ public:
     const ActivationProfile& profile() const { return profile_; }
     state::TournamentState& tournament() const { return ctx_.state.tournament(profile_.tournament); }
 
-private:
+  private:
     Context& ctx_;
     ActivationProfile profile_;
 };

@@ -27,8 +27,9 @@ InformationWindow::InformationWindow(Context& ctx) : Form(ctx.forms, "frmINF", F
     name.setFont({"Arial", 28, true, false, false});
     auto& line = add<Label>("Label2");
     line.move(240, 1200, 4935, 975);
-    line.setCaption("Open, Veteran and Consolation tournaments: groups, knock-out rounds, direct elimination, "
-                    "single group and Switzerland formula.");
+    line.setCaption(
+        "Open, Veteran and Consolation tournaments: groups, knock-out rounds, direct elimination, "
+        "single group and Switzerland formula.");
     line.setAlignment(Alignment::Center);
     line.setBackColor(0x00FFC0C0);
     line.setFont({"Arial", 11, false, false, false});
@@ -68,7 +69,8 @@ const std::vector<std::string>& programLimits() {
         "       Direct elimination: maximum 64",
         "       One group: maximum 20",
         "       Switzerland formula: maximum 50",
-        "In the consolation tournament the maximum number of competitors is 64 with the following distinction:",
+        "In the consolation tournament the maximum number of competitors is 64 with the following "
+        "distinction:",
         "       Groups with 3 and two qualified: maximum 24",
         "       Groups with 3 and one qualified: maximum 48",
         "       Groups with 4 and two qualified: maximum 32",
@@ -97,8 +99,9 @@ LimitsWindow::LimitsWindow(Context& ctx) : Form(ctx.forms, "frmpcc", FormRole::T
     players.setCaption("Maximum number of players: 320");
     auto& kinds = add<Label>("Label38");
     kinds.move(240, 1200, 5535, 495);
-    kinds.setCaption("Individual tournament with groups a 3, 4, 5 players, tournament with direct elimination, "
-                     "with single group and with switzerland formula");
+    kinds.setCaption(
+        "Individual tournament with groups a 3, 4, 5 players, tournament with direct elimination, "
+        "with single group and with switzerland formula");
     auto& tournaments = add<Label>("Label2");
     tournaments.move(240, 1800, 5535, 480);
     tournaments.setCaption("Three tournaments side by side: Open, Veteran and Consolation.");
@@ -121,7 +124,8 @@ LimitsWindow::LimitsWindow(Context& ctx) : Form(ctx.forms, "frmpcc", FormRole::T
 void LimitsWindow::onLoad() {
     ctx_.state.lineBreak = "\r\n";
     std::string text;
-    for (const auto& line : programLimits()) text += line + ctx_.state.lineBreak;
+    for (const auto& line : programLimits())
+        text += line + ctx_.state.lineBreak;
     textBox("txtspi").setText(text);
 }
 
@@ -132,9 +136,10 @@ MakerWindow::MakerWindow(Context& ctx) : Form(ctx.forms, "frmPelmora", FormRole:
     text.move(120, 120, 5655, 2895);
     text.setMultiLine(true);
     text.setLocked(true);
-    text.setText("Pelmora Products\r\n\r\nKorvel: tournament management for table soccer.\r\n"
-                 "Registration, groups of 3, 4 and 5 players, knock-out rounds, direct elimination, single group, "
-                 "Switzerland formula, referees, game turns and printouts.\r\n");
+    text.setText(
+        "Pelmora Products\r\n\r\nKorvel: tournament management for table soccer.\r\n"
+        "Registration, groups of 3, 4 and 5 players, knock-out rounds, direct elimination, single group, "
+        "Switzerland formula, referees, game turns and printouts.\r\n");
     auto& ok = add<CommandButton>("Command1");
     ok.move(2400, 3240, 1215, 375);
     ok.setCaption("OK");

@@ -10,7 +10,7 @@ namespace korvel::app {
 
 // The whole program: the tournament state, the windows and the services they use.
 class KorvelApp {
-public:
+  public:
     explicit KorvelApp(forms::Services services);
 
     // Creates the frame window, which shows the information window.
@@ -20,7 +20,7 @@ public:
     state::ProgramState& state() { return *state_; }
     Context& context() { return ctx_; }
 
-private:
+  private:
     std::unique_ptr<state::ProgramState> state_;
     forms::Application forms_;
     Context ctx_;

@@ -24,12 +24,20 @@ MainWindow::MainWindow(Context& ctx) : forms::Form(ctx.forms, "frmMDI", forms::F
 void MainWindow::buildMenus() {
     auto& file = addMenu("mnuf", "&File");
     file.add("mnunuovo", "New").onClick = [this] { fileNew(); };
-    file.add("mnuapri", "Open").onClick = [this] { if (ctx_.fileOpen) ctx_.fileOpen(); };
-    file.add("mnusalva", "Save").onClick = [this] { if (ctx_.fileSave) ctx_.fileSave(); };
-    file.add("mnusalvanome", "Save As").onClick = [this] { if (ctx_.fileSaveAs) ctx_.fileSaveAs(); };
+    file.add("mnuapri", "Open").onClick = [this] {
+        if (ctx_.fileOpen) ctx_.fileOpen();
+    };
+    file.add("mnusalva", "Save").onClick = [this] {
+        if (ctx_.fileSave) ctx_.fileSave();
+    };
+    file.add("mnusalvanome", "Save As").onClick = [this] {
+        if (ctx_.fileSaveAs) ctx_.fileSaveAs();
+    };
     file.add("mnuchiudi", "Close").onClick = [this] { fileClose(); };
     file.add("mnuniente", "-");
-    file.add("mnustampa", "Print").onClick = [this] { if (ctx_.filePrint) ctx_.filePrint(); };
+    file.add("mnustampa", "Print").onClick = [this] {
+        if (ctx_.filePrint) ctx_.filePrint();
+    };
     file.add("mnuniente2", "-");
     file.add("mnufesci", "Quit").onClick = [this] { ctx_.forms.quit(); };
 
@@ -61,7 +69,9 @@ void MainWindow::buildMenus() {
 
     auto& tournament = addMenu("mnutopos", "Tournament");
     tournament.add("mnucoord", "Tournament individual Open").onClick = [this] { ctx_.forms.show("frmGen"); };
-    tournament.add("mnuveteran", "Tournament individual Veteran").onClick = [this] { ctx_.forms.show("frmGenVE"); };
+    tournament.add("mnuveteran", "Tournament individual Veteran").onClick = [this] {
+        ctx_.forms.show("frmGenVE");
+    };
     tournament.add("mnuunder19", "Tournament individual Under 19").onClick = [this] { notAvailable(); };
     tournament.add("mnuunder15", "Tournament individual Under 15").onClick = [this] { notAvailable(); };
     tournament.add("mnufemm", "Tournament individual Women").onClick = [this] { notAvailable(); };
@@ -71,12 +81,16 @@ void MainWindow::buildMenus() {
     window.add("mnu0", "None");
     window.add("mnu1", "Open Tournament").onClick = [this] { showWindowOf(TournamentId::Open); };
     window.add("mnu2", "Veteran Tournament").onClick = [this] { showWindowOf(TournamentId::Veteran); };
-    for (const char* hidden : {"mnu3", "mnu4", "mnu5"}) window.add(hidden, "").setVisible(false);
+    for (const char* hidden : {"mnu3", "mnu4", "mnu5"})
+        window.add(hidden, "").setVisible(false);
     menu("mnu3").setCaption("Under 19 Tournament");
     menu("mnu4").setCaption("Under 15 Tournament");
     menu("mnu5").setCaption("Women Tournament");
-    window.add("mnu6", "Torneo di consolazione").onClick = [this] { showWindowOf(TournamentId::Consolation); };
-    for (const char* entry : {"mnu1", "mnu2", "mnu6"}) menu(entry).setVisible(false);
+    window.add("mnu6", "Torneo di consolazione").onClick = [this] {
+        showWindowOf(TournamentId::Consolation);
+    };
+    for (const char* entry : {"mnu1", "mnu2", "mnu6"})
+        menu(entry).setVisible(false);
 
     auto& help = addMenu("mnuinfoprog", "?");
     help.add("mnuinfo", "Information").onClick = [this] { ctx_.forms.show("frmpcc"); };
@@ -109,12 +123,15 @@ void MainWindow::buildToolbar() {
         get<forms::Timer>("Timer1").setEnabled(false);
     };
     toolbarImage("imgnuovo", 240, 375, 360, TooltipKind::New, "New tournament", [this] { fileNew(); });
-    toolbarImage("imgapri", 600, 375, 360, TooltipKind::Open, "Open saved tournament",
-                 [this] { if (ctx_.fileOpen) ctx_.fileOpen(); });
-    toolbarImage("imgsalva", 960, 360, 360, TooltipKind::Save, "Save current tournament",
-                 [this] { if (ctx_.fileSave) ctx_.fileSave(); });
-    toolbarImage("imgstampa", 1680, 375, 375, TooltipKind::Print, "Print current tournament",
-                 [this] { if (ctx_.filePrint) ctx_.filePrint(); });
+    toolbarImage("imgapri", 600, 375, 360, TooltipKind::Open, "Open saved tournament", [this] {
+        if (ctx_.fileOpen) ctx_.fileOpen();
+    });
+    toolbarImage("imgsalva", 960, 360, 360, TooltipKind::Save, "Save current tournament", [this] {
+        if (ctx_.fileSave) ctx_.fileSave();
+    });
+    toolbarImage("imgstampa", 1680, 375, 375, TooltipKind::Print, "Print current tournament", [this] {
+        if (ctx_.filePrint) ctx_.filePrint();
+    });
     toolbarImage("imgfsin", 4920, 360, 360, TooltipKind::OpenTournament, "Load window for Open tournament",
                  [this] { ctx_.forms.show("frmGen"); });
 
@@ -176,14 +193,19 @@ void MainWindow::onLoad() {
     }
 }
 
-void MainWindow::notAvailable() { ctx_.attention("This kind of tournament is not yet available."); }
+void MainWindow::notAvailable() {
+    ctx_.attention("This kind of tournament is not yet available.");
+}
 
 void MainWindow::fileNew() {
     switch (ctx_.state.open.tournamentKind) {
-    case TournamentKind::None: ctx_.attention("Before choosing the tournament."); break;
+    case TournamentKind::None:
+        ctx_.attention("Before choosing the tournament.");
+        break;
     case TournamentKind::CompetitorList:
-        ctx_.attention("To choose a new tournament, select the right option and click on the command button in "
-                       "the current window.");
+        ctx_.attention(
+            "To choose a new tournament, select the right option and click on the command button in "
+            "the current window.");
         break;
     case TournamentKind::GroupsOf3:
         ctx_.attention("To choose a new tournament with groups of 3 players, you need to close the current "
@@ -202,8 +224,9 @@ void MainWindow::fileNew() {
                        "tournament and after to open another.");
         break;
     case TournamentKind::SingleGroup:
-        ctx_.attention("To choose a new tournament with one group, you need to close the current tournament and "
-                       "after to open another.");
+        ctx_.attention(
+            "To choose a new tournament with one group, you need to close the current tournament and "
+            "after to open another.");
         break;
     case TournamentKind::Switzerland:
         ctx_.attention("To choose a new tournament with switzerland formula, you need to close the current "
@@ -213,7 +236,8 @@ void MainWindow::fileNew() {
 }
 
 void MainWindow::fileClose() {
-    static const std::string tournamentQuestion = "You haven't saved the tournament. Are you sure you want to exit?";
+    static const std::string tournamentQuestion =
+        "You haven't saved the tournament. Are you sure you want to exit?";
     auto& st = ctx_.state;
     std::vector<std::string> windows;
     std::string question;
@@ -231,11 +255,20 @@ void MainWindow::fileClose() {
         case TournamentKind::GroupsOf4:
             windows = {"frmGironida3", "frmGironida4", "frmTurni2", "frm32esimi", "frm16esimi", "frmOttavi"};
             break;
-        case TournamentKind::GroupsOf5: windows = {"frmGironida5", "frm32esimi", "frm16esimi", "frmOttavi"}; break;
-        case TournamentKind::DirectElimination: windows = {"frmElimin", "frm16esimi", "frmOttavi"}; break;
-        case TournamentKind::SingleGroup: windows = {"frmGironeU", "frmClassificaU"}; break;
-        case TournamentKind::Switzerland: windows = {"frmSvizzera", "frmSvizzeraClass"}; break;
-        case TournamentKind::None: return;
+        case TournamentKind::GroupsOf5:
+            windows = {"frmGironida5", "frm32esimi", "frm16esimi", "frmOttavi"};
+            break;
+        case TournamentKind::DirectElimination:
+            windows = {"frmElimin", "frm16esimi", "frmOttavi"};
+            break;
+        case TournamentKind::SingleGroup:
+            windows = {"frmGironeU", "frmClassificaU"};
+            break;
+        case TournamentKind::Switzerland:
+            windows = {"frmSvizzera", "frmSvizzeraClass"};
+            break;
+        case TournamentKind::None:
+            return;
         }
         if (st.open.tournamentKind != TournamentKind::CompetitorList) question = tournamentQuestion;
         break;
@@ -245,10 +278,14 @@ void MainWindow::fileClose() {
         case TournamentKind::GroupsOf3:
         case TournamentKind::GroupsOf4:
         case TournamentKind::DirectElimination:
-            windows = {"frmGironida3VE", "frmGironida4VE", "frmEliminVE", "frm16esimiVE", "frmOttaviVE", "frmTurniVE"};
+            windows = {"frmGironida3VE", "frmGironida4VE", "frmEliminVE",
+                       "frm16esimiVE",   "frmOttaviVE",    "frmTurniVE"};
             break;
-        case TournamentKind::CompetitorList: windows = {"frmGenVE"}; break;
-        default: return;
+        case TournamentKind::CompetitorList:
+            windows = {"frmGenVE"};
+            break;
+        default:
+            return;
         }
         question = tournamentQuestion;
         break;
@@ -256,12 +293,14 @@ void MainWindow::fileClose() {
         windows = {"frmGironi3IV", "frmGironi4IV", "frmEliminIV", "frmOttaviIV"};
         question = tournamentQuestion;
         break;
-    default: return;
+    default:
+        return;
     }
     if (!question.empty() &&
         ctx_.forms.msgBox(question, forms::Buttons::YesNo, "Exit confirmation") != forms::Answer::Yes)
         return;
-    for (const auto& name : windows) ctx_.forms.unload(name);
+    for (const auto& name : windows)
+        ctx_.forms.unload(name);
 }
 
 void MainWindow::showWindowOf(TournamentId id) {

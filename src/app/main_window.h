@@ -10,7 +10,7 @@ enum class TooltipKind { None = 0, New = 1, Open = 2, Save = 3, Print = 4, OpenT
 
 // The frame window frmMDI: menus, toolbar with its tooltip, status strip.
 class MainWindow : public forms::Form {
-public:
+  public:
     explicit MainWindow(Context& ctx);
 
     void onLoad() override;
@@ -22,7 +22,7 @@ public:
     void fileClose();
     void showWindowOf(state::TournamentId id);
 
-private:
+  private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();

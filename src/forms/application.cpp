@@ -25,19 +25,26 @@ Application::~Application() {
     discarded_.clear();
 }
 
-Application::EventScope::EventScope(Application& app) : app_(app) { ++app_.eventDepth_; }
+Application::EventScope::EventScope(Application& app) : app_(app) {
+    ++app_.eventDepth_;
+}
 
 Application::EventScope::~EventScope() {
     if (--app_.eventDepth_ == 0) app_.collect();
 }
 
-void Application::collect() { discarded_.clear(); }
+void Application::collect() {
+    discarded_.clear();
+}
 
-void Application::registerForm(const std::string& name, FormFactory factory) { factories_[name] = std::move(factory); }
+void Application::registerForm(const std::string& name, FormFactory factory) {
+    factories_[name] = std::move(factory);
+}
 
 std::vector<std::string> Application::registeredNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, f] : factories_) names.push_back(name);
+    for (const auto& [name, f] : factories_)
+        names.push_back(name);
     return names;
 }
 
@@ -101,7 +108,9 @@ void Application::activate(Form* f) {
     f->onActivate();
 }
 
-void Application::removeFromZOrder(Form* f) { zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), f), zOrder_.end()); }
+void Application::removeFromZOrder(Form* f) {
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), f), zOrder_.end());
+}
 
 void Application::hide(const std::string& name) {
     Form* f = find(name);

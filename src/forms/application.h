@@ -14,7 +14,7 @@ namespace korvel::forms {
 
 // What a front end needs to mirror the headless windows. Every method has an empty default.
 class Observer {
-public:
+  public:
     virtual ~Observer() = default;
     virtual void formLoaded(Form&) {}
     virtual void formShown(Form&) {}
@@ -45,7 +45,7 @@ using FormFactory = std::function<std::unique_ptr<Form>(Application&)>;
 // The windows of the program and the services they use. Windows are singletons by name: unloaded,
 // loaded and hidden, or shown. Child windows live in the frame window's z-order, one of them active.
 class Application {
-public:
+  public:
     explicit Application(Services services);
     ~Application();
     Application(const Application&) = delete;
@@ -101,15 +101,15 @@ public:
 
     // A running handler may unload its own window: windows are destroyed only when no event is running.
     class EventScope {
-    public:
+      public:
         explicit EventScope(Application& app);
         ~EventScope();
 
-    private:
+      private:
         Application& app_;
     };
 
-private:
+  private:
     void activate(Form* form);
     void removeFromZOrder(Form* form);
     void collect();

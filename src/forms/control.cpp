@@ -9,18 +9,30 @@ namespace korvel::forms {
 
 const char* kindName(ControlKind kind) {
     switch (kind) {
-    case ControlKind::Label: return "label";
-    case ControlKind::TextBox: return "text box";
-    case ControlKind::ListBox: return "list box";
-    case ControlKind::ComboBox: return "combo box";
-    case ControlKind::CheckBox: return "check box";
-    case ControlKind::OptionButton: return "option button";
-    case ControlKind::CommandButton: return "command button";
-    case ControlKind::Frame: return "frame";
-    case ControlKind::PictureBox: return "picture box";
-    case ControlKind::Image: return "image";
-    case ControlKind::Line: return "line";
-    case ControlKind::Timer: return "timer";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::TextBox:
+        return "text box";
+    case ControlKind::ListBox:
+        return "list box";
+    case ControlKind::ComboBox:
+        return "combo box";
+    case ControlKind::CheckBox:
+        return "check box";
+    case ControlKind::OptionButton:
+        return "option button";
+    case ControlKind::CommandButton:
+        return "command button";
+    case ControlKind::Frame:
+        return "frame";
+    case ControlKind::PictureBox:
+        return "picture box";
+    case ControlKind::Image:
+        return "image";
+    case ControlKind::Line:
+        return "line";
+    case ControlKind::Timer:
+        return "timer";
     }
     return "control";
 }
@@ -170,7 +182,8 @@ bool TextBox::eraseForward() {
 namespace {
 std::string folded(const std::string& s) {
     std::string out = s;
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 } // namespace
@@ -184,7 +197,8 @@ int ItemList::find(const std::string& text) const {
 std::vector<std::string> ItemList::texts() const {
     std::vector<std::string> out;
     out.reserve(items_.size());
-    for (const auto& item : items_) out.push_back(item.text);
+    for (const auto& item : items_)
+        out.push_back(item.text);
     return out;
 }
 
@@ -216,7 +230,9 @@ ListBox::ListBox(Form& f, std::string name, int index, Control* container)
     setBackColor(colors::WindowBackground);
 }
 
-std::string ListBox::displayText() const { return listIndex_ >= 0 ? item(listIndex_) : std::string(); }
+std::string ListBox::displayText() const {
+    return listIndex_ >= 0 ? item(listIndex_) : std::string();
+}
 
 int ListBox::addItem(const std::string& text, int position) {
     const int at = insertItem(text, position, sorted_);
@@ -228,8 +244,10 @@ int ListBox::addItem(const std::string& text, int position) {
 void ListBox::removeItem(int i) {
     if (i < 0 || i >= count()) throw FormsError(qualifiedName() + ": no item " + std::to_string(i));
     eraseItem(i);
-    if (listIndex_ == i) listIndex_ = -1;
-    else if (listIndex_ > i) --listIndex_;
+    if (listIndex_ == i)
+        listIndex_ = -1;
+    else if (listIndex_ > i)
+        --listIndex_;
     changed();
 }
 
@@ -265,8 +283,10 @@ int ComboBox::addItem(const std::string& text, int position) {
 void ComboBox::removeItem(int i) {
     if (i < 0 || i >= count()) throw FormsError(qualifiedName() + ": no item " + std::to_string(i));
     eraseItem(i);
-    if (listIndex_ == i) listIndex_ = -1;
-    else if (listIndex_ > i) --listIndex_;
+    if (listIndex_ == i)
+        listIndex_ = -1;
+    else if (listIndex_ > i)
+        --listIndex_;
     changed();
 }
 

@@ -31,7 +31,7 @@ const char* kindName(ControlKind kind);
 // value writes raise the control's value event synchronously, inside the writing code, and only when the
 // value really changes.
 class Control {
-public:
+  public:
     Control(Form& form, ControlKind kind, std::string name, int index, Control* container);
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -79,13 +79,13 @@ public:
         onMouseUp, onTimer;
     std::function<void(int& keyAscii)> onKeyPress;
     std::function<void(int& keyCode, int shift)> onKeyDown;
-    std::function<void(Control& source)> onDragOver, onDragDrop;
+    std::function<void(Control&source)> onDragOver, onDragDrop;
 
-protected:
+  protected:
     void changed();
     void fire(const std::function<void()>& handler);
 
-private:
+  private:
     friend class Form;
     bool attached_ = false; // owned by its window: changes are worth telling
     Form& form_;
@@ -106,7 +106,7 @@ private:
 };
 
 class Label : public Control {
-public:
+  public:
     Label(Form& f, std::string name, int index, Control* container);
     std::string displayText() const override { return caption_; }
     const std::string& caption() const { return caption_; }
@@ -115,13 +115,13 @@ public:
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool w) { wordWrap_ = w; }
 
-private:
+  private:
     std::string caption_;
     bool wordWrap_ = true;
 };
 
 class TextBox : public Control {
-public:
+  public:
     TextBox(Form& f, std::string name, int index, Control* container);
     std::string displayText() const override { return text_; }
     bool canFocus() const override { return true; }
@@ -142,7 +142,7 @@ public:
     bool eraseBack();
     bool eraseForward();
 
-private:
+  private:
     std::string text_;
     int maxLength_ = 0;
     bool multiLine_ = false;
@@ -153,7 +153,7 @@ private:
 
 // Items shared by list boxes and combo boxes.
 class ItemList {
-public:
+  public:
     struct Item {
         std::string text;
         long data = 0;
@@ -167,18 +167,18 @@ public:
     std::vector<std::string> texts() const;
     const std::vector<Item>& items() const { return items_; }
 
-protected:
+  protected:
     // Sorted lists put an item added without a position in case-insensitive order of the whole text.
     int insertItem(const std::string& text, int position, bool sorted);
     void eraseItem(int i) { items_.erase(items_.begin() + i); }
     void eraseAll() { items_.clear(); }
 
-private:
+  private:
     std::vector<Item> items_;
 };
 
 class ListBox : public Control, public ItemList {
-public:
+  public:
     ListBox(Form& f, std::string name, int index, Control* container);
     std::string displayText() const override;
     bool canFocus() const override { return true; }
@@ -191,13 +191,13 @@ public:
     // Raises Click when the selection really changes.
     bool setListIndex(int i);
 
-private:
+  private:
     bool sorted_ = false;
     int listIndex_ = -1;
 };
 
 class ComboBox : public Control, public ItemList {
-public:
+  public:
     enum class Style { DropDownCombo = 0, SimpleCombo = 1, DropDownList = 2 };
     ComboBox(Form& f, std::string name, int index, Control* container);
     std::string displayText() const override { return text_; }
@@ -219,7 +219,7 @@ public:
     bool typeText(const std::string& chars);
     bool eraseBack();
 
-private:
+  private:
     Style style_ = Style::DropDownCombo;
     bool sorted_ = false;
     int listIndex_ = -1;
@@ -227,7 +227,7 @@ private:
 };
 
 class CheckBox : public Control {
-public:
+  public:
     CheckBox(Form& f, std::string name, int index, Control* container);
     std::string displayText() const override { return caption_; }
     bool canFocus() const override { return true; }
@@ -238,13 +238,13 @@ public:
     // Raises Click when the value really changes.
     bool setValue(int v);
 
-private:
+  private:
     std::string caption_;
     int value_ = 0;
 };
 
 class OptionButton : public Control {
-public:
+  public:
     OptionButton(Form& f, std::string name, int index, Control* container);
     std::string displayText() const override { return caption_; }
     bool canFocus() const override { return true; }
@@ -255,14 +255,14 @@ public:
     // real change raises it. Clearing raises nothing.
     bool setValue(bool v);
 
-private:
+  private:
     friend class Form;
     std::string caption_;
     bool value_ = false;
 };
 
 class CommandButton : public Control {
-public:
+  public:
     CommandButton(Form& f, std::string name, int index, Control* container);
     std::string displayText() const override { return caption_; }
     bool canFocus() const override { return true; }
@@ -273,25 +273,25 @@ public:
     // Code pressing the button: runs Click.
     void press() { fire(onClick); }
 
-private:
+  private:
     std::string caption_;
     bool default_ = false;
 };
 
 class Frame : public Control {
-public:
+  public:
     Frame(Form& f, std::string name, int index, Control* container);
     std::string displayText() const override { return caption_; }
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
 
-private:
+  private:
     std::string caption_;
 };
 
 // A picture box or an image: a named picture, optionally holding other controls (picture box).
 class Picture : public Control {
-public:
+  public:
     Picture(Form& f, ControlKind kind, std::string name, int index, Control* container);
     const std::string& picture() const { return picture_; }
     void setPicture(const std::string& p);
@@ -299,27 +299,27 @@ public:
     // Text drawn into a picture box (its Print method).
     void setText(const std::string& t);
 
-private:
+  private:
     std::string picture_;
     std::string text_;
 };
 
 class Line : public Control {
-public:
+  public:
     Line(Form& f, std::string name, int index, Control* container);
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     void setEnds(int ax1, int ay1, int ax2, int ay2);
 };
 
 class Timer : public Control {
-public:
+  public:
     Timer(Form& f, std::string name, int index, Control* container);
     int interval() const { return interval_; } // milliseconds, 0 = stopped
     void setInterval(int ms);
     // One tick: raises Timer when the timer runs.
     void tick();
 
-private:
+  private:
     int interval_ = 0;
 };
 

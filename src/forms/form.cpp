@@ -6,7 +6,8 @@
 
 namespace korvel::forms {
 
-Form::Form(Application& app, std::string name, FormRole role) : app_(app), name_(std::move(name)), role_(role) {}
+Form::Form(Application& app, std::string name, FormRole role)
+    : app_(app), name_(std::move(name)), role_(role) {}
 
 Form::~Form() = default;
 
@@ -15,7 +16,9 @@ void Form::setCaption(const std::string& c) {
     if (auto* o = app_.observer()) o->formShown(*this);
 }
 
-void Form::setBackColor(Color c) { backColor_ = c; }
+void Form::setBackColor(Color c) {
+    backColor_ = c;
+}
 
 void Form::adopt(std::unique_ptr<Control> control) {
     if (find(control->name(), control->index()))
@@ -87,7 +90,9 @@ MenuEntry* findIn(const std::vector<std::unique_ptr<MenuEntry>>& entries, const 
 }
 } // namespace
 
-MenuEntry* Form::findMenu(const std::string& name) const { return findIn(menus_, name); }
+MenuEntry* Form::findMenu(const std::string& name) const {
+    return findIn(menus_, name);
+}
 
 MenuEntry& Form::menu(const std::string& name) const {
     MenuEntry* m = findMenu(name);

@@ -20,7 +20,7 @@ enum class FormRole {
 // A window. A subclass builds its controls in its constructor and overrides the event hooks; the
 // application constructs it on load and destroys it on unload, so working values die with it.
 class Form {
-public:
+  public:
     Form(Application& app, std::string name, FormRole role);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -36,8 +36,8 @@ public:
     void setBackColor(Color c);
     const Rect& rect() const { return rect_; }
     void setRect(const Rect& r) { rect_ = r; }
-    bool fixedBorder = true;   // no resizing
-    bool controlBox = false;   // system menu and close box
+    bool fixedBorder = true; // no resizing
+    bool controlBox = false; // system menu and close box
 
     // Event hooks.
     virtual void onLoad() {}
@@ -51,7 +51,8 @@ public:
     virtual void onDragCancel(Control& source) {}
 
     // Controls, in creation order.
-    template <typename T, typename... Args> T& add(std::string name, int index = -1, Control* container = nullptr) {
+    template <typename T, typename... Args>
+    T& add(std::string name, int index = -1, Control* container = nullptr) {
         auto control = std::make_unique<T>(*this, std::move(name), index, container);
         T& ref = *control;
         adopt(std::move(control));
@@ -94,7 +95,7 @@ public:
     void notifyMenuChanged(MenuEntry& m);
     void clearOptionGroup(OptionButton& selected);
 
-private:
+  private:
     void adopt(std::unique_ptr<Control> control);
     Application& app_;
     std::string name_;

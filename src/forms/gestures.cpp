@@ -3,7 +3,9 @@
 namespace korvel::forms {
 
 namespace {
-std::string where(const Control& c) { return c.form().name() + "." + c.qualifiedName(); }
+std::string where(const Control& c) {
+    return c.form().name() + "." + c.qualifiedName();
+}
 
 } // namespace
 
@@ -46,7 +48,9 @@ void Gestures::click(Control& c) {
         box.setValue(box.value() == 1 ? 0 : 1);
         break;
     }
-    case ControlKind::OptionButton: static_cast<OptionButton&>(c).setValue(true); break;
+    case ControlKind::OptionButton:
+        static_cast<OptionButton&>(c).setValue(true);
+        break;
     default:
         if (c.onClick) c.onClick();
     }
@@ -60,11 +64,15 @@ void Gestures::typeChar(Control& c, char ch) {
     if (ascii == 0) return;
     const std::string chars(1, static_cast<char>(ascii));
     if (auto* box = dynamic_cast<TextBox*>(&c)) {
-        if (ascii == keys::Backspace) box->eraseBack();
-        else if (ascii >= 32) box->typeText(chars);
+        if (ascii == keys::Backspace)
+            box->eraseBack();
+        else if (ascii >= 32)
+            box->typeText(chars);
     } else if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
-        if (ascii == keys::Backspace) combo->eraseBack();
-        else if (ascii >= 32) combo->typeText(chars);
+        if (ascii == keys::Backspace)
+            combo->eraseBack();
+        else if (ascii >= 32)
+            combo->typeText(chars);
     }
 }
 
@@ -110,7 +118,8 @@ void Gestures::key(Control& c, int keyCode, int shift) {
         return;
     }
     if (auto* list = dynamic_cast<ListBox*>(&c)) {
-        if (keyCode == keys::Down && list->listIndex() + 1 < list->count()) list->setListIndex(list->listIndex() + 1);
+        if (keyCode == keys::Down && list->listIndex() + 1 < list->count())
+            list->setListIndex(list->listIndex() + 1);
         if (keyCode == keys::Up && list->listIndex() > 0) list->setListIndex(list->listIndex() - 1);
     }
 }
@@ -159,8 +168,10 @@ void Gestures::drag(Control& source, Control& target) {
     Application::EventScope scope(app_);
     if (target.onDragOver) target.onDragOver(source);
     if (!app_.find(target.form().name())) return;
-    if (target.onDragDrop) target.onDragDrop(source);
-    else if (app_.find(source.form().name())) source.form().onDragCancel(source);
+    if (target.onDragDrop)
+        target.onDragDrop(source);
+    else if (app_.find(source.form().name()))
+        source.form().onDragCancel(source);
 }
 
 void Gestures::dragNowhere(Control& source) {
@@ -183,6 +194,8 @@ void Gestures::tickTimers(int count) {
     }
 }
 
-void Gestures::activate(const std::string& formName) { app_.show(formName); }
+void Gestures::activate(const std::string& formName) {
+    app_.show(formName);
+}
 
 } // namespace korvel::forms

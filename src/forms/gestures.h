@@ -10,7 +10,7 @@ namespace korvel::forms {
 // so key filters, focus moves and the change rules behave the same on screen and headless. A gesture on
 // a control the director could not reach (hidden, disabled) throws FormsError.
 class Gestures {
-public:
+  public:
     explicit Gestures(Application& app) : app_(app) {}
 
     void chooseMenu(const std::string& entryName);
@@ -34,7 +34,7 @@ public:
     void tickTimers(int count = 1);
     void activate(const std::string& formName);
 
-private:
+  private:
     void requireUsable(const Control& c) const;
     Application& app_;
 };

@@ -7,7 +7,9 @@ namespace korvel::forms {
 MenuEntry::MenuEntry(Form& owner, std::string name, std::string caption, MenuEntry* parent)
     : owner_(owner), name_(std::move(name)), caption_(std::move(caption)), parent_(parent) {}
 
-void MenuEntry::changed() { owner_.notifyMenuChanged(*this); }
+void MenuEntry::changed() {
+    owner_.notifyMenuChanged(*this);
+}
 
 void MenuEntry::setCaption(const std::string& c) {
     if (caption_ == c) return;

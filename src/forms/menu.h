@@ -11,7 +11,7 @@ class Form;
 
 // A menu entry of a window's menu bar; a caption "-" makes a separator line.
 class MenuEntry {
-public:
+  public:
     MenuEntry(Form& owner, std::string name, std::string caption, MenuEntry* parent);
 
     const std::string& name() const { return name_; }
@@ -33,7 +33,7 @@ public:
 
     std::function<void()> onClick;
 
-private:
+  private:
     void changed();
     Form& owner_;
     std::string name_;

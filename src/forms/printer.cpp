@@ -18,7 +18,9 @@ double approximateTextWidth(const std::string& text, const PrinterFont& font) {
     return glyph * static_cast<double>(text.size());
 }
 
-double approximateTextHeight(const PrinterFont& font) { return font.size * 20 * 1.2; }
+double approximateTextHeight(const PrinterFont& font) {
+    return font.size * 20 * 1.2;
+}
 
 RecordingPrinter::Job& RecordingPrinter::current() {
     if (!open_) {

@@ -20,7 +20,7 @@ struct PrinterFont {
 // position; with newLine the position then goes to the start of the next line, otherwise it stays on the
 // line after the text.
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
 
     PrinterFont font;
@@ -39,7 +39,7 @@ public:
     // Ends the document and sends it; false when printing failed or was cancelled.
     virtual bool endDoc() = 0;
 
-protected:
+  protected:
     virtual void drawText(double x, double y, const std::string& text) = 0;
 };
 
@@ -50,7 +50,7 @@ double approximateTextHeight(const PrinterFont& font);
 
 // Headless printer: records every job page by page.
 class RecordingPrinter : public Printer {
-public:
+  public:
     struct Item {
         double x = 0, y = 0;
         std::string text;
@@ -82,10 +82,10 @@ public:
     bool failNextJob = false;
     std::vector<Job> jobs;
 
-protected:
+  protected:
     void drawText(double x, double y, const std::string& text) override;
 
-private:
+  private:
     Job& current();
     bool open_ = false;
 };

@@ -17,7 +17,8 @@ Answer ScriptedMessages::show(const MessageRequest& request) {
     return answer;
 }
 
-std::optional<std::string> ScriptedInput::ask(const std::string& prompt, const std::string&, const std::string&) {
+std::optional<std::string> ScriptedInput::ask(const std::string& prompt, const std::string&,
+                                              const std::string&) {
     prompts.push_back(prompt);
     if (answers_.empty()) throw UnscriptedDialog("unanswered input box: \"" + prompt + "\"");
     auto answer = answers_.front();

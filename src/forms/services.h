@@ -21,14 +21,14 @@ struct MessageRequest {
 
 // Modal message boxes.
 class MessageService {
-public:
+  public:
     virtual ~MessageService() = default;
     virtual Answer show(const MessageRequest& request) = 0;
 };
 
 // Modal text input box; nullopt when cancelled.
 class InputService {
-public:
+  public:
     virtual ~InputService() = default;
     virtual std::optional<std::string> ask(const std::string& prompt, const std::string& title,
                                            const std::string& defaultText) = 0;
@@ -40,7 +40,7 @@ struct FileDialogRequest {
     // Pairs of description and patterns: "Tournament (*.tre)|*.tre|List (*.ind)|*.ind".
     std::string filter;
     int filterIndex = 1;
-    std::string fileName;     // preset name
+    std::string fileName; // preset name
     std::string initialDir;
     bool overwritePrompt = false;
     bool fileMustExist = false;
@@ -53,13 +53,13 @@ struct FileDialogResult {
 
 // Open and save dialogs; nullopt when cancelled.
 class FileDialogService {
-public:
+  public:
     virtual ~FileDialogService() = default;
     virtual std::optional<FileDialogResult> ask(const FileDialogRequest& request) = 0;
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::chrono::system_clock::time_point now() const = 0;
     // A fast-moving count for seeding draws.
@@ -68,14 +68,14 @@ public:
 
 // Random values r in [0, 1).
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual void seed(std::uint64_t seed) = 0;
     virtual double next() = 0;
 };
 
 class Beeper {
-public:
+  public:
     virtual ~Beeper() = default;
     virtual void beep() = 0;
 };
@@ -85,7 +85,7 @@ public:
 // Message boxes answered from a script of next answers; every box shown is kept for checking. A box
 // with only OK needs no scripted answer; a question without one is a failure of the script.
 class ScriptedMessages : public MessageService {
-public:
+  public:
     struct Shown {
         MessageRequest request;
         Answer answer;
@@ -95,7 +95,7 @@ public:
     std::vector<Shown> shown;
     std::size_t pendingAnswers() const { return answers_.size(); }
 
-private:
+  private:
     std::deque<Answer> answers_;
 };
 
@@ -106,37 +106,37 @@ struct UnscriptedDialog : std::exception {
 };
 
 class ScriptedInput : public InputService {
-public:
+  public:
     std::optional<std::string> ask(const std::string& prompt, const std::string& title,
                                    const std::string& defaultText) override;
     void nextAnswer(std::optional<std::string> a) { answers_.push_back(std::move(a)); }
     std::vector<std::string> prompts;
 
-private:
+  private:
     std::deque<std::optional<std::string>> answers_;
 };
 
 class ScriptedFileDialog : public FileDialogService {
-public:
+  public:
     std::optional<FileDialogResult> ask(const FileDialogRequest& request) override;
     // A relative name resolves inside the base folder.
     void nextAnswer(std::optional<std::string> path) { answers_.push_back(std::move(path)); }
     std::string baseFolder;
     std::vector<FileDialogRequest> requests;
 
-private:
+  private:
     std::deque<std::optional<std::string>> answers_;
 };
 
 class SystemClock : public Clock {
-public:
+  public:
     std::chrono::system_clock::time_point now() const override { return std::chrono::system_clock::now(); }
     std::uint64_t highResolutionTicks() const override;
 };
 
 // A settable clock for tests.
 class FixedClock : public Clock {
-public:
+  public:
     std::chrono::system_clock::time_point now() const override { return time; }
     std::uint64_t highResolutionTicks() const override { return ++ticks; }
     std::chrono::system_clock::time_point time{};
@@ -146,27 +146,27 @@ public:
 // Gives the scripted values first, then a generator with a fixed seed (the seed calls are ignored so a
 // script stays repeatable).
 class ScriptedRandom : public RandomSource {
-public:
+  public:
     void seed(std::uint64_t) override {}
     double next() override;
     void push(double r) { values_.push_back(r); }
 
-private:
+  private:
     std::deque<double> values_;
     std::mt19937_64 engine_{20261214};
 };
 
 class MersenneRandom : public RandomSource {
-public:
+  public:
     void seed(std::uint64_t s) override { engine_.seed(s); }
     double next() override;
 
-private:
+  private:
     std::mt19937_64 engine_{std::random_device{}()};
 };
 
 class CountingBeeper : public Beeper {
-public:
+  public:
     void beep() override { ++count; }
     int count = 0;
 };

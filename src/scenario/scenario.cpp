@@ -48,7 +48,8 @@ Line tokenize(const std::string& text, int number) {
         }
         if (text[i] == '#' && line.words.empty()) break;
         std::string word;
-        while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') word += text[i++];
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r')
+            word += text[i++];
         line.words.push_back(word);
         line.quoted.push_back(false);
     }
@@ -61,7 +62,9 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string quote(const std::string& s) { return "\"" + s + "\""; }
+std::string quote(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 long parseColor(const std::string& word) {
     std::string w = word;
@@ -76,14 +79,14 @@ long parseColor(const std::string& word) {
 
 const std::map<std::string, int>& keyNames() {
     static const std::map<std::string, int> names = {
-        {"Enter", keys::Enter}, {"Up", keys::Up},   {"Down", keys::Down},           {"Left", keys::Left},
-        {"Right", keys::Right}, {"Tab", keys::Tab}, {"Backspace", keys::Backspace}, {"Delete", keys::Delete},
-        {"Escape", keys::Escape}};
+        {"Enter", keys::Enter},         {"Up", keys::Up},         {"Down", keys::Down},
+        {"Left", keys::Left},           {"Right", keys::Right},   {"Tab", keys::Tab},
+        {"Backspace", keys::Backspace}, {"Delete", keys::Delete}, {"Escape", keys::Escape}};
     return names;
 }
 
 class Runner {
-public:
+  public:
     explicit Runner(fs::path folder) : folder_(std::move(folder)) {
         auto services = Services::headless();
         messages_ = static_cast<ScriptedMessages*>(services.messages.get());
@@ -106,11 +109,14 @@ public:
             if (verb == "write-file" || verb == "expect-file") {
                 std::vector<std::string> body;
                 std::size_t j = i + 1;
-                while (j < lines.size() && stripCr(lines[j]) != "END") body.push_back(stripCr(lines[j++]));
+                while (j < lines.size() && stripCr(lines[j]) != "END")
+                    body.push_back(stripCr(lines[j++]));
                 if (j == lines.size()) fail("no END for " + verb);
                 i = j;
-                if (verb == "write-file") writeFile(arg(line, 1), body);
-                else expectFile(arg(line, 1), body);
+                if (verb == "write-file")
+                    writeFile(arg(line, 1), body);
+                else
+                    expectFile(arg(line, 1), body);
                 continue;
             }
             step(line);
@@ -122,7 +128,7 @@ public:
 
     [[noreturn]] void fail(const std::string& what) { throw Failure(std::to_string(current_) + ": " + what); }
 
-private:
+  private:
     static std::string stripCr(const std::string& s) {
         return !s.empty() && s.back() == '\r' ? s.substr(0, s.size() - 1) : s;
     }
@@ -166,20 +172,30 @@ private:
         const std::string& verb = line.words[0];
         auto& forms = app_->forms();
         if (verb == "random") {
-            for (std::size_t i = 1; i < line.words.size(); ++i) random_->push(std::stod(line.words[i]));
+            for (std::size_t i = 1; i < line.words.size(); ++i)
+                random_->push(std::stod(line.words[i]));
         } else if (verb == "answer") {
             const std::string& a = arg(line, 1);
-            if (a == "Yes") messages_->nextAnswer(Answer::Yes);
-            else if (a == "No") messages_->nextAnswer(Answer::No);
-            else if (a == "OK") messages_->nextAnswer(Answer::OK);
-            else if (a == "Cancel") messages_->nextAnswer(Answer::Cancel);
-            else fail("unknown answer " + a);
+            if (a == "Yes")
+                messages_->nextAnswer(Answer::Yes);
+            else if (a == "No")
+                messages_->nextAnswer(Answer::No);
+            else if (a == "OK")
+                messages_->nextAnswer(Answer::OK);
+            else if (a == "Cancel")
+                messages_->nextAnswer(Answer::Cancel);
+            else
+                fail("unknown answer " + a);
         } else if (verb == "input") {
-            if (!line.quoted.at(1) && arg(line, 1) == "cancel") input_->nextAnswer(std::nullopt);
-            else input_->nextAnswer(arg(line, 1));
+            if (!line.quoted.at(1) && arg(line, 1) == "cancel")
+                input_->nextAnswer(std::nullopt);
+            else
+                input_->nextAnswer(arg(line, 1));
         } else if (verb == "choose-file") {
-            if (!line.quoted.at(1) && arg(line, 1) == "cancel") files_->nextAnswer(std::nullopt);
-            else files_->nextAnswer(arg(line, 1));
+            if (!line.quoted.at(1) && arg(line, 1) == "cancel")
+                files_->nextAnswer(std::nullopt);
+            else
+                files_->nextAnswer(arg(line, 1));
         } else if (verb == "menu") {
             gestures_->chooseMenu(arg(line, 1));
         } else if (verb == "click") {
@@ -204,14 +220,18 @@ private:
             gestures_->key(control(arg(line, 1)), it->second);
         } else if (verb == "drag") {
             Control& source = control(arg(line, 1));
-            if (arg(line, 2) == "nowhere") gestures_->dragNowhere(source);
-            else gestures_->drag(source, control(arg(line, 2)));
+            if (arg(line, 2) == "nowhere")
+                gestures_->dragNowhere(source);
+            else
+                gestures_->drag(source, control(arg(line, 2)));
         } else if (verb == "focus") {
             gestures_->focus(control(arg(line, 1)));
         } else if (verb == "hover") {
             const std::string& ref = arg(line, 1);
-            if (ref.find('.') == std::string::npos) gestures_->hoverForm(window(ref));
-            else gestures_->hover(control(ref));
+            if (ref.find('.') == std::string::npos)
+                gestures_->hoverForm(window(ref));
+            else
+                gestures_->hover(control(ref));
         } else if (verb == "activate") {
             gestures_->activate(arg(line, 1));
         } else if (verb == "tick") {
@@ -223,15 +243,20 @@ private:
             auto* list = dynamic_cast<ItemList*>(&c);
             if (!list) fail(c.qualifiedName() + " has no items");
             std::vector<std::string> wanted(line.words.begin() + 2, line.words.end());
-            if (list->texts() != wanted) fail("items of " + arg(line, 1) + ": expected " + join(wanted) + ", found " + join(list->texts()));
+            if (list->texts() != wanted)
+                fail("items of " + arg(line, 1) + ": expected " + join(wanted) + ", found " +
+                     join(list->texts()));
         } else if (verb == "expect-focus") {
             Control& c = control(arg(line, 1));
             Control* focused = c.form().focused();
-            if (focused != &c) fail("focus: expected " + arg(line, 1) + ", found " + (focused ? focused->qualifiedName() : "nothing"));
+            if (focused != &c)
+                fail("focus: expected " + arg(line, 1) + ", found " +
+                     (focused ? focused->qualifiedName() : "nothing"));
         } else if (verb == "expect-status") {
             Form* frame = forms.frame();
             const std::string shown = frame ? frame->label("etcStato").caption() : "";
-            if (shown != arg(line, 1)) fail("status bar: expected " + quote(arg(line, 1)) + ", found " + quote(shown));
+            if (shown != arg(line, 1))
+                fail("status bar: expected " + quote(arg(line, 1)) + ", found " + quote(shown));
         } else if (verb == "expect-active") {
             Form* active = forms.activeChild();
             const std::string name = active ? active->name() : "nothing";
@@ -263,7 +288,8 @@ private:
 
     static std::string join(const std::vector<std::string>& items) {
         std::string out = "[";
-        for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + quote(items[i]);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            out += (i ? ", " : "") + quote(items[i]);
         return out + "]";
     }
 
@@ -272,16 +298,20 @@ private:
         const std::string& what = arg(line, 2);
         const std::string ref = arg(line, 1);
         if (line.quoted.at(2)) {
-            if (c.displayText() != what) fail(ref + ": expected " + quote(what) + ", found " + quote(c.displayText()));
+            if (c.displayText() != what)
+                fail(ref + ": expected " + quote(what) + ", found " + quote(c.displayText()));
             return;
         }
         bool ok = false;
         std::string found;
         if (what == "checked" || what == "unchecked") {
             bool on = false;
-            if (auto* box = dynamic_cast<CheckBox*>(&c)) on = box->checked();
-            else if (auto* opt = dynamic_cast<OptionButton*>(&c)) on = opt->value();
-            else fail(ref + " cannot be checked");
+            if (auto* box = dynamic_cast<CheckBox*>(&c))
+                on = box->checked();
+            else if (auto* opt = dynamic_cast<OptionButton*>(&c))
+                on = opt->value();
+            else
+                fail(ref + " cannot be checked");
             ok = on == (what == "checked");
             found = on ? "checked" : "unchecked";
         } else if (what == "enabled" || what == "disabled") {
@@ -306,20 +336,29 @@ private:
         MenuEntry& m = frame->menu(arg(line, 1));
         const std::string& what = arg(line, 2);
         bool ok = false;
-        if (what == "checked") ok = m.checked();
-        else if (what == "unchecked") ok = !m.checked();
-        else if (what == "visible") ok = m.visible();
-        else if (what == "hidden") ok = !m.visible();
-        else if (what == "enabled") ok = m.enabled();
-        else if (what == "disabled") ok = !m.enabled();
-        else fail("unknown menu expectation " + what);
+        if (what == "checked")
+            ok = m.checked();
+        else if (what == "unchecked")
+            ok = !m.checked();
+        else if (what == "visible")
+            ok = m.visible();
+        else if (what == "hidden")
+            ok = !m.visible();
+        else if (what == "enabled")
+            ok = m.enabled();
+        else if (what == "disabled")
+            ok = !m.enabled();
+        else
+            fail("unknown menu expectation " + what);
         if (!ok) fail("menu " + arg(line, 1) + " is not " + what);
     }
 
     void expectMessage(const Line& line) {
-        if (checkedMessages_ >= messages_->shown.size()) fail("expected message " + quote(arg(line, 1)) + ", none shown");
+        if (checkedMessages_ >= messages_->shown.size())
+            fail("expected message " + quote(arg(line, 1)) + ", none shown");
         const auto& shown = messages_->shown[checkedMessages_++].request;
-        if (shown.text != arg(line, 1)) fail("message: expected " + quote(arg(line, 1)) + ", found " + quote(shown.text));
+        if (shown.text != arg(line, 1))
+            fail("message: expected " + quote(arg(line, 1)) + ", found " + quote(shown.text));
         if (line.words.size() > 3 && line.words[2] == "title" && shown.title != line.words[3])
             fail("message title: expected " + quote(line.words[3]) + ", found " + quote(shown.title));
     }
@@ -339,7 +378,8 @@ private:
 
     void writeFile(const std::string& name, const std::vector<std::string>& body) {
         std::ofstream out(resolve(name), std::ios::binary);
-        for (const auto& l : body) out << l << "\r\n";
+        for (const auto& l : body)
+            out << l << "\r\n";
     }
 
     void expectFile(const std::string& name, const std::vector<std::string>& body) {
@@ -347,12 +387,15 @@ private:
         if (!in) fail("file " + quote(name) + " does not exist");
         std::vector<std::string> lines;
         std::string l;
-        while (std::getline(in, l)) lines.push_back(stripCr(l));
+        while (std::getline(in, l))
+            lines.push_back(stripCr(l));
         if (lines != body) {
             for (std::size_t i = 0; i < std::max(lines.size(), body.size()); ++i) {
                 const std::string want = i < body.size() ? body[i] : "(end of file)";
                 const std::string got = i < lines.size() ? lines[i] : "(end of file)";
-                if (want != got) fail("file " + quote(name) + " line " + std::to_string(i + 1) + ": expected " + quote(want) + ", found " + quote(got));
+                if (want != got)
+                    fail("file " + quote(name) + " line " + std::to_string(i + 1) + ": expected " +
+                         quote(want) + ", found " + quote(got));
             }
         }
     }
@@ -371,9 +414,9 @@ private:
 
 fs::path makeFolder(const std::string& name) {
     static int counter = 0;
-    fs::path folder = fs::temp_directory_path() /
-                      ("korvel-scenario-" + fs::path(name).stem().string() + "-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(++counter));
+    fs::path folder =
+        fs::temp_directory_path() / ("korvel-scenario-" + fs::path(name).stem().string() + "-" +
+                                     std::to_string(::getpid()) + "-" + std::to_string(++counter));
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
@@ -384,7 +427,8 @@ fs::path makeFolder(const std::string& name) {
 Outcome runScenario(const std::string& name, const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
     const fs::path folder = makeFolder(name);
     Outcome outcome;
     try {

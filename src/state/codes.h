@@ -40,7 +40,13 @@ enum class StageWindow {
     FinalStage = 9,
 };
 
-enum class ConsolationStageWindow { None = 0, GroupsOf3 = 1, GroupsOf4 = 2, DirectElimination = 3, FinalStage = 4 };
+enum class ConsolationStageWindow {
+    None = 0,
+    GroupsOf3 = 1,
+    GroupsOf4 = 2,
+    DirectElimination = 3,
+    FinalStage = 4
+};
 
 enum class FinalStageDefinition { None = 0, UserDefined = 1, FistfGuidelines = 2 };
 
@@ -53,6 +59,8 @@ inline constexpr const char* SuddenDeath = "1";
 inline constexpr const char* RowShots = "2";
 } // namespace TiebreakKind
 
-template <typename E> constexpr int code(E e) { return static_cast<int>(e); }
+template <typename E> constexpr int code(E e) {
+    return static_cast<int>(e);
+}
 
 } // namespace korvel::state

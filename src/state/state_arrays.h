@@ -11,7 +11,7 @@ namespace korvel::state {
 // A fixed-bound array of cells indexed 0..upper; index 0 is never used so that the formulas of the
 // tournament rules read with 1-based numbering. Out-of-range access throws instead of reading past.
 class Cells {
-public:
+  public:
     Cells() = default;
     explicit Cells(int upper) : cells_(static_cast<std::size_t>(upper) + 1) {}
 
@@ -22,10 +22,11 @@ public:
     const StateValue& operator[](int i) const { return cells_.at(checked(i)); }
 
     void clear() {
-        for (auto& c : cells_) c.clear();
+        for (auto& c : cells_)
+            c.clear();
     }
 
-private:
+  private:
     std::size_t checked(int i) const {
         if (!inRange(i)) throw std::out_of_range("cell index " + std::to_string(i));
         return static_cast<std::size_t>(i);
@@ -35,7 +36,7 @@ private:
 
 // A two-index array [first, second] with bounds 0..upper1 and 0..upper2.
 class Grid {
-public:
+  public:
     Grid() = default;
     Grid(int upper1, int upper2)
         : upper1_(upper1), upper2_(upper2),
@@ -49,14 +50,16 @@ public:
     const StateValue& operator()(int i, int j) const { return cells_[checked(i, j)]; }
 
     void clear() {
-        for (auto& c : cells_) c.clear();
+        for (auto& c : cells_)
+            c.clear();
     }
 
-private:
+  private:
     std::size_t checked(int i, int j) const {
         if (!inRange(i, j))
             throw std::out_of_range("cell index [" + std::to_string(i) + ", " + std::to_string(j) + "]");
-        return static_cast<std::size_t>(i) * static_cast<std::size_t>(upper2_ + 1) + static_cast<std::size_t>(j);
+        return static_cast<std::size_t>(i) * static_cast<std::size_t>(upper2_ + 1) +
+               static_cast<std::size_t>(j);
     }
     int upper1_ = -1;
     int upper2_ = -1;

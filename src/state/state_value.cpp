@@ -6,7 +6,8 @@ namespace korvel::state {
 
 long leadingNumber(const std::string& text) {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     long value = 0;
@@ -20,18 +21,24 @@ long leadingNumber(const std::string& text) {
 
 std::string StateValue::text() const {
     switch (kind_) {
-    case Kind::Empty: return {};
-    case Kind::Number: return std::to_string(number_);
-    case Kind::Text: return text_;
+    case Kind::Empty:
+        return {};
+    case Kind::Number:
+        return std::to_string(number_);
+    case Kind::Text:
+        return text_;
     }
     return {};
 }
 
 long StateValue::number() const {
     switch (kind_) {
-    case Kind::Empty: return 0;
-    case Kind::Number: return number_;
-    case Kind::Text: return leadingNumber(text_);
+    case Kind::Empty:
+        return 0;
+    case Kind::Number:
+        return number_;
+    case Kind::Text:
+        return leadingNumber(text_);
     }
     return 0;
 }

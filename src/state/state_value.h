@@ -7,7 +7,7 @@ namespace korvel::state {
 // One cell of the tournament state: empty, a whole number or a text. The three are kept apart because
 // the tournament files store them differently (nothing, a bare number, a quoted text).
 class StateValue {
-public:
+  public:
     enum class Kind { Empty, Number, Text };
 
     StateValue() = default;
@@ -32,10 +32,12 @@ public:
     friend bool operator==(const StateValue& a, const StateValue& b);
     friend bool operator==(const StateValue& a, long n) { return a.isText() ? false : a.number_ == n; }
     friend bool operator==(const StateValue& a, int n) { return a == static_cast<long>(n); }
-    friend bool operator==(const StateValue& a, const std::string& s) { return a.isNumber() ? false : a.text_ == s; }
+    friend bool operator==(const StateValue& a, const std::string& s) {
+        return a.isNumber() ? false : a.text_ == s;
+    }
     friend bool operator==(const StateValue& a, const char* s) { return a == std::string(s); }
 
-private:
+  private:
     Kind kind_ = Kind::Empty;
     long number_ = 0;
     std::string text_;

@@ -10,8 +10,8 @@ KnockoutRound::KnockoutRound(int matches)
 
 void KnockoutRound::clear() {
     for (Cells* c : {&side1Names, &side2Names, &side1Scores, &side2Scores, &side1TiebreakScores,
-                     &side2TiebreakScores, &tiebreakKinds, &referees, &side1SourceGroups, &side1SourcePositions,
-                     &side2SourceGroups, &side2SourcePositions})
+                     &side2TiebreakScores, &tiebreakKinds, &referees, &side1SourceGroups,
+                     &side1SourcePositions, &side2SourceGroups, &side2SourcePositions})
         c->clear();
 }
 
@@ -28,15 +28,18 @@ TournamentState::TournamentState(Capacity cap)
       firstStageList2ByeNames(cap.firstStageMatches), firstStageQualifiedNames(cap.firstStageMatches),
       restingPlayers(19), turnSide1Names(25, 19), turnSide2Names(25, 19) {
     for (auto& match : groupMatchSideNames)
-        for (auto& side : match) side = Cells(cap.maxGroups);
+        for (auto& side : match)
+            side = Cells(cap.maxGroups);
 }
 
 void TournamentState::clearGroupData() {
-    for (Grid* g : {&groupMemberNames, &groupScores, &groupPoints, &groupMatchesPlayed, &groupWins, &groupDraws,
-                    &groupLosses, &groupGoalsFor, &groupGoalsAgainst, &groupStandingsOrder, &groupReferees})
+    for (Grid* g :
+         {&groupMemberNames, &groupScores, &groupPoints, &groupMatchesPlayed, &groupWins, &groupDraws,
+          &groupLosses, &groupGoalsFor, &groupGoalsAgainst, &groupStandingsOrder, &groupReferees})
         g->clear();
     for (auto& match : groupMatchSideNames)
-        for (auto& side : match) side.clear();
+        for (auto& side : match)
+            side.clear();
     groupSwap12Flags.clear();
     groupSwap23Flags.clear();
     groupSwap34Flags.clear();
@@ -53,9 +56,12 @@ ProgramState::ProgramState()
 
 TournamentState& ProgramState::tournament(TournamentId id) {
     switch (id) {
-    case TournamentId::Veteran: return veteran;
-    case TournamentId::Consolation: return consolation;
-    default: return open;
+    case TournamentId::Veteran:
+        return veteran;
+    case TournamentId::Consolation:
+        return consolation;
+    default:
+        return open;
     }
 }
 

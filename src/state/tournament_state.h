@@ -10,9 +10,9 @@ namespace korvel::state {
 
 // Sizes of one tournament's copy of the state.
 struct Capacity {
-    int maxPlayers;          // competitor list bound: Open 320, Veteran and Consolation 64
-    int maxGroups;           // group bound: Open 64, Veteran and Consolation 16
-    int firstStageMatches;   // direct-elimination first stage and 32nd-final result arrays: 32 (Consolation 16)
+    int maxPlayers;        // competitor list bound: Open 320, Veteran and Consolation 64
+    int maxGroups;         // group bound: Open 64, Veteran and Consolation 16
+    int firstStageMatches; // direct-elimination first stage and 32nd-final result arrays: 32 (Consolation 16)
 
     static Capacity open() { return {320, 64, 32}; }
     static Capacity veteran() { return {64, 16, 32}; }
@@ -75,12 +75,12 @@ struct TournamentState {
     int groupCount = 0;
     int groupsOf3Count = 0;
     int groupsOf4Count = 0;
-    Grid groupMemberNames;   // [slot 0..5, group]
-    Grid groupScores;        // [ScoreCell 0..102, group] as typed
+    Grid groupMemberNames; // [slot 0..5, group]
+    Grid groupScores;      // [ScoreCell 0..102, group] as typed
     Grid groupPoints, groupMatchesPlayed, groupWins, groupDraws, groupLosses, groupGoalsFor,
-        groupGoalsAgainst;   // [slot 0..50, group]
+        groupGoalsAgainst;    // [slot 0..50, group]
     Grid groupStandingsOrder; // [place 0..50, group] = slot
-    Grid groupReferees;      // [match 0..25, group]
+    Grid groupReferees;       // [match 0..25, group]
     // groupMatchSideNames[m][s][g]: player on side s of match m (1..10) of group g.
     std::array<std::array<Cells, 3>, 11> groupMatchSideNames;
     Cells groupSwap12Flags, groupSwap23Flags, groupSwap34Flags;
@@ -99,8 +99,8 @@ struct TournamentState {
     int matchesPerTurn = 0;
     int turnCount = 0;
     int turnsGenerated = 0;
-    Cells restingPlayers;                 // [turn 0..19]
-    Grid turnSide1Names, turnSide2Names;  // [match 0..25, turn 0..19]
+    Cells restingPlayers;                // [turn 0..19]
+    Grid turnSide1Names, turnSide2Names; // [match 0..25, turn 0..19]
 
     // Blanks the group data: members, scores, statistics, standings, referees, match sides, exchanges.
     void clearGroupData();

@@ -40,7 +40,9 @@ TEST_F(ControlsTest, CodeWritesRaiseChangeOnlyWhenTheValueChanges) {
         {[](TestForm& f) { return f.checkBox("Check1").setValue(1); }, true, {"Check1.Click"}},
         {[](TestForm& f) { return f.checkBox("Check1").setValue(1); }, false, {}},
         {[](TestForm& f) { return f.checkBox("Check1").setValue(0); }, true, {"Check1.Click"}},
-        {[](TestForm& f) { return f.comboBox("cmbarbitro1").setText("Bianchi"); }, true, {"cmbarbitro1.Change"}},
+        {[](TestForm& f) { return f.comboBox("cmbarbitro1").setText("Bianchi"); },
+         true,
+         {"cmbarbitro1.Change"}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         h.log.clear();
@@ -91,11 +93,13 @@ TEST_F(ControlsTest, OptionButtonsAreExclusiveWithinTheirFrame) {
 
 TEST_F(ControlsTest, SortedListInsertsCaseInsensitivelyAndKeepsPositionedItems) {
     auto& list = f().listBox("lstElenco1");
-    for (const char* name : {"rossi", "Bianchi", "verdi", "Azzurri"}) list.addItem(name);
+    for (const char* name : {"rossi", "Bianchi", "verdi", "Azzurri"})
+        list.addItem(name);
     EXPECT_EQ(list.texts(), (std::vector<std::string>{"Azzurri", "Bianchi", "rossi", "verdi"}));
     list.addItem("Zeta", 0);
     list.addItem("Costa");
-    EXPECT_EQ(list.texts(), (std::vector<std::string>{"Zeta", "Azzurri", "Bianchi", "Costa", "rossi", "verdi"}));
+    EXPECT_EQ(list.texts(),
+              (std::vector<std::string>{"Zeta", "Azzurri", "Bianchi", "Costa", "rossi", "verdi"}));
 }
 
 TEST_F(ControlsTest, ComboPickRaisesClickWithoutChangeAndTypingRaisesChange) {

@@ -12,7 +12,7 @@ namespace korvel::forms::testing {
 
 // A window whose controls the test builds, with every event written into a shared log.
 class TestForm : public Form {
-public:
+  public:
     TestForm(Application& app, const std::string& name, FormRole role, std::vector<std::string>& log)
         : Form(app, name, role), log_(log) {}
     void onLoad() override { log_.push_back(name() + ".Load"); }
@@ -33,7 +33,7 @@ public:
         return c;
     }
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 

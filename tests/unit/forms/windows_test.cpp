@@ -56,7 +56,8 @@ TEST_F(WindowsTest, AnUnloadHandlerThatShowsAnotherWindowHandsTheActivationOver)
     h.form("frmA").unloadHook = [this] { h.app.show("frmB"); };
     h.log.clear();
     h.app.unload("frmA");
-    EXPECT_EQ(h.log, (std::vector<std::string>{"frmA.Unload", "frmB.Load", "frmA.Deactivate", "frmB.Activate"}));
+    EXPECT_EQ(h.log,
+              (std::vector<std::string>{"frmA.Unload", "frmB.Load", "frmA.Deactivate", "frmB.Activate"}));
     EXPECT_EQ(h.app.activeChild()->name(), "frmB");
 }
 
