@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/application.h"
+#include "printing/tournament_outputs.h"
 #include "state/tournament_state.h"
 
 #include <functional>
@@ -14,6 +15,8 @@ struct Context {
 
     // File commands whose windows join later; empty means the command has nothing to act on yet.
     std::function<void()> fileOpen, fileSave, fileSaveAs, filePrint;
+    // The whole-tournament printouts and exports File Print chooses among, each connected by its module.
+    printing::TournamentOutputs tournamentOutputs;
 
     forms::Answer attention(const std::string& text) {
         return forms.msgBox(text, forms::Buttons::OK, "ATTENTION");

@@ -8,7 +8,7 @@ namespace korvel::app {
 
 KorvelApp::KorvelApp(forms::Services services)
     : state_(std::make_unique<state::ProgramState>()),
-      forms_(std::move(services)), ctx_{forms_, *state_, {}, {}, {}, {}} {
+      forms_(std::move(services)), ctx_{forms_, *state_, {}, {}, {}, {}, {}} {
     forms_.registerForm("frmMDI", [this](forms::Application&) { return std::make_unique<MainWindow>(ctx_); });
     forms_.registerForm("frmINF",
                         [this](forms::Application&) { return std::make_unique<InformationWindow>(ctx_); });

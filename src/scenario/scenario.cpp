@@ -232,6 +232,8 @@ class Runner {
                 gestures_->hoverForm(window(ref));
             else
                 gestures_->hover(control(ref));
+        } else if (verb == "register-players") {
+            registerPlayers(line);
         } else if (verb == "activate") {
             gestures_->activate(arg(line, 1));
         } else if (verb == "tick") {
@@ -283,6 +285,18 @@ class Runner {
             if (!forms.quitRequested()) fail("the program did not end");
         } else {
             fail("unknown verb " + verb);
+        }
+    }
+
+    // Competitors typed into a general-data window's entry boxes and saved one by one.
+    void registerPlayers(const Line& line) {
+        Form& f = window(arg(line, 1));
+        const int count = std::stoi(arg(line, 2));
+        const std::string prefix = line.words.size() > 3 ? line.words[3] : "Player ";
+        for (int i = 1; i <= count; ++i) {
+            gestures_->typeText(f.control("txtnome"), prefix + std::to_string(i));
+            gestures_->typeText(f.control("txtrank"), std::to_string(i));
+            gestures_->click(f.control("Command2"));
         }
     }
 

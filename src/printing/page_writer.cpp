@@ -1,0 +1,55 @@
+#include "printing/page_writer.h"
+
+namespace korvel::printing {
+
+PageWriter::PageWriter(forms::Printer& printer, RowLayout rows) : printer_(printer), rows_(rows) {}
+
+void PageWriter::preamble() {
+    printer_.font.name = "Times New Roman";
+    printer_.font.size = 8;
+    printer_.print("");
+    printer_.font.underline = false;
+    printer_.font.bold = false;
+    pageWidth_ = printer_.scaleWidth();
+    pages_ = 1;
+}
+
+void PageWriter::setFont(double size, bool bold, bool underline) {
+    printer_.font.size = size;
+    printer_.font.bold = bold;
+    printer_.font.underline = underline;
+}
+
+void PageWriter::setBold(bool bold) {
+    printer_.font.bold = bold;
+}
+
+void PageWriter::text(double x, double y, const std::string& s) {
+    printer_.currentX = x;
+    printer_.currentY = y;
+    printer_.print(s, false);
+}
+
+void PageWriter::centred(double y, const std::string& title) {
+    text(pageWidth_ / 2 - printer_.textWidth(title) / 2, y, title);
+}
+
+double PageWriter::nextRow() {
+    y_ += rows_.lineStep;
+    if (y_ > rows_.bottomLimit) {
+        newPage();
+        y_ = rows_.rowsTop;
+    }
+    return y_;
+}
+
+void PageWriter::newPage() {
+    printer_.newPage();
+    ++pages_;
+}
+
+bool PageWriter::endDoc() {
+    return printer_.endDoc();
+}
+
+} // namespace korvel::printing

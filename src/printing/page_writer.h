@@ -1,0 +1,53 @@
+#pragma once
+
+#include "forms/printer.h"
+
+#include <string>
+
+namespace korvel::printing {
+
+// Where the rows of a printout run: a row goes to a new page when its position passes the bottom limit.
+struct RowLayout {
+    double lineStep = 300;      // twips added to the running position before each row
+    double bottomLimit = 14500; // a row whose position exceeds this goes to the next page
+    double rowsTop = 1500;      // running position of the first row on a following page
+};
+
+// The one way every printout lays out its pages: positions in twips from the top-left corner of the
+// printable area, texts placed at explicit positions without moving to a new line, titles centred by
+// their printed width, rows paged by the running position.
+class PageWriter {
+  public:
+    PageWriter(forms::Printer& printer, RowLayout rows);
+
+    // Opens the job: Times New Roman 8, an empty line, underline and bold off, the page width read.
+    void preamble();
+
+    void setFont(double size, bool bold, bool underline = false);
+    void setBold(bool bold);
+    void text(double x, double y, const std::string& s);
+    // At x = page width / 2 - printed width / 2, measured in the current font.
+    void centred(double y, const std::string& title);
+
+    // The running position of the rows.
+    double y() const { return y_; }
+    void setY(double y) { y_ = y; }
+    // Adds the line step; past the bottom limit starts a new page at the rows' top. Gives the row's y.
+    double nextRow();
+
+    void newPage();
+    // Sends the job; false when the printer reports a failure.
+    bool endDoc();
+
+    double pageWidth() const { return pageWidth_; }
+    int pages() const { return pages_; }
+
+  private:
+    forms::Printer& printer_;
+    RowLayout rows_;
+    double pageWidth_ = 0;
+    double y_ = 0;
+    int pages_ = 0;
+};
+
+} // namespace korvel::printing

@@ -1,0 +1,42 @@
+#include "registration/registration.h"
+
+#include "printing/print_command.h"
+
+namespace korvel::registration {
+
+using state::TournamentId;
+
+void registerRegistrationWindows(app::Context& ctx) {
+    for (const GeneralDataProfile& profile : {GeneralDataProfile::open(), GeneralDataProfile::veteran()})
+        ctx.forms.registerForm(profile.windowName, [&ctx, profile](forms::Application&) {
+            return std::make_unique<GeneralDataWindow>(ctx, profile);
+        });
+    ctx.filePrint = [&ctx] { printing::filePrint(ctx); };
+}
+
+std::string generalDataWindowName(TournamentId tournament) {
+    return tournament == TournamentId::Veteran ? "frmGenVE" : "frmGen";
+}
+
+GeneralDataWindow* generalDataWindow(app::Context& ctx, TournamentId tournament) {
+    return dynamic_cast<GeneralDataWindow*>(ctx.forms.find(generalDataWindowName(tournament)));
+}
+
+std::vector<std::string> rankedNameList(const state::TournamentState& t) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= t.playerCount && i <= t.rankedNames.upper(); ++i)
+        names.push_back(t.rankedNames[i].text());
+    return names;
+}
+
+bool seedsDrawn(app::Context& ctx, TournamentId tournament) {
+    const GeneralDataWindow* window = generalDataWindow(ctx, tournament);
+    return window && window->seedsDrawn();
+}
+
+bool consolationWithGroups(app::Context& ctx) {
+    const GeneralDataWindow* window = generalDataWindow(ctx, TournamentId::Open);
+    return window && window->consolationWithGroups();
+}
+
+} // namespace korvel::registration

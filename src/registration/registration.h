@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/context.h"
+#include "registration/general_data_window.h"
+
+#include <string>
+#include <vector>
+
+namespace korvel::registration {
+
+// Registers frmGen and frmGenVE and connects File Print.
+void registerRegistrationWindows(app::Context& ctx);
+
+// The general-data window of a tournament: frmGen (Open, and the Consolation tournament, whose options
+// live there) or frmGenVE.
+std::string generalDataWindowName(state::TournamentId tournament);
+
+// That window when it is loaded, else null. Look it up at each use: windows come and go.
+GeneralDataWindow* generalDataWindow(app::Context& ctx, state::TournamentId tournament);
+
+// rankedNames 1..playerCount: the competitors in ranking order, as the last creation of the first stage
+// (or a tournament file) left them. Element 0 is place 1.
+std::vector<std::string> rankedNameList(const state::TournamentState& t);
+
+// The seeds option a group draw of this tournament follows: true for "To draw lots also for seeds",
+// false for "Number of seed=Number of group" (also when the window is not loaded, as at its start).
+bool seedsDrawn(app::Context& ctx, state::TournamentId tournament);
+
+// The Consolation formula option of frmGen: true for "with groups of 3", false for "with direct
+// elimination" (also when frmGen is not loaded).
+bool consolationWithGroups(app::Context& ctx);
+
+} // namespace korvel::registration
