@@ -1,11 +1,13 @@
 #include "app/window_registry.h"
 
+#include "groups3/groups_of_3_window.h"
 #include "registration/registration.h"
 
 namespace korvel::app {
 
 void registerTournamentWindows(Context& ctx) {
     (void)ctx;
+    groups3::registerGroupsOf3Windows(ctx);
     registration::registerRegistrationWindows(ctx);
 }
 

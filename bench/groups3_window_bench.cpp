@@ -1,0 +1,42 @@
+#include "app/korvel_app.h"
+#include "forms/gestures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace korvel;
+
+// The program with n Open competitors P1..Pn in ranking order.
+struct Program {
+    explicit Program(int n) : app(forms::Services::headless()), gestures(app.forms()) {
+        app.start();
+        auto& t = app.state().open;
+        t.playerCount = n;
+        for (int p = 1; p <= n; ++p) {
+            t.playerNames[p] = "P" + std::to_string(p);
+            t.rankedNames[p] = "P" + std::to_string(p);
+        }
+    }
+    app::KorvelApp app;
+    forms::Gestures gestures;
+};
+
+// The set-up of the largest heat, 192 players in 64 groups: composition, bands, draw, referees and the
+// first group on the page.
+void BM_Groups3WindowSetUpOfTheLargestHeat(benchmark::State& state) {
+    Program program(192);
+    auto& forms = program.app.forms();
+    for (auto _ : state) {
+        forms::Application::EventScope scope(forms);
+        forms.show("frmGironida3");
+        state.PauseTiming();
+        forms.unload("frmGironida3");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Groups3WindowSetUpOfTheLargestHeat)->Unit(benchmark::kMicrosecond);
+
+} // namespace

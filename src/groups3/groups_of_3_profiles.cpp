@@ -1,0 +1,99 @@
+#include "groups3/groups_of_3_window.h"
+
+#include <memory>
+
+namespace korvel::groups3 {
+
+using state::StageWindow;
+using state::TournamentId;
+using state::TournamentKind;
+
+const Groups3Profile& openGroups3Profile() {
+    static const Groups3Profile profile = [] {
+        Groups3Profile p;
+        p.name = "frmGironida3";
+        p.caption = "Preliminary heat with groups of 3 players Open Tournament";
+        p.activation = {TournamentId::Open, true, TournamentKind::GroupsOf3,
+                        state::code(StageWindow::GroupsOf3), false};
+        p.heat = openHeat;
+        p.bandHeadings = {"Player first band (Seeds)", "Player second band", "Player third band"};
+        p.gameTurnsCaption = "Management game turns";
+        p.hasFinalStagePredefinition = true;
+        p.qualificationChecks = true;
+        p.manualCreation = true;
+        p.generalDataWindow = "frmGen";
+        p.seedOptionWindow = "frmGen";
+        p.groupsOf4Window = "frmGironida4";
+        p.predefinitionWindow = "frmDefinizione";
+        p.gameTurnsWindow = "frmTurni";
+        p.gameTurnsRefusal =
+            "This is a tournament with groups of 4. Watch the window of game turn with the button "
+            "in the page of groups of 4.";
+        p.pageAbove32 = "frm32esimi";
+        p.page17To32 = "frm16esimi";
+        p.pageUpTo16 = "frmOttavi";
+        return p;
+    }();
+    return profile;
+}
+
+const Groups3Profile& veteranGroups3Profile() {
+    static const Groups3Profile profile = [] {
+        Groups3Profile p;
+        p.name = "frmGironida3VE";
+        p.caption = "Preliminary heat with groups Veteran Tournament";
+        p.activation = {TournamentId::Veteran, true, TournamentKind::GroupsOf3,
+                        state::code(StageWindow::GroupsOf3), false};
+        p.heat = veteranHeat;
+        p.bandHeadings = {"Players first band (seeds)", "Players second band", "Players of third band"};
+        p.gameTurnsCaption = "Management of game turns";
+        p.qualificationEnabled = false;
+        p.scoreBoxesFirstInTabOrder = true;
+        p.leftShift = -120;
+        p.height = 7395;
+        p.clubsFrom = TournamentId::Veteran;
+        p.generalDataWindow = "frmGenVE";
+        p.seedOptionWindow = "frmGenVE";
+        p.groupsOf4Window = "frmGironida4VE";
+        p.gameTurnsWindow = "frmTurniVE";
+        p.gameTurnsRefusal =
+            "For the tournament with groups of 4 there isn't the management of turns of game.";
+        p.page17To32 = "frm16esimiVE";
+        p.pageUpTo16 = "frmOttaviVE";
+        return p;
+    }();
+    return profile;
+}
+
+const Groups3Profile& consolationGroups3Profile() {
+    static const Groups3Profile profile = [] {
+        Groups3Profile p;
+        p.name = "frmGironi3IV";
+        p.caption = "Preliminary heat with groups Consolation Tournament";
+        p.activation = {TournamentId::Consolation, false, std::nullopt,
+                        state::code(state::ConsolationStageWindow::GroupsOf3), true};
+        p.heat = consolationHeat;
+        p.bandHeadings = {"Players first band (seeds)", "Players second band", "Player third band"};
+        p.gameTurnsCaption = "Print of the game turns";
+        p.fistfByPlayerCount = true;
+        p.scoreBoxesFirstInTabOrder = true;
+        p.leftShift = -120;
+        p.clubsFrom = TournamentId::Open;
+        p.seedOptionWindow = "frmGen";
+        p.groupsOf4Window = "frmGironi4IV";
+        p.pageUpTo16 = "frmOttaviIV";
+        return p;
+    }();
+    return profile;
+}
+
+void registerGroupsOf3Windows(app::Context& ctx) {
+    for (const Groups3Profile* profile :
+         {&openGroups3Profile(), &veteranGroups3Profile(), &consolationGroups3Profile()}) {
+        ctx.forms.registerForm(profile->name, [&ctx, profile](forms::Application&) {
+            return std::make_unique<GroupsOf3Window>(ctx, *profile);
+        });
+    }
+}
+
+} // namespace korvel::groups3

@@ -1,0 +1,88 @@
+#include "groups3/groups_of_3_window.h"
+
+namespace korvel::groups3 {
+
+using namespace korvel::forms;
+using state::FinalStageDefinition;
+
+namespace {
+
+const std::string kOnlyFirst = "Only the first classified will qualify.";
+const std::string kFirstTwo = "Two players for group will qualify.";
+const std::string kFistfTwo = "FISTF Guidelines establish two classified for group.";
+const std::string kNotAbove96 = "With groups of 3 it's not possible two qualified per group if the number of "
+                                "competitors is more than 96.";
+const std::string kDefinitionLost =
+    "You had defined the matches of Final Stage. If you modify number of qualified "
+    "you have also to change the final stage.";
+
+} // namespace
+
+void GroupsOf3Window::wireOptionsAndButtons() {
+    if (profile_.qualificationEnabled) {
+        option("Option1").onClick = [this] { onlyFirstQualify(); };
+        option("Option2").onClick = [this] { firstTwoQualify(); };
+    }
+    if (profile_.hasFinalStagePredefinition)
+        button("Command4").onClick = [this] { showIfRegistered(profile_.predefinitionWindow); };
+    button("Command8").onClick = [this] { showGameTurns(); };
+
+    auto& forward = button("Command1");
+    auto& back = button("Command2");
+    forward.onGotFocus = [this] { ctx().hint("Passa al girone successivo."); };
+    back.onGotFocus = [this] { ctx().hint("Passa al girone precedente."); };
+    forward.onKeyDown = [this](int& keyCode, int) {
+        if (keyCode == keys::Right) setFocus(button("Command2"));
+    };
+    back.onKeyDown = [this](int& keyCode, int) {
+        if (keyCode == keys::Left) setFocus(button("Command1"));
+    };
+}
+
+void GroupsOf3Window::onlyFirstQualify() {
+    if (profile_.qualificationChecks &&
+        tournament().finalStageDefinition == FinalStageDefinition::FistfGuidelines) {
+        ctx().attention(kFistfTwo);
+        option("Option2").setValue(true);
+        return;
+    }
+    setQualifiedPerGroup(1);
+}
+
+void GroupsOf3Window::firstTwoQualify() {
+    const auto& t = tournament();
+    if (profile_.qualificationChecks && t.playerCount > profile_.heat.oneQualifiedAbove &&
+        t.finalStageDefinition != FinalStageDefinition::FistfGuidelines) {
+        ctx().attention(kNotAbove96);
+        option("Option1").setValue(true);
+        return;
+    }
+    setQualifiedPerGroup(2);
+}
+
+void GroupsOf3Window::setQualifiedPerGroup(int count) {
+    auto& t = tournament();
+    ctx().attention(count == 1 ? kOnlyFirst : kFirstTwo);
+    t.qualifiedPerGroup = count;
+    // Pairings defined for the other count no longer fit.
+    if (profile_.qualificationChecks && t.finalStageDefinition == FinalStageDefinition::UserDefined) {
+        ctx().attention(kDefinitionLost);
+        t.finalStageDefinition = FinalStageDefinition::None;
+    }
+}
+
+void GroupsOf3Window::showGameTurns() {
+    // The Consolation window prints its game turns instead; that printout comes with the printing.
+    if (profile_.gameTurnsWindow.empty()) return;
+    if (tournament().tournamentFormula == state::TournamentFormula::GroupsOf4) {
+        ctx().attention(profile_.gameTurnsRefusal);
+        return;
+    }
+    showIfRegistered(profile_.gameTurnsWindow);
+}
+
+void GroupsOf3Window::showIfRegistered(const std::string& window) {
+    if (!window.empty() && ctx().forms.isRegistered(window)) ctx().forms.show(window);
+}
+
+} // namespace korvel::groups3

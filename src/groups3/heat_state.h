@@ -1,0 +1,56 @@
+#pragma once
+
+// The group rules read from and written into a tournament's group table: shared by the group windows of
+// every size, which keep no copy of a group of their own.
+
+#include "groups3/composition.h"
+#include "groups3/draw.h"
+#include "groups3/group_matches.h"
+#include "groups3/standings.h"
+#include "state/tournament_state.h"
+
+#include <string>
+#include <vector>
+
+namespace korvel::groups3 {
+
+// The state's arrays of a knock-out round and its match count.
+state::KnockoutRound& roundOf(state::TournamentState& t, Round round);
+int& matchCountOf(state::TournamentState& t, Round round);
+
+void writeComposition(state::TournamentState& t, const Composition& composition);
+
+// The round sizes and the pairing cells of a FISTF row, from firstRound (the earliest round the
+// tournament has) on; a group cell holds a number, a round letter a text. Cells past a round's size are
+// left alone.
+void writeFistfRow(state::TournamentState& t, const FistfRow& row, Round firstRound);
+
+// Blanks the whole group table (every slot, score cell, statistic, place, referee, match side and
+// exchange flag), the match arrays of the knock-out rounds from firstRound on and the final; the
+// pairing cells of those rounds too unless keepDefinitions.
+void clearHeat(state::TournamentState& t, Round firstRound, bool keepDefinitions);
+
+// Slots 1..4 of every group, [g - 1] for group g, with the match sides of its size.
+void writeGroups(state::TournamentState& t, const std::vector<SlotNames>& groups,
+                 const Composition& composition);
+void writeReferees(state::TournamentState& t, const std::vector<GroupReferees>& referees);
+
+// The names of slots 1..4 of a group, "" for an empty slot.
+SlotNames slotNames(const state::TournamentState& t, int group);
+// The sides of match m of a group as its match-side arrays hold them.
+MatchSides storedMatchSides(const state::TournamentState& t, int group, int match);
+void storeMatchSide(state::TournamentState& t, int group, int match, int side, const std::string& name);
+
+// Everything the standings of a group of groupSize players depend on, from the state; the five-goal
+// option lives on the window that asks.
+StandingsInput standingsInput(const state::TournamentState& t, int group, int groupSize, bool fiveGoalCap);
+// Statistics of slots and order of places as `computeStandings` or "Modify final standings" left them.
+void storeStandings(state::TournamentState& t, int group, const Standings& standings);
+void storeExchanges(state::TournamentState& t, int group, const ExchangeFlags& flags);
+// Forgets the director's exchanges of the group (places 1-2, 2-3 and 3-4).
+void clearExchanges(state::TournamentState& t, int group);
+
+// The player at a place of a group's final standings, "" when the place holds no slot.
+std::string playerAtPlace(const state::TournamentState& t, int group, int place);
+
+} // namespace korvel::groups3

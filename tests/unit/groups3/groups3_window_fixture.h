@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/korvel_app.h"
+#include "forms/gestures.h"
+#include "groups3/groups_of_3_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace korvel::groups3::testing {
+
+using state::TournamentId;
+
+// The program with its frame window up, competitor lists filled straight into the state.
+struct Groups3WindowTest : ::testing::Test {
+    Groups3WindowTest() : program(forms::Services::headless()), gestures(program.forms()) {
+        for (const char* name : {"frmGen", "frmGenVE"})
+            if (!forms().isRegistered(name)) registerGeneralDataStand(name);
+        program.start();
+    }
+
+    // Where the general-data windows are not built in, a window with their seed options stands in.
+    void registerGeneralDataStand(const std::string& name) {
+        forms().registerForm(name, [this, name](forms::Application&) {
+            auto window = std::make_unique<app::TournamentWindow>(
+                program.context(), name,
+                app::ActivationProfile{name == "frmGen" ? TournamentId::Open : TournamentId::Veteran, false,
+                                       state::TournamentKind::CompetitorList, 0, true});
+            window->add<forms::OptionButton>("Option11");
+            window->add<forms::OptionButton>("Option12").setValue(true);
+            return window;
+        });
+    }
+
+    state::ProgramState& st() { return program.state(); }
+    state::TournamentState& open() { return st().open; }
+    forms::Application& forms() { return program.forms(); }
+    forms::ScriptedMessages& messages() { return static_cast<forms::ScriptedMessages&>(forms().messages()); }
+    forms::ScriptedRandom& random() { return static_cast<forms::ScriptedRandom&>(forms().random()); }
+
+    static std::string player(int place) { return (place < 10 ? "P0" : "P") + std::to_string(place); }
+
+    // Players P01..Pnn in ranking order; every one of them in `clubs` order when given, else no club.
+    void enter(TournamentId id, int n, const std::vector<std::string>& clubs = {}) {
+        auto& t = st().tournament(id);
+        t.playerCount = n;
+        for (int p = 1; p <= n; ++p) {
+            t.playerNames[p] = player(p);
+            t.rankedNames[p] = player(p);
+            t.playerClubs[p] = p <= static_cast<int>(clubs.size()) ? clubs[p - 1] : "";
+        }
+    }
+    void enterOpen(int n, bool fistf = false) {
+        enter(TournamentId::Open, n);
+        open().finalStageDefinition =
+            fistf ? state::FinalStageDefinition::FistfGuidelines : state::FinalStageDefinition::None;
+    }
+
+    GroupsOf3Window& show(const std::string& name) {
+        forms::Application::EventScope scope(forms());
+        return static_cast<GroupsOf3Window&>(forms().show(name));
+    }
+    GroupsOf3Window& window(const std::string& name = "frmGironida3") {
+        return forms().formAs<GroupsOf3Window>(name);
+    }
+    forms::Control& control(const std::string& ref, const std::string& name = "frmGironida3") {
+        return window(name).control(ref);
+    }
+    std::string text(const std::string& ref, const std::string& name = "frmGironida3") {
+        return control(ref, name).displayText();
+    }
+    std::vector<std::string> items(const std::string& ref, const std::string& name = "frmGironida3") {
+        return dynamic_cast<forms::ItemList&>(control(ref, name)).texts();
+    }
+    // The texts of the messages shown since the last call.
+    std::vector<std::string> takeMessages() {
+        std::vector<std::string> texts;
+        for (std::size_t i = seenMessages; i < messages().shown.size(); ++i)
+            texts.push_back(messages().shown[i].request.text);
+        seenMessages = messages().shown.size();
+        return texts;
+    }
+
+    app::KorvelApp program;
+    forms::Gestures gestures;
+    std::size_t seenMessages = 0;
+};
+
+} // namespace korvel::groups3::testing
