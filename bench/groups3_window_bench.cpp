@@ -39,4 +39,21 @@ void BM_Groups3WindowSetUpOfTheLargestHeat(benchmark::State& state) {
 }
 BENCHMARK(BM_Groups3WindowSetUpOfTheLargestHeat)->Unit(benchmark::kMicrosecond);
 
+// One keystroke in a score box of a finished group: the key filter, the store, the recomputation of the
+// group's standings and the redrawing of its rows.
+void BM_Groups3WindowScoreKeystroke(benchmark::State& state) {
+    Program program(192);
+    auto& forms = program.app.forms();
+    forms::Form& window = forms.show("frmGironida3");
+    for (const char* box : {"txtr11", "txtr12", "txtr21", "txtr22", "txtr31"})
+        program.gestures.typeText(window.control(box), "3");
+    auto& last = window.control("txtr32");
+    char digit = '1';
+    for (auto _ : state) {
+        program.gestures.typeText(last, std::string(1, digit));
+        digit = digit == '1' ? '2' : '1';
+    }
+}
+BENCHMARK(BM_Groups3WindowScoreKeystroke)->Unit(benchmark::kMicrosecond);
+
 } // namespace

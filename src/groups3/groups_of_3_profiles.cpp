@@ -22,7 +22,6 @@ const Groups3Profile& openGroups3Profile() {
         p.qualificationChecks = true;
         p.manualCreation = true;
         p.generalDataWindow = "frmGen";
-        p.seedOptionWindow = "frmGen";
         p.groupsOf4Window = "frmGironida4";
         p.predefinitionWindow = "frmDefinizione";
         p.gameTurnsWindow = "frmTurni";
@@ -51,9 +50,8 @@ const Groups3Profile& veteranGroups3Profile() {
         p.scoreBoxesFirstInTabOrder = true;
         p.leftShift = -120;
         p.height = 7395;
-        p.clubsFrom = TournamentId::Veteran;
+        p.generalDataTournament = TournamentId::Veteran;
         p.generalDataWindow = "frmGenVE";
-        p.seedOptionWindow = "frmGenVE";
         p.groupsOf4Window = "frmGironida4VE";
         p.gameTurnsWindow = "frmTurniVE";
         p.gameTurnsRefusal =
@@ -78,8 +76,6 @@ const Groups3Profile& consolationGroups3Profile() {
         p.fistfByPlayerCount = true;
         p.scoreBoxesFirstInTabOrder = true;
         p.leftShift = -120;
-        p.clubsFrom = TournamentId::Open;
-        p.seedOptionWindow = "frmGen";
         p.groupsOf4Window = "frmGironi4IV";
         p.pageUpTo16 = "frmOttaviIV";
         return p;

@@ -30,9 +30,9 @@ struct Groups3Profile {
     bool scoreBoxesFirstInTabOrder = false;  // txtr11 takes the focus when the window opens
     int leftShift = 0;                       // twips every control stands left of the Open layout
     int height = 7305;                       // designed height, twips
-    state::TournamentId clubsFrom = state::TournamentId::Open; // competitor list of the same-club marking
+    // Whose general-data window holds the competitor list of the club marks and the seed option.
+    state::TournamentId generalDataTournament = state::TournamentId::Open;
     std::string generalDataWindow;   // shown again on unload; "" for the Consolation window
-    std::string seedOptionWindow;    // whose Option11 / Option12 place the seeds
     std::string groupsOf4Window;     // the other window of a mixed composition
     std::string predefinitionWindow; // shown by Command4
     std::string gameTurnsWindow;     // shown by Command8; "" when Command8 prints
@@ -86,7 +86,10 @@ class GroupsOf3Window : public app::TournamentWindow, public GroupPageLink {
     void markSameClub();
     void recomputeStandings();
     void showStandings(const Standings& standings);
+    void wireScoresAndStandings();
     void onScoreChanged(int match, int side);
+    void onScoreKeyDown(int match, int side, int keyCode);
+    void modifyFinalStandings();
     void handOverToGroupsOf4(int group, int focusMatch);
 
     // Qualification options and stage buttons.

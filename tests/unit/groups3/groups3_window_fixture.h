@@ -15,24 +15,7 @@ using state::TournamentId;
 
 // The program with its frame window up, competitor lists filled straight into the state.
 struct Groups3WindowTest : ::testing::Test {
-    Groups3WindowTest() : program(forms::Services::headless()), gestures(program.forms()) {
-        for (const char* name : {"frmGen", "frmGenVE"})
-            if (!forms().isRegistered(name)) registerGeneralDataStand(name);
-        program.start();
-    }
-
-    // Where the general-data windows are not built in, a window with their seed options stands in.
-    void registerGeneralDataStand(const std::string& name) {
-        forms().registerForm(name, [this, name](forms::Application&) {
-            auto window = std::make_unique<app::TournamentWindow>(
-                program.context(), name,
-                app::ActivationProfile{name == "frmGen" ? TournamentId::Open : TournamentId::Veteran, false,
-                                       state::TournamentKind::CompetitorList, 0, true});
-            window->add<forms::OptionButton>("Option11");
-            window->add<forms::OptionButton>("Option12").setValue(true);
-            return window;
-        });
-    }
+    Groups3WindowTest() : program(forms::Services::headless()), gestures(program.forms()) { program.start(); }
 
     state::ProgramState& st() { return program.state(); }
     state::TournamentState& open() { return st().open; }

@@ -1,0 +1,56 @@
+#pragma once
+
+// Names and places shared by the source files of the groups-of-3 window.
+
+#include "forms/form.h"
+#include "groups3/standings.h"
+#include "state/tournament_state.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace korvel::groups3::page {
+
+// The standings columns of a place's row: label prefix, column head, its label, left edge.
+struct StandingsColumn {
+    const char* prefix;
+    const char* head;
+    const char* headLabel;
+    int left;
+};
+inline constexpr std::array<StandingsColumn, 7> kStandingsColumns{{{"etcpunti", "P", "Label5", 7200},
+                                                                   {"etcgiocate", "G", "Label9", 7920},
+                                                                   {"etcvinte", "W", "Label13", 8400},
+                                                                   {"etcpari", "D", "Label14", 8880},
+                                                                   {"etcperse", "L", "Label15", 9360},
+                                                                   {"etcfatte", "S", "Label16", 10080},
+                                                                   {"etcsubite", "F", "Label17", 10560}}};
+
+// txtr11 .. txtr32: the score box of a match's side; etc11 .. etc32: its match label; etc1 .. etc3.
+inline std::string scoreBoxName(int match, int side) {
+    return "txtr" + std::to_string(scoreCell(match, side));
+}
+inline std::string matchLabelName(int match, int side) {
+    return "etc" + std::to_string(scoreCell(match, side));
+}
+inline std::string squareName(int slot) {
+    return "etc" + std::to_string(slot);
+}
+
+// Raises the loading guard while code shows a window that must not set itself up.
+class LoadingGuard {
+  public:
+    explicit LoadingGuard(state::ProgramState& st) : st_(st) { st_.loadingFlag = 1; }
+    ~LoadingGuard() { st_.loadingFlag = 0; }
+    LoadingGuard(const LoadingGuard&) = delete;
+    LoadingGuard& operator=(const LoadingGuard&) = delete;
+
+  private:
+    state::ProgramState& st_;
+};
+
+// Empties a list or combo box of the window, when it has one of that name, and fills it with the items.
+void fillList(forms::Form& window, const std::string& name, const std::vector<std::string>& items);
+
+} // namespace korvel::groups3::page
