@@ -31,6 +31,7 @@ void GroupsOf3Window::buildControls() {
     buildGroupPage();
     buildStandings();
     wireScoresAndStandings();
+    wirePlacement();
     wireOptionsAndButtons();
     setTabOrder();
 }
@@ -138,10 +139,6 @@ void GroupsOf3Window::buildGroupPage() {
         referee.setFont(kBold);
         auto& combo = add<ComboBox>("cmbarbitro" + std::to_string(m));
         combo.move(x(6960), top + 360, 3015, 315);
-        combo.onChange = [this, m, &combo] {
-            const int g = shownGroup();
-            if (g >= 1) tournament().groupReferees(m, g) = combo.text();
-        };
     }
 }
 

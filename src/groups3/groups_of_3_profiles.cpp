@@ -78,6 +78,8 @@ const Groups3Profile& consolationGroups3Profile() {
         p.leftShift = -120;
         p.groupsOf4Window = "frmGironi4IV";
         p.pageUpTo16 = "frmOttaviIV";
+        p.tooManyFinalistsMessage = "Troppi qualificati. Indicare l'opzione di qualificazione solo del primo "
+                                    "classificato.";
         return p;
     }();
     return profile;

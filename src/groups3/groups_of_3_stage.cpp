@@ -1,5 +1,8 @@
 #include "groups3/groups_of_3_window.h"
 
+#include "groups3/heat_state.h"
+#include "groups3/next_stage.h"
+
 namespace korvel::groups3 {
 
 using namespace korvel::forms;
@@ -12,6 +15,9 @@ const std::string kFirstTwo = "Two players for group will qualify.";
 const std::string kFistfTwo = "FISTF Guidelines establish two classified for group.";
 const std::string kNotAbove96 = "With groups of 3 it's not possible two qualified per group if the number of "
                                 "competitors is more than 96.";
+const std::string kMissingResult =
+    "I am sorry, but you have to insert oll the results of the preliminary heat "
+    "before to go to the final stage.";
 const std::string kDefinitionLost =
     "You had defined the matches of Final Stage. If you modify number of qualified "
     "you have also to change the final stage.";
@@ -26,6 +32,7 @@ void GroupsOf3Window::wireOptionsAndButtons() {
     if (profile_.hasFinalStagePredefinition)
         button("Command4").onClick = [this] { showIfRegistered(profile_.predefinitionWindow); };
     button("Command8").onClick = [this] { showGameTurns(); };
+    button("Command3").onClick = [this] { goToNextStage(); };
 
     auto& forward = button("Command1");
     auto& back = button("Command2");
@@ -83,6 +90,57 @@ void GroupsOf3Window::showGameTurns() {
 
 void GroupsOf3Window::showIfRegistered(const std::string& window) {
     if (!window.empty() && ctx().forms.isRegistered(window)) ctx().forms.show(window);
+}
+
+void GroupsOf3Window::goToNextStage() {
+    auto& t = tournament();
+    const NextStageCheck check = checkNextStage(gateGroups(t), t.qualifiedPerGroup);
+    switch (check.outcome) {
+    case NextStageCheck::Outcome::MissingResult:
+        ctx().attention(kMissingResult);
+        showGroupOnItsPage(check.group, check.match);
+        return;
+    case NextStageCheck::Outcome::EmptyQualifierSlot:
+        ctx().attention(emptyQualifierSlotMessage(check.group, check.slot));
+        showGroupOnItsPage(check.group, 0);
+        return;
+    case NextStageCheck::Outcome::TooFewFinalists:
+        ctx().attention(kTooFewFinalistsMessage);
+        return;
+    case NextStageCheck::Outcome::Ready:
+        break;
+    }
+    std::string page;
+    switch (firstFinalStagePage(check.finalists)) {
+    case FinalStagePage::ThirtySecondFinals:
+        page = profile_.pageAbove32;
+        break;
+    case FinalStagePage::SixteenthFinals:
+        page = profile_.page17To32;
+        break;
+    case FinalStagePage::FinalStage:
+        page = profile_.pageUpTo16;
+        break;
+    }
+    if (page.empty()) {
+        // A refused count is not stored: the final stage keeps reading the last count it was built for.
+        if (!profile_.tooManyFinalistsMessage.empty()) app().msgBox(profile_.tooManyFinalistsMessage);
+        return;
+    }
+    t.finalStagePlayerCount = check.finalists;
+    showIfRegistered(page);
+}
+
+void GroupsOf3Window::showGroupOnItsPage(int group, int focusMatch) {
+    if (group > tournament().groupsOf3Count) {
+        handOverToGroupsOf4(group, focusMatch);
+        return;
+    }
+    showGroup(group);
+    if (focusMatch > 0)
+        focusScore(focusMatch);
+    else
+        focusFirstEmptyScore();
 }
 
 } // namespace korvel::groups3

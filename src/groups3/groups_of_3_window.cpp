@@ -73,7 +73,7 @@ void GroupsOf3Window::setUpHeat() {
 
 void GroupsOf3Window::drawHeat() {
     auto& t = tournament();
-    const Composition composition{t.groupCount, t.groupsOf3Count, t.groupsOf4Count, t.qualifiedPerGroup};
+    const Composition composition = compositionOf(t);
     const std::vector<std::string> ranked = rankedNames();
     if (profile_.manualCreation && t.manualGroupsFlag == 1) {
         if (t.groupsOf4Count > 0) prepareGroupsOf4Window(false);

@@ -39,6 +39,7 @@ struct Groups3Profile {
     std::string gameTurnsRefusal;    // Command8 in a groups-of-4 tournament
     // First page of the final stage by number of finalists; "" = that count is refused.
     std::string pageAbove32, page17To32, pageUpTo16;
+    std::string tooManyFinalistsMessage; // shown, without a title, for a refused count
 };
 
 const Groups3Profile& openGroups3Profile();
@@ -92,6 +93,17 @@ class GroupsOf3Window : public app::TournamentWindow, public GroupPageLink {
     void modifyFinalStandings();
     void handOverToGroupsOf4(int group, int focusMatch);
 
+    // Placement and referees.
+    void wirePlacement();
+    void recordDrag(forms::Control& source);
+    void onDragCancel(forms::Control& source) override;
+    void dropOnSquare(int target);
+    void dropOnMatchLabel(int match, int side);
+    void squareChanged(int square);
+    void placeFromBand(int band);
+    void refreshAfterPlacement();
+    void refereePicked(int match);
+
     // Qualification options and stage buttons.
     void wireOptionsAndButtons();
     void onlyFirstQualify();
@@ -99,10 +111,15 @@ class GroupsOf3Window : public app::TournamentWindow, public GroupPageLink {
     void setQualifiedPerGroup(int count);
     void showGameTurns();
     void showIfRegistered(const std::string& window);
+    void goToNextStage();
+    void showGroupOnItsPage(int group, int focusMatch);
 
     const Groups3Profile& profile_;
     // Working values of the window.
-    bool screenBusy_ = false; // the page is being rewritten: the squares copy nothing into the matches
+    bool screenBusy_ = false;  // the page is being rewritten or a drag is under way: squares copy nothing
+    bool dragPending_ = false; // a drag is under way and waits for its drop
+    std::string draggedPlayerName_; // caption of the square the drag began on
+    int dragSourceSquare_ = 0;      // that square, 1..3
 };
 
 } // namespace korvel::groups3

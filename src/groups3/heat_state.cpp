@@ -76,6 +76,10 @@ void writeComposition(TournamentState& t, const Composition& composition) {
     t.qualifiedPerGroup = composition.qualifiedPerGroup;
 }
 
+Composition compositionOf(const TournamentState& t) {
+    return {t.groupCount, t.groupsOf3Count, t.groupsOf4Count, t.qualifiedPerGroup};
+}
+
 void writeFistfRow(TournamentState& t, const FistfRow& row, Round firstRound) {
     for (int r = roundsFrom(firstRound); r < kRoundCount; ++r) {
         const Round round = static_cast<Round>(r);
@@ -176,6 +180,16 @@ void storeExchanges(TournamentState& t, int group, const ExchangeFlags& flags) {
 
 void clearExchanges(TournamentState& t, int group) {
     storeExchanges(t, group, ExchangeFlags{});
+}
+
+std::vector<GateGroup> gateGroups(const TournamentState& t) {
+    const Composition composition = compositionOf(t);
+    std::vector<GateGroup> groups;
+    for (int g = 1; g <= t.groupCount && g <= t.capacity.maxGroups; ++g) {
+        const StandingsInput input = standingsInput(t, g, groupSize(composition, g), false);
+        groups.push_back({{input.memberNames[0], input.memberNames[1]}, input.matches, input.scores});
+    }
+    return groups;
 }
 
 std::string playerAtPlace(const TournamentState& t, int group, int place) {

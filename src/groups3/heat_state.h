@@ -6,6 +6,7 @@
 #include "groups3/composition.h"
 #include "groups3/draw.h"
 #include "groups3/group_matches.h"
+#include "groups3/next_stage.h"
 #include "groups3/standings.h"
 #include "state/tournament_state.h"
 
@@ -19,6 +20,7 @@ state::KnockoutRound& roundOf(state::TournamentState& t, Round round);
 int& matchCountOf(state::TournamentState& t, Round round);
 
 void writeComposition(state::TournamentState& t, const Composition& composition);
+Composition compositionOf(const state::TournamentState& t);
 
 // The round sizes and the pairing cells of a FISTF row, from firstRound (the earliest round the
 // tournament has) on; a group cell holds a number, a round letter a text. Cells past a round's size are
@@ -49,6 +51,9 @@ void storeStandings(state::TournamentState& t, int group, const Standings& stand
 void storeExchanges(state::TournamentState& t, int group, const ExchangeFlags& flags);
 // Forgets the director's exchanges of the group (places 1-2, 2-3 and 3-4).
 void clearExchanges(state::TournamentState& t, int group);
+
+// Every group 1..groupCount as "Go to the next stage" checks it: a group of 4 with its six matches.
+std::vector<GateGroup> gateGroups(const state::TournamentState& t);
 
 // The player at a place of a group's final standings, "" when the place holds no slot.
 std::string playerAtPlace(const state::TournamentState& t, int group, int place);
