@@ -63,22 +63,19 @@ void GroupsOf3Window::setUpHeat() {
 
     label("etcnumerogirone").setCaption("1");
     label("etcnumgir").setCaption(std::to_string(t.groupCount));
-    const std::vector<std::string> ranked = rankedNames();
-    const std::array<Band, 3> bands = bandLayout(t.playerCount, t.groupCount);
-    for (int b = 1; b <= 3; ++b)
-        fillList(*this, "lstElenco" + std::to_string(b), bandMembers(ranked, bands[b - 1]));
+    fillBandLists(*this);
     // Selecting the option runs its handler, which tells the director and stores the count.
     if (plan.composition.qualifiedPerGroup == 1) option("Option1").setValue(true);
 }
 
 void GroupsOf3Window::drawHeat() {
     auto& t = tournament();
-    const Composition composition = compositionOf(t);
-    const std::vector<std::string> ranked = rankedNames();
     if (profile_.manualCreation && t.manualGroupsFlag == 1) {
         if (t.groupsOf4Count > 0) prepareGroupsOf4Window(false);
         return;
     }
+    const Composition composition = compositionOf(t);
+    const std::vector<std::string> ranked = rankedNames();
     const SeedOption seeds = registration::seedsDrawn(ctx(), profile_.generalDataTournament)
                                  ? SeedOption::DrawSeeds
                                  : SeedOption::SeedNumberIsGroupNumber;
@@ -105,16 +102,21 @@ void GroupsOf3Window::prepareGroupsOf4Window(bool fillReferees) {
         LoadingGuard guard(ctx().state);
         other = &ctx().forms.load(profile_.groupsOf4Window);
     }
-    const std::vector<std::string> ranked = rankedNames();
-    if (fillReferees) {
-        for (int m = 1; m <= 6; ++m)
-            fillList(*other, "cmbarbitro" + std::to_string(m), ranked);
+    if (!fillReferees) {
+        fillBandLists(*other);
         return;
     }
+    const std::vector<std::string> ranked = rankedNames();
+    for (int m = 1; m <= 6; ++m)
+        fillList(*other, "cmbarbitro" + std::to_string(m), ranked);
+}
+
+void GroupsOf3Window::fillBandLists(Form& window) const {
     const auto& t = tournament();
+    const std::vector<std::string> ranked = rankedNames();
     const std::array<Band, 3> bands = bandLayout(t.playerCount, t.groupCount);
     for (int b = 1; b <= 3; ++b)
-        fillList(*other, "lstElenco" + std::to_string(b), bandMembers(ranked, bands[b - 1]));
+        fillList(window, "lstElenco" + std::to_string(b), bandMembers(ranked, bands[b - 1]));
 }
 
 void GroupsOf3Window::onUnload() {

@@ -77,6 +77,7 @@ class GroupsOf3Window : public app::TournamentWindow, public GroupPageLink {
     void setUpHeat();
     void drawHeat();
     void prepareGroupsOf4Window(bool fillReferees);
+    void fillBandLists(forms::Form& window) const;
     std::vector<std::string> rankedNames() const;
 
     // Page.

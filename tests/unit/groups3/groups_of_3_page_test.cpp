@@ -115,6 +115,17 @@ TEST_F(Groups3PageTest, ForwardOnTheLastGroupOf3HandsTheFirstGroupOf4Over) {
     EXPECT_EQ(window().focused(), &control("txtr11"));
 }
 
+TEST_F(Groups3PageTest, ManualCreationGivesTheGroupsOf4WindowTheBands) {
+    registerGroupsOf4Stand();
+    enterOpen(11, true);
+    open().manualGroupsFlag = 1;
+    show("frmGironida3");
+    auto& stand = forms().form("frmGironida4");
+    EXPECT_EQ(dynamic_cast<forms::ItemList&>(stand.control("lstElenco3")).texts(),
+              (std::vector<std::string>{"P07", "P08", "P09", "P10", "P11"}));
+    EXPECT_EQ(dynamic_cast<forms::ItemList&>(stand.control("cmbarbitro1")).count(), 0);
+}
+
 TEST_F(Groups3PageTest, WithoutTheGroupsOf4WindowForwardOnTheLastGroupOf3DoesNothing) {
     enterOpen(7, true);
     show("frmGironida3");
