@@ -1,6 +1,7 @@
 #include "app/window_registry.h"
 
 #include "groups3/groups_of_3_window.h"
+#include "knockout/final_stage_window.h"
 #include "registration/registration.h"
 
 namespace korvel::app {
@@ -9,6 +10,7 @@ void registerTournamentWindows(Context& ctx) {
     (void)ctx;
     groups3::registerGroupsOf3Windows(ctx);
     registration::registerRegistrationWindows(ctx);
+    knockout::registerFinalStageWindows(ctx);
 }
 
 } // namespace korvel::app

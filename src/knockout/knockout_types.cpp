@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "state/state_value.h"
+
 namespace korvel::knockout {
 
 int fullMatchCount(Level level) {
@@ -104,16 +106,8 @@ std::string groupPlayer(const GroupTable& table, int group, int place) {
     return g.memberNames[slot];
 }
 
-int leadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > INT_MAX) return INT_MAX;
-    }
-    return static_cast<int>(value);
+int cellNumber(const std::string& text) {
+    return static_cast<int>(std::clamp<long>(state::leadingNumber(text), INT_MIN, INT_MAX));
 }
 
 int bracketRow(Level level, int match) {

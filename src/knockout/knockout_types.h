@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "state/codes.h"
+
 namespace korvel::knockout {
 
 // Levels of the knock-out ladder, earliest first; the value indexes Bracket::rounds.
@@ -27,8 +29,8 @@ std::optional<Level> previousLevel(Level level);
 // "" for the semifinals and the final, whose winners are never named by a cell.
 std::string_view roundLetter(Level level);
 
-// How the pairings of the final stage are fixed; values as stored.
-enum class FinalStageDefinition { None = 0, UserDefined = 1, FistfGuidelines = 2 };
+using state::FinalStageDefinition;
+// The pairings come from the pairing table (user-defined or FISTF).
 inline bool isPredefined(FinalStageDefinition d) {
     return d != FinalStageDefinition::None;
 }
@@ -120,9 +122,9 @@ struct PlayerLists {
 // The player at `place` of `group`; "" when group, place or slot is out of range or the slot is empty.
 std::string groupPlayer(const GroupTable& table, int group, int place);
 
-// The number a cell's text begins with (leading blanks skipped), 0 when it begins with no digit;
-// very long numbers saturate instead of overflowing.
-int leadingNumber(std::string_view text);
+// The leading number of a pairing or standings cell as the state reads it, kept within int so that a
+// huge number never wraps round to a valid group or match.
+int cellNumber(const std::string& text);
 
 // Rows of the final-stage page: 0-7 the 8th finals, 8-11 the quarter-finals, 12-13 the semifinals, 14 the
 // final. -1 for a match that has no row.

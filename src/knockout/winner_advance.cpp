@@ -90,10 +90,10 @@ AdvanceReport distributeBarrageWinners(Bracket& bracket, Level level, Level next
 // The name a pairing cell gives; none when the cell leaves the seat as it is.
 std::optional<std::string> resolveSource(const PairingSource& source, Level level,
                                          const std::vector<std::string>& winners, const GroupTable& groups) {
-    int group = leadingNumber(source.group);
-    if (group > 0) return groupPlayer(groups, group, leadingNumber(source.position));
+    int group = cellNumber(source.group);
+    if (group > 0) return groupPlayer(groups, group, cellNumber(source.position));
     if (source.group != roundLetter(level)) return std::nullopt;
-    int m = leadingNumber(source.position);
+    int m = cellNumber(source.position);
     if (m < 1 || m > static_cast<int>(winners.size())) return std::nullopt;
     return winners[m - 1];
 }
@@ -161,7 +161,7 @@ AdvanceReport advanceAll(Bracket& bracket, const GroupTable& groups) {
 void seatFromPairingTable(Bracket& bracket, const GroupTable& groups, Level level) {
     Round& round = bracket.round(level);
     auto qualifier = [&](const PairingSource& cell) {
-        return groupPlayer(groups, leadingNumber(cell.group), leadingNumber(cell.position));
+        return groupPlayer(groups, cellNumber(cell.group), cellNumber(cell.position));
     };
     for (int m = 1; m <= playedMatchCount(bracket, level); ++m) {
         // A match beyond the table has empty cells, which seat the empty name.

@@ -1,0 +1,56 @@
+#pragma once
+
+// The final-stage page's rules: what it shows and writes when it is loaded, and how the focus walks
+// its rows.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "knockout/knockout_types.h"
+
+namespace korvel::knockout {
+
+inline constexpr int kBracketRows = 15;
+
+struct PageSetUpInput {
+    bool directElimination = false; // the first stage was a direct elimination
+    int finalists = 0;              // x: after groups the qualified players, after a direct elimination N
+    int qualifiedPerGroup = 2;      // 1 or 2 (groups only)
+    GroupTable groups;              // the group table (groups only)
+    // Direct elimination: the players going on in order (winners, then list-1 and list-2 byes) and the
+    // first-stage matches with their results.
+    std::vector<std::string> firstStageQualified;
+    std::vector<Match> firstStage;
+    // Items of the 16th-finals page's first referee box, offered again when 17 to 31 players went on.
+    std::vector<std::string> sixteenthPageReferees;
+};
+
+struct PageSetUp {
+    std::array<std::optional<int>, kLevelCount> counts{}; // match counts to store, by levelIndex
+    std::array<bool, kBracketRows> rowVisible{};
+    std::optional<Level> barrageHeading; // the round whose heading reads "BARRAGES"
+    bool backToPreliminaryHeat = false;  // Command2 reads "To the preliminary heat"
+    PlayerLists lists;
+    // Set-up entries of each round's referee boxes (the losers of the round before are added apart).
+    std::array<std::vector<std::string>, kLevelCount> refereeOffers;
+    // Predefined pairings: the first round is seated from its pairing cells.
+    std::optional<Level> seatFromPairingTable;
+};
+
+// The page's set-up. `bracket` holds the counts a direct elimination or the 16th-finals page left, the
+// 8th-final pairings the 16th-finals page seated, and the mode.
+PageSetUp pageSetUp(const PageSetUpInput& input, const Bracket& bracket);
+
+// Rounds played before the page's first round take no part on the page, whatever counts they kept:
+// their counts become 0, but for the 16th finals of a page entered from them (their losers referee).
+void restrictToPage(Bracket& bracket, bool directElimination);
+
+// The row below / above a row among the rows the stored match counts use (the final always): from the
+// last row of a round to the first of the next, from the first back to the last of the one before;
+// none past the final or above the first row.
+std::optional<int> nextRow(const Bracket& bracket, int row);
+std::optional<int> previousRow(const Bracket& bracket, int row);
+
+} // namespace korvel::knockout

@@ -1,0 +1,35 @@
+#pragma once
+
+// The knock-out rules work on plain brackets and group tables; these read them from one tournament's
+// state and write the results back.
+
+#include <vector>
+
+#include "knockout/knockout_types.h"
+#include "state/tournament_state.h"
+
+namespace korvel::knockout {
+
+// The state's arrays of a level's matches; nullptr for the final, which has single values.
+state::KnockoutRound* roundCells(state::TournamentState& t, Level level);
+const state::KnockoutRound* roundCells(const state::TournamentState& t, Level level);
+// The stored match count of a level; nullptr for the final.
+int* matchCountCell(state::TournamentState& t, Level level);
+
+// Every round's matches (as far as the state's arrays reach), counts, pairing cells, finalists and mode.
+Bracket readBracket(const state::TournamentState& t);
+// Writes the match records of every round back; cells whose text is unchanged keep their stored form.
+void writeMatches(state::TournamentState& t, const Bracket& bracket);
+
+// Groups 1..groupCount (bounded by the state's arrays): slots and places 1..5.
+GroupTable readGroupTable(const state::TournamentState& t);
+
+// The direct-elimination first stage, matches 1..firstStageMatchCount: the sides from the first-stage
+// names, the results from the 32nd-final record that keeps them.
+std::vector<Match> readFirstStage(const state::TournamentState& t);
+
+// Leaving the final-stage page with annulment: the 8th finals lose their results and referees but keep
+// their pairings; the quarter-finals, the semifinals and the final are emptied.
+void annulFinalStage(Bracket& bracket);
+
+} // namespace korvel::knockout

@@ -1,0 +1,110 @@
+#include <memory>
+
+#include "knockout/final_stage_window.h"
+
+namespace korvel::knockout {
+
+using state::StageWindow;
+using state::TournamentFormula;
+using state::TournamentId;
+
+const FinalStageProfile& openFinalStageProfile() {
+    static const FinalStageProfile profile = [] {
+        FinalStageProfile p;
+        p.name = "frmOttavi";
+        p.caption = "Final Stage Open Tournament";
+        p.activation = {TournamentId::Open, false, std::nullopt, state::code(StageWindow::FinalStage), false};
+        p.list1Heading = "List first classified";
+        p.list2Heading = "List second classified";
+        p.rowShotsCaption = "R.S.";
+        p.printTurnsCaption = "Print the turns of the Final Stage";
+        p.hasConsolationTransfer = true;
+        p.groupsOf3Page = "frmGironida3";
+        p.groupsOf4Page = "frmGironida4";
+        p.groupsOf5Page = "frmGironida5";
+        p.sixteenthFinalPage = "frm16esimi";
+        p.directEliminationPage = "frmElimin";
+        return p;
+    }();
+    return profile;
+}
+
+const FinalStageProfile& veteranFinalStageProfile() {
+    static const FinalStageProfile profile = [] {
+        FinalStageProfile p;
+        p.name = "frmOttaviVE";
+        p.caption = "Final Stage Veteran Tournament";
+        p.activation = {TournamentId::Veteran, false, std::nullopt, state::code(StageWindow::FinalStage),
+                        false};
+        p.height = 7395;
+        p.list1Heading = "List of first classified";
+        p.list2Heading = "List of second classified";
+        p.rowShotsCaption = "T.P.";
+        p.printTurnsCaption = "Print the turns of the final stage";
+        p.veteranTexts = true;
+        p.automaticCalculationWorks = false;
+        p.listCommandsEnabled = false;
+        p.listCommandsAfterDirectElimination = true;
+        p.noDefinitionAfterDirectElimination = true;
+        p.pairingHints = false;
+        p.groupsOf3Page = "frmGironida3VE";
+        p.groupsOf4Page = "frmGironida4VE";
+        p.sixteenthFinalPage = "frm16esimiVE";
+        p.directEliminationPage = "frmEliminVE";
+        return p;
+    }();
+    return profile;
+}
+
+const FinalStageProfile& consolationFinalStageProfile() {
+    static const FinalStageProfile profile = [] {
+        FinalStageProfile p;
+        p.name = "frmOttaviIV";
+        p.caption = "Final Stage Consolation Tournament";
+        p.activation = {TournamentId::Consolation, false, std::nullopt,
+                        state::code(state::ConsolationStageWindow::FinalStage), false};
+        p.height = 7395;
+        p.list1Heading = "List first classified";
+        p.list2Heading = "List second classified";
+        p.rowShotsCaption = "R.S.";
+        p.printTurnsCaption = "Print the turns of the final stage";
+        p.hasAutomaticCalculation = false;
+        p.automaticCalculationWorks = false;
+        p.pairingHints = false;
+        p.updateListsLeft = 7320;
+        p.backCaption = "To the preliminary heat";
+        p.backTop = 360;
+        p.refereeHeadingWidth = 855;
+        p.groupsOf3Page = "frmGironi3IV";
+        p.groupsOf4Page = "frmGironi4IV";
+        p.directEliminationPage = "frmEliminIV";
+        p.backByFormulaOnly = true;
+        return p;
+    }();
+    return profile;
+}
+
+std::string previousPage(const FinalStageProfile& p, TournamentFormula formula, int finalists) {
+    if (formula == TournamentFormula::DirectElimination)
+        return !p.backByFormulaOnly && finalists > 32 ? p.sixteenthFinalPage : p.directEliminationPage;
+    if (!p.backByFormulaOnly && finalists > 16) return p.sixteenthFinalPage;
+    switch (formula) {
+    case TournamentFormula::GroupsOf3:
+        return p.groupsOf3Page;
+    case TournamentFormula::GroupsOf4:
+        return p.groupsOf4Page;
+    case TournamentFormula::GroupsOf5:
+        return p.groupsOf5Page;
+    default:
+        return "";
+    }
+}
+
+void registerFinalStageWindows(app::Context& ctx) {
+    for (const FinalStageProfile* p :
+         {&openFinalStageProfile(), &veteranFinalStageProfile(), &consolationFinalStageProfile()})
+        ctx.forms.registerForm(
+            p->name, [&ctx, p](forms::Application&) { return std::make_unique<FinalStageWindow>(ctx, *p); });
+}
+
+} // namespace korvel::knockout
