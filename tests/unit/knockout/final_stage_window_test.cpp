@@ -253,3 +253,33 @@ TEST_F(FinalStageTest, MarksNeedALevelMatchWithDifferingTieBreaksAndStayInStep) 
 
 } // namespace
 } // namespace korvel::knockout::testing
+
+namespace korvel::knockout::testing {
+namespace {
+
+TEST_F(FinalStageTest, APageFilledByAFileReaderKeepsItsRefereeListsAsTheyWere) {
+    groupStage(TournamentId::Open, 8);
+    t().eighthFinalMatchCount = 8;
+    t().quarterFinalMatchCount = 4;
+    t().semiFinalMatchCount = 2;
+    t().eighthFinal.side1Names[1] = "S1";
+    t().eighthFinal.side2Names[1] = "T1";
+    t().eighthFinal.side1Scores[1] = "2";
+    t().eighthFinal.side2Scores[1] = "0";
+    t().quarterFinal.referees[1] = "T1"; // chosen from the quarter-final lists before the file was saved
+    st().loadingFlag = 1;
+    show();
+    for (int row = 0; row < 8; ++row)
+        for (const char* name : {"A3", "B3"})
+            dynamic_cast<forms::ComboBox&>(control("cmbarbitro", row)).addItem(name);
+    st().loadingFlag = 0;
+    page().takeRefereeListsFromPage();
+
+    type("txtr1", 0, "3");
+    EXPECT_EQ(items("cmbarbitro", 3), (std::vector<std::string>{"A3", "B3"}));
+    EXPECT_TRUE(items("cmbarbitro", 9).empty()) << "the loser chosen before stays out of the lists";
+    EXPECT_EQ(text("etcg1", 8), "S1");
+}
+
+} // namespace
+} // namespace korvel::knockout::testing
