@@ -23,6 +23,8 @@ class Observer {
     virtual void activeChildChanged(Form*) {}
     virtual void controlAdded(Control&) {}
     virtual void controlChanged(Control&) {}
+    // The control a window's focus ended on after a focus move (its GotFocus has run).
+    virtual void focusChanged(Control&) {}
     virtual void menuChanged(MenuEntry&) {}
     virtual void quitRequested() {}
 };

@@ -136,8 +136,10 @@ bool TextBox::setText(const std::string& text) {
 
 void TextBox::setSelection(int start, int length) {
     const int size = static_cast<int>(text_.size());
+    const int oldStart = selStart_, oldLength = selLength_;
     selStart_ = std::clamp(start, 0, size);
     selLength_ = std::clamp(length, 0, size - selStart_);
+    if (selStart_ != oldStart || selLength_ != oldLength) changed();
 }
 
 bool TextBox::typeText(const std::string& chars) {

@@ -73,6 +73,9 @@ class Control {
     void setTabIndex(int t) { tabIndex_ = t; }
     const std::string& tag() const { return tag_; }
     void setTag(std::string t) { tag_ = std::move(t); }
+    // Automatic drag: pressing the control and moving the pointer drags it; others only take drops.
+    bool draggable() const { return draggable_; }
+    void setDraggable(bool d) { draggable_ = d; }
 
     // Event handlers the window wires. KeyPress may veto a key by setting it to 0.
     std::function<void()> onChange, onClick, onDblClick, onGotFocus, onLostFocus, onMouseMove, onMouseDown,
@@ -103,6 +106,7 @@ class Control {
     int borderStyle_ = 0;
     int tabIndex_ = 0;
     std::string tag_;
+    bool draggable_ = false;
 };
 
 class Label : public Control {

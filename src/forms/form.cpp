@@ -58,6 +58,7 @@ bool Form::setFocus(Control& c) {
     if (old && old->onLostFocus) old->onLostFocus();
     // A LostFocus handler may have moved the focus elsewhere already.
     if (focused_ == &c && c.onGotFocus) c.onGotFocus();
+    if (auto* o = app_.observer(); o && focused_) o->focusChanged(*focused_);
     return true;
 }
 

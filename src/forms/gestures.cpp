@@ -40,7 +40,16 @@ void Gestures::click(Control& c) {
     Application::EventScope scope(app_);
     if (c.onMouseDown) c.onMouseDown();
     if (c.onMouseUp) c.onMouseUp();
-    if (!app_.find(c.form().name())) return;
+    if (app_.find(c.form().name())) clickBody(c);
+}
+
+void Gestures::clicked(Control& c) {
+    requireUsable(c);
+    Application::EventScope scope(app_);
+    clickBody(c);
+}
+
+void Gestures::clickBody(Control& c) {
     if (c.canFocus()) c.form().setFocus(c);
     switch (c.kind()) {
     case ControlKind::CheckBox: {
@@ -144,6 +153,12 @@ void Gestures::dblClickItem(Control& c, int index) {
     if (app_.find(c.form().name()) && c.onDblClick) c.onDblClick();
 }
 
+void Gestures::dblClick(Control& c) {
+    requireUsable(c);
+    Application::EventScope scope(app_);
+    if (c.onDblClick) c.onDblClick();
+}
+
 void Gestures::focus(Control& c) {
     requireUsable(c);
     Application::EventScope scope(app_);
@@ -196,6 +211,12 @@ void Gestures::tickTimers(int count) {
 
 void Gestures::activate(const std::string& formName) {
     app_.show(formName);
+}
+
+void Gestures::closeWindow(Form& f) {
+    if (app_.find(f.name()) != &f) throw FormsError(f.name() + ": the window is not loaded");
+    Application::EventScope scope(app_);
+    app_.unload(f.name());
 }
 
 } // namespace korvel::forms

@@ -18,6 +18,10 @@ class Gestures {
     void click(Control& c);
     void mouseDown(Control& c);
     void mouseUp(Control& c);
+    // The click that ends a press and release already given: focus, then the value change or Click.
+    void clicked(Control& c);
+    // The second click of a double click (the first came as a click): DblClick.
+    void dblClick(Control& c);
     // One character through the control's KeyPress filter, then into the text.
     void typeChar(Control& c, char ch);
     // Focus, select the whole text, then every character as a key press.
@@ -33,9 +37,12 @@ class Gestures {
     void dragNowhere(Control& source);
     void tickTimers(int count = 1);
     void activate(const std::string& formName);
+    // The window's close box: the window unloads as code unloading it would.
+    void closeWindow(Form& f);
 
   private:
     void requireUsable(const Control& c) const;
+    void clickBody(Control& c);
     Application& app_;
 };
 

@@ -1,0 +1,202 @@
+#include "desktop/conversions.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace korvel::desktop {
+
+namespace {
+double dotsPerInch() {
+    static const double dpi = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->logicalDotsPerInchX() : 96.0;
+    }();
+    return dpi;
+}
+} // namespace
+
+int toPixels(double twips) {
+    return static_cast<int>(std::lround(twips * dotsPerInch() / 1440.0));
+}
+
+double toTwips(int pixels) {
+    return pixels * 1440.0 / dotsPerInch();
+}
+
+QRect toPixels(const forms::Rect& r) {
+    // Edges are rounded, not sizes, so controls that touch in twips touch on screen.
+    const int left = toPixels(r.left), top = toPixels(r.top);
+    return QRect(left, top, toPixels(r.left + r.width) - left, toPixels(r.top + r.height) - top);
+}
+
+QColor toQColor(forms::Color c) {
+    if (c & 0x80000000u) {
+        // System colours follow the desktop's palette, so controls blend with the style's own drawing.
+        const QPalette p = QGuiApplication::palette();
+        switch (c & 0xFF) {
+        case 0x01:
+            return QColor(58, 110, 165); // desktop
+        case 0x05:
+            return p.color(QPalette::Base);
+        case 0x07:
+        case 0x08:
+            return p.color(QPalette::WindowText);
+        case 0x12:
+            return p.color(QPalette::ButtonText);
+        case 0x0C:
+            return QColor(171, 171, 171); // application workspace
+        case 0x0D:
+            return p.color(QPalette::Highlight);
+        case 0x0E:
+            return p.color(QPalette::HighlightedText);
+        case 0x10:
+            return p.color(QPalette::Mid);
+        case 0x11:
+            return p.color(QPalette::Disabled, QPalette::Text);
+        case 0x14:
+            return p.color(QPalette::Light);
+        case 0x17:
+            return p.color(QPalette::ToolTipText);
+        case 0x18:
+            return p.color(QPalette::ToolTipBase);
+        default:
+            return p.color(QPalette::Window); // button face, menus and the rest
+        }
+    }
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+Qt::Alignment toQtAlignment(forms::Alignment a) {
+    switch (a) {
+    case forms::Alignment::Right:
+        return Qt::AlignRight;
+    case forms::Alignment::Center:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+QString installedFamily(const std::string& family) {
+    static std::map<std::string, QString> chosen;
+    auto known = chosen.find(family);
+    if (known != chosen.end()) return known->second;
+    const QString name = QString::fromStdString(family);
+    QString result = name;
+    if (!QFontDatabase::hasFamily(name)) {
+        const QString lower = name.toLower();
+        std::vector<QString> candidates;
+        if (lower.contains("courier") || lower.contains("console") || lower.contains("consolas") ||
+            lower.contains("fixedsys") || lower.contains("terminal") || lower.contains("mono"))
+            candidates = {"Liberation Mono", "Cousine", "Courier New", "Nimbus Mono PS", "DejaVu Sans Mono"};
+        else if ((lower.contains("serif") && !lower.contains("sans")) || lower.contains("times") ||
+                 lower.contains("roman") || lower.contains("georgia") || lower.contains("garamond"))
+            candidates = {"Liberation Serif", "Tinos", "Times New Roman", "Nimbus Roman", "DejaVu Serif"};
+        else
+            candidates = {"Liberation Sans", "Arimo", "Arial", "Nimbus Sans", "Helvetica", "DejaVu Sans"};
+        result = QString();
+        for (const QString& c : candidates)
+            if (QFontDatabase::hasFamily(c)) {
+                result = c;
+                break;
+            }
+        if (result.isEmpty()) result = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }
+    chosen[family] = result;
+    return result;
+}
+
+QFont toQFont(const forms::Font& f) {
+    const QString family = installedFamily(f.name);
+    QFont font(family);
+    // DejaVu runs wider than the families it stands in for: its condensed face keeps captions inside
+    // the boxes they were laid out for.
+    if (family.startsWith("DejaVu") && family != QString::fromStdString(f.name))
+        font.setStretch(QFont::SemiCondensed);
+    font.setPointSizeF(f.size > 0 ? f.size : 8.25);
+    font.setBold(f.bold);
+    if (f.bold && f.name.find("Black") != std::string::npos) font.setWeight(QFont::Black);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+QFont toQFont(const forms::PrinterFont& f) {
+    return toQFont(forms::Font{f.name, f.size, f.bold, f.italic, f.underline});
+}
+
+QString toQString(const std::string& s) {
+    QString text = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    text.replace("\r\n", "\n");
+    return text;
+}
+
+std::string toStdString(const QString& s) {
+    return s.toUtf8().toStdString();
+}
+
+int toQtOffset(const std::string& utf8, int byteOffset) {
+    if (byteOffset <= 0) return 0;
+    const auto n = std::min<std::size_t>(static_cast<std::size_t>(byteOffset), utf8.size());
+    return static_cast<int>(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(n)).size());
+}
+
+int toByteOffset(const QString& text, int qtOffset) {
+    if (qtOffset <= 0) return 0;
+    return static_cast<int>(text.left(qtOffset).toUtf8().size());
+}
+
+int keyCodeOf(int qtKey) {
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+        return forms::keys::Backspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return forms::keys::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return forms::keys::Enter;
+    case Qt::Key_Escape:
+        return forms::keys::Escape;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return forms::keys::Left;
+    case Qt::Key_Up:
+        return forms::keys::Up;
+    case Qt::Key_Right:
+        return forms::keys::Right;
+    case Qt::Key_Down:
+        return forms::keys::Down;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return forms::keys::Delete;
+    default:
+        return 0;
+    }
+}
+
+int shiftOf(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace korvel::desktop

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "forms/printer.h"
+#include "forms/types.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+
+#include <string>
+
+namespace korvel::desktop {
+
+// Twips (1440 to the inch) to pixels at the screen's logical resolution, and back.
+int toPixels(double twips);
+double toTwips(int pixels);
+QRect toPixels(const forms::Rect& r);
+
+// A stored colour (0x00BBGGRR, or a system colour with the high bit set) as the screen shows it.
+QColor toQColor(forms::Color c);
+
+Qt::Alignment toQtAlignment(forms::Alignment a);
+
+// The family to draw a font in: the named one when installed, else an installed one of the same kind.
+QString installedFamily(const std::string& family);
+QFont toQFont(const forms::Font& f);
+QFont toQFont(const forms::PrinterFont& f);
+
+// The program's texts are UTF-8 with "\r\n" line breaks.
+QString toQString(const std::string& s);
+std::string toStdString(const QString& s);
+// Offsets inside a text: bytes of the UTF-8 text against positions of the QString.
+int toQtOffset(const std::string& utf8, int byteOffset);
+int toByteOffset(const QString& text, int qtOffset);
+
+// Windows key codes (what key handlers see) of a Qt key; 0 when the key has none.
+int keyCodeOf(int qtKey);
+// The Shift argument of key handlers: 1 Shift, 2 Ctrl, 4 Alt.
+int shiftOf(Qt::KeyboardModifiers m);
+
+} // namespace korvel::desktop

@@ -1,0 +1,148 @@
+#include "desktop/dialogs.h"
+
+#include "desktop/conversions.h"
+#include "desktop/qt_printer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+namespace korvel::desktop {
+
+namespace {
+QString titleOr(const std::string& title) {
+    return title.empty() ? QApplication::applicationDisplayName() : toQString(title);
+}
+} // namespace
+
+QWidget* dialogParent() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+    return nullptr;
+}
+
+forms::Answer DesktopMessages::show(const forms::MessageRequest& request) {
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(titleOr(request.title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(toQString(request.text));
+    using B = QMessageBox::StandardButton;
+    switch (request.buttons) {
+    case forms::Buttons::OK:
+        box.setStandardButtons(B::Ok);
+        break;
+    case forms::Buttons::OKCancel:
+        box.setStandardButtons(B::Ok | B::Cancel);
+        break;
+    case forms::Buttons::YesNo:
+        box.setStandardButtons(B::Yes | B::No);
+        break;
+    case forms::Buttons::YesNoCancel:
+        box.setStandardButtons(B::Yes | B::No | B::Cancel);
+        break;
+    }
+    box.setDefaultButton(request.buttons == forms::Buttons::OK || request.buttons == forms::Buttons::OKCancel
+                             ? B::Ok
+                             : B::Yes);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case B::Ok:
+        return forms::Answer::OK;
+    case B::Yes:
+        return forms::Answer::Yes;
+    case B::No:
+        return forms::Answer::No;
+    default:
+        // Closed without a button: the answer that changes nothing.
+        if (request.buttons == forms::Buttons::OK) return forms::Answer::OK;
+        return request.buttons == forms::Buttons::YesNo ? forms::Answer::No : forms::Answer::Cancel;
+    }
+}
+
+std::optional<std::string> DesktopInput::ask(const std::string& prompt, const std::string& title,
+                                             const std::string& defaultText) {
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(titleOr(title));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(toQString(prompt));
+    dialog.setTextValue(toQString(defaultText));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return toStdString(dialog.textValue());
+}
+
+QStringList nameFilters(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        QString patterns = parts[i + 1].trimmed();
+        patterns.replace(';', ' ');
+        // Qt reads the patterns from the parentheses ending the description.
+        if (description.endsWith("(" + patterns + ")"))
+            out << description;
+        else
+            out << description + " (" + patterns + ")";
+    }
+    return out;
+}
+
+QString defaultSuffix(const QString& nameFilter) {
+    static const QRegularExpression single(R"(\(\*\.([A-Za-z0-9]+)\)$)");
+    const auto match = single.match(nameFilter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+std::optional<forms::FileDialogResult> DesktopFileDialog::ask(const forms::FileDialogRequest& request) {
+    QFileDialog dialog(dialogParent(), toQString(request.title));
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    const QStringList filters = nameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size())) - 1;
+        dialog.selectNameFilter(filters[index]);
+        if (request.save) {
+            // A name typed without extension gets the one of the chosen file kind.
+            dialog.setDefaultSuffix(defaultSuffix(filters[index]));
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                             [&dialog](const QString& f) { dialog.setDefaultSuffix(defaultSuffix(f)); });
+        }
+    }
+    if (!request.initialDir.empty()) dialog.setDirectory(toQString(request.initialDir));
+    if (!request.fileName.empty()) dialog.selectFile(toQString(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = dialog.selectedFiles().first();
+    if (request.fileMustExist && !QFileInfo::exists(path)) return std::nullopt;
+    return forms::FileDialogResult{toStdString(QDir::toNativeSeparators(path)),
+                                   toStdString(QFileInfo(path).fileName())};
+}
+
+void DesktopBeeper::beep() {
+    QApplication::beep();
+}
+
+forms::Services desktopServices() {
+    forms::Services s;
+    s.messages = std::make_unique<DesktopMessages>();
+    s.input = std::make_unique<DesktopInput>();
+    s.files = std::make_unique<DesktopFileDialog>();
+    auto printer = std::make_unique<QtPrinter>();
+    printer->report = [](const std::string& text) {
+        DesktopMessages().show(forms::MessageRequest{text, "Print", forms::Buttons::OK});
+    };
+    s.printer = std::move(printer);
+    s.clock = std::make_unique<forms::SystemClock>();
+    s.random = std::make_unique<forms::MersenneRandom>();
+    s.beeper = std::make_unique<DesktopBeeper>();
+    return s;
+}
+
+} // namespace korvel::desktop

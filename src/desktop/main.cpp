@@ -1,0 +1,43 @@
+#include "app/korvel_app.h"
+#include "desktop/dialogs.h"
+#include "desktop/front_end.h"
+#include "desktop/pictures.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+#include <QMainWindow>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    QApplication::setApplicationName("Korvel");
+    QApplication::setApplicationDisplayName("Korvel");
+    QApplication::setWindowIcon(QIcon(korvel::desktop::programIcon(64)));
+
+    QCommandLineParser options;
+    options.addHelpOption();
+    QCommandLineOption screenshot("screenshot", "Saves a picture of the main window into <file> and ends.",
+                                  "file");
+    QCommandLineOption choose("choose", "Chooses the menu entry <name> at start (may repeat).", "name");
+    options.addOption(screenshot);
+    options.addOption(choose);
+    options.process(qt);
+
+    korvel::app::KorvelApp program(korvel::desktop::desktopServices());
+    korvel::desktop::FrontEnd frontEnd(program.forms());
+    frontEnd.run([&] { program.start(); });
+    if (!frontEnd.frameWindow()) return 1;
+    for (const QString& entry : options.values(choose))
+        QTimer::singleShot(100, [&frontEnd, name = entry.toStdString()] {
+            frontEnd.run([&] { frontEnd.gestures().chooseMenu(name); });
+        });
+
+    if (options.isSet(screenshot)) {
+        QTimer::singleShot(500, [&] {
+            const bool saved = frontEnd.frameWindow()->grab().save(options.value(screenshot));
+            QApplication::exit(saved ? 0 : 1);
+        });
+    }
+    return qt.exec();
+}

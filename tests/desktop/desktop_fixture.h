@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/korvel_app.h"
+#include "desktop/control_view.h"
+#include "desktop/dialogs.h"
+#include "desktop/form_view.h"
+#include "desktop/front_end.h"
+#include "desktop/qt_printer.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvel::desktop::testing {
+
+// A child window made for these tests: score boxes with a key filter, draggable squares, a question, a
+// list and a combo, each writing what happened into its own labels and a shared log.
+class ProvaWindow : public forms::Form {
+  public:
+    ProvaWindow(forms::Application& app, std::vector<std::string>& log);
+    void onDragCancel(forms::Control& source) override { log_.push_back("DragCancel " + source.name()); }
+    int changes = 0;
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+// The real program with the desktop services on the offscreen screen, plus the test window.
+class DesktopTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    forms::Application& forms() { return program->forms(); }
+    forms::Form& form(const std::string& name) { return forms().form(name); }
+    QWidget* widget(const std::string& formName, const std::string& control, int index = -1);
+    template <typename T>
+    T* widgetAs(const std::string& formName, const std::string& control, int index = -1) {
+        return qobject_cast<T*>(widget(formName, control, index));
+    }
+    // Shows the test window and makes the frame the active window, as on a desktop.
+    ProvaWindow& showProva();
+    // Lets queued events (deferred deletes, timers due) run.
+    static void settle(int ms = 0);
+
+    // The next message box that opens is answered with this button; its title and text are kept.
+    struct SeenBox {
+        std::string title, text;
+        int buttons = 0;
+        bool seen = false;
+    };
+    std::shared_ptr<SeenBox> answerNextBox(QMessageBox::StandardButton button);
+
+    std::unique_ptr<app::KorvelApp> program;
+    std::unique_ptr<FrontEnd> frontEnd;
+    QtPrinter* printer = nullptr;
+    std::vector<std::string> log;
+};
+
+} // namespace korvel::desktop::testing
