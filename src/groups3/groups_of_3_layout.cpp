@@ -114,6 +114,7 @@ void GroupsOf3Window::buildGroupPage() {
         auto& square = add<Label>(squareName(s));
         square.move(x(3960), 600 + (s - 1) * 360, 2895, 255);
         square.setBorderStyle(1);
+        square.setDraggable(true);
     }
     auto& matches = add<Label>("Label3");
     matches.move(x(3840), 1800, 7095, 255);

@@ -34,6 +34,8 @@ struct Groups3PlacementTest : Groups3WindowTest {
 
 TEST_F(Groups3PlacementTest, DroppingASquareOnAnotherExchangesTheTwoPlayers) {
     ASSERT_EQ(squares(), (std::vector<std::string>{"P01", "P03", "P05"}));
+    EXPECT_TRUE(square(1).draggable());
+    EXPECT_FALSE(control("etc11").draggable()) << "match labels only take drops";
     gestures.typeText(control("txtr11"), "4");
     drag("etc2", "etc1");
     EXPECT_EQ(squares(), (std::vector<std::string>{"P03", "P01", "P05"}));
