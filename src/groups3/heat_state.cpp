@@ -37,37 +37,10 @@ int roundsFrom(Round firstRound) {
 
 } // namespace
 
-KnockoutRound& roundOf(TournamentState& t, Round round) {
-    switch (round) {
-    case Round::ThirtySecondFinal:
-        return t.thirtySecondFinal;
-    case Round::SixteenthFinal:
-        return t.sixteenthFinal;
-    case Round::EighthFinal:
-        return t.eighthFinal;
-    case Round::QuarterFinal:
-        return t.quarterFinal;
-    case Round::SemiFinal:
-        return t.semiFinal;
-    }
-    throw std::out_of_range("no such round");
-}
+// The pairing table's rounds and the state's rounds share their order.
+KnockoutRound& roundOf(TournamentState& t, Round round) { return *t.roundAt(static_cast<int>(round)); }
 
-int& matchCountOf(TournamentState& t, Round round) {
-    switch (round) {
-    case Round::ThirtySecondFinal:
-        return t.thirtySecondFinalMatchCount;
-    case Round::SixteenthFinal:
-        return t.sixteenthFinalMatchCount;
-    case Round::EighthFinal:
-        return t.eighthFinalMatchCount;
-    case Round::QuarterFinal:
-        return t.quarterFinalMatchCount;
-    case Round::SemiFinal:
-        return t.semiFinalMatchCount;
-    }
-    throw std::out_of_range("no such round");
-}
+int& matchCountOf(TournamentState& t, Round round) { return *t.matchCountAt(static_cast<int>(round)); }
 
 void writeComposition(TournamentState& t, const Composition& composition) {
     t.groupCount = composition.groupCount;

@@ -36,45 +36,14 @@ int sharedMatches(const state::KnockoutRound& r, Level level) {
 
 } // namespace
 
-state::KnockoutRound* roundCells(TournamentState& t, Level level) {
-    switch (level) {
-    case Level::ThirtySecondFinal:
-        return &t.thirtySecondFinal;
-    case Level::SixteenthFinal:
-        return &t.sixteenthFinal;
-    case Level::EighthFinal:
-        return &t.eighthFinal;
-    case Level::QuarterFinal:
-        return &t.quarterFinal;
-    case Level::SemiFinal:
-        return &t.semiFinal;
-    case Level::Final:
-        break;
-    }
-    return nullptr;
-}
+// The ladder's levels and the state's rounds share their order, the final aside.
+state::KnockoutRound* roundCells(TournamentState& t, Level level) { return t.roundAt(static_cast<int>(level)); }
 
 const state::KnockoutRound* roundCells(const TournamentState& t, Level level) {
-    return roundCells(const_cast<TournamentState&>(t), level);
+    return t.roundAt(static_cast<int>(level));
 }
 
-int* matchCountCell(TournamentState& t, Level level) {
-    switch (level) {
-    case Level::ThirtySecondFinal:
-        return &t.thirtySecondFinalMatchCount;
-    case Level::SixteenthFinal:
-        return &t.sixteenthFinalMatchCount;
-    case Level::EighthFinal:
-        return &t.eighthFinalMatchCount;
-    case Level::QuarterFinal:
-        return &t.quarterFinalMatchCount;
-    case Level::SemiFinal:
-        return &t.semiFinalMatchCount;
-    case Level::Final:
-        break;
-    }
-    return nullptr;
-}
+int* matchCountCell(TournamentState& t, Level level) { return t.matchCountAt(static_cast<int>(level)); }
 
 Bracket readBracket(const TournamentState& t) {
     Bracket bracket;

@@ -45,6 +45,21 @@ void TournamentState::clearGroupData() {
     groupSwap34Flags.clear();
 }
 
+KnockoutRound* TournamentState::roundAt(int level) {
+    KnockoutRound* rounds[] = {&thirtySecondFinal, &sixteenthFinal, &eighthFinal, &quarterFinal, &semiFinal};
+    return level >= 0 && level < 5 ? rounds[level] : nullptr;
+}
+
+const KnockoutRound* TournamentState::roundAt(int level) const {
+    return const_cast<TournamentState*>(this)->roundAt(level);
+}
+
+int* TournamentState::matchCountAt(int level) {
+    int* counts[] = {&thirtySecondFinalMatchCount, &sixteenthFinalMatchCount, &eighthFinalMatchCount,
+                     &quarterFinalMatchCount, &semiFinalMatchCount};
+    return level >= 0 && level < 5 ? counts[level] : nullptr;
+}
+
 void TournamentState::clearKnockout() {
     for (KnockoutRound* r : {&thirtySecondFinal, &sixteenthFinal, &eighthFinal, &quarterFinal, &semiFinal})
         r->clear();

@@ -102,6 +102,12 @@ struct TournamentState {
     Cells restingPlayers;                // [turn 0..19]
     Grid turnSide1Names, turnSide2Names; // [match 0..25, turn 0..19]
 
+    // The knock-out rounds by their place in the ladder: 0 the 32nd finals .. 4 the semifinals; null for
+    // anything else (the final has single values).
+    KnockoutRound* roundAt(int level);
+    const KnockoutRound* roundAt(int level) const;
+    int* matchCountAt(int level);
+
     // Blanks the group data: members, scores, statistics, standings, referees, match sides, exchanges.
     void clearGroupData();
     // Blanks the knock-out rounds and their pairing tables.

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/korvel_app.h"
-#include "forms/gestures.h"
+#include "../support/program_fixture.h"
 #include "groups3/groups_of_3_window.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +13,8 @@ namespace korvel::groups3::testing {
 using state::TournamentId;
 
 // The program with its frame window up, competitor lists filled straight into the state.
-struct Groups3WindowTest : ::testing::Test {
-    Groups3WindowTest() : program(forms::Services::headless()), gestures(program.forms()) { program.start(); }
-
-    state::ProgramState& st() { return program.state(); }
+struct Groups3WindowTest : korvel::testing::ProgramTest {
     state::TournamentState& open() { return st().open; }
-    forms::Application& forms() { return program.forms(); }
-    forms::ScriptedMessages& messages() { return static_cast<forms::ScriptedMessages&>(forms().messages()); }
-    forms::ScriptedRandom& random() { return static_cast<forms::ScriptedRandom&>(forms().random()); }
 
     static std::string player(int place) { return (place < 10 ? "P0" : "P") + std::to_string(place); }
 
@@ -57,18 +50,6 @@ struct Groups3WindowTest : ::testing::Test {
     std::vector<std::string> items(const std::string& ref, const std::string& name = "frmGironida3") {
         return dynamic_cast<forms::ItemList&>(control(ref, name)).texts();
     }
-    // The texts of the messages shown since the last call.
-    std::vector<std::string> takeMessages() {
-        std::vector<std::string> texts;
-        for (std::size_t i = seenMessages; i < messages().shown.size(); ++i)
-            texts.push_back(messages().shown[i].request.text);
-        seenMessages = messages().shown.size();
-        return texts;
-    }
-
-    app::KorvelApp program;
-    forms::Gestures gestures;
-    std::size_t seenMessages = 0;
 };
 
 } // namespace korvel::groups3::testing

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/korvel_app.h"
-#include "forms/gestures.h"
+#include "../support/program_fixture.h"
 #include "knockout/final_stage_window.h"
 
 namespace korvel::knockout::testing {
@@ -16,14 +15,8 @@ using state::TournamentId;
 
 // The program with its frame window up; the stage before the final stage is filled straight into the
 // state.
-struct FinalStageTest : ::testing::Test {
-    FinalStageTest() : program(forms::Services::headless()), gestures(program.forms()) { program.start(); }
-
-    state::ProgramState& st() { return program.state(); }
+struct FinalStageTest : korvel::testing::ProgramTest {
     state::TournamentState& t(TournamentId id = TournamentId::Open) { return st().tournament(id); }
-    forms::Application& forms() { return program.forms(); }
-    forms::ScriptedMessages& messages() { return static_cast<forms::ScriptedMessages&>(forms().messages()); }
-    forms::ScriptedRandom& random() { return static_cast<forms::ScriptedRandom&>(forms().random()); }
 
     static std::string player(int group, int place) {
         return std::string(1, static_cast<char>('A' + group - 1)) + std::to_string(place);
@@ -96,18 +89,6 @@ struct FinalStageTest : ::testing::Test {
     void click(const std::string& ref, int row = -1, const std::string& name = "frmOttavi") {
         gestures.click(control(ref, row, name));
     }
-    // The texts of the messages shown since the last call.
-    std::vector<std::string> takeMessages() {
-        std::vector<std::string> texts;
-        for (std::size_t i = seenMessages; i < messages().shown.size(); ++i)
-            texts.push_back(messages().shown[i].request.text);
-        seenMessages = messages().shown.size();
-        return texts;
-    }
-
-    app::KorvelApp program;
-    forms::Gestures gestures;
-    std::size_t seenMessages = 0;
 };
 
 } // namespace korvel::knockout::testing

@@ -1,5 +1,4 @@
-#include "app/korvel_app.h"
-#include "forms/gestures.h"
+#include "../support/program_fixture.h"
 #include "printing/print_command.h"
 #include "registration/registration.h"
 
@@ -20,9 +19,7 @@ struct StubStage : forms::Form {
     std::vector<std::string>& log_;
 };
 
-struct GeneralDataTest : ::testing::Test {
-    GeneralDataTest() : program(forms::Services::headless()), gestures(program.forms()) { program.start(); }
-
+struct GeneralDataTest : korvel::testing::ProgramTest {
     void stub(const std::string& name) {
         program.forms().registerForm(name, [this, name](forms::Application& a) {
             return std::make_unique<StubStage>(a, name, shown);
@@ -43,9 +40,6 @@ struct GeneralDataTest : ::testing::Test {
         for (int i = 1; i <= n; ++i)
             add(w, "P" + std::to_string(i), "", std::to_string(n + 1 - i));
     }
-    forms::ScriptedMessages& messages() {
-        return static_cast<forms::ScriptedMessages&>(program.forms().messages());
-    }
     std::vector<std::string> messageTexts() {
         std::vector<std::string> out;
         for (const auto& m : messages().shown)
@@ -54,8 +48,6 @@ struct GeneralDataTest : ::testing::Test {
     }
     state::TournamentState& openState() { return program.state().open; }
 
-    app::KorvelApp program;
-    forms::Gestures gestures;
     std::vector<std::string> shown;
 };
 
