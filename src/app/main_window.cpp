@@ -24,20 +24,12 @@ MainWindow::MainWindow(Context& ctx) : forms::Form(ctx.forms, "frmMDI", forms::F
 void MainWindow::buildMenus() {
     auto& file = addMenu("mnuf", "&File");
     file.add("mnunuovo", "New").onClick = [this] { fileNew(); };
-    file.add("mnuapri", "Open").onClick = [this] {
-        if (ctx_.fileOpen) ctx_.fileOpen();
-    };
-    file.add("mnusalva", "Save").onClick = [this] {
-        if (ctx_.fileSave) ctx_.fileSave();
-    };
-    file.add("mnusalvanome", "Save As").onClick = [this] {
-        if (ctx_.fileSaveAs) ctx_.fileSaveAs();
-    };
+    file.add("mnuapri", "Open").onClick = [this] { runFileCommand(ctx_.fileOpen); };
+    file.add("mnusalva", "Save").onClick = [this] { runFileCommand(ctx_.fileSave); };
+    file.add("mnusalvanome", "Save As").onClick = [this] { runFileCommand(ctx_.fileSaveAs); };
     file.add("mnuchiudi", "Close").onClick = [this] { fileClose(); };
     file.add("mnuniente", "-");
-    file.add("mnustampa", "Print").onClick = [this] {
-        if (ctx_.filePrint) ctx_.filePrint();
-    };
+    file.add("mnustampa", "Print").onClick = [this] { runFileCommand(ctx_.filePrint); };
     file.add("mnuniente2", "-");
     file.add("mnufesci", "Quit").onClick = [this] { ctx_.forms.quit(); };
 
@@ -123,15 +115,12 @@ void MainWindow::buildToolbar() {
         get<forms::Timer>("Timer1").setEnabled(false);
     };
     toolbarImage("imgnuovo", 240, 375, 360, TooltipKind::New, "New tournament", [this] { fileNew(); });
-    toolbarImage("imgapri", 600, 375, 360, TooltipKind::Open, "Open saved tournament", [this] {
-        if (ctx_.fileOpen) ctx_.fileOpen();
-    });
-    toolbarImage("imgsalva", 960, 360, 360, TooltipKind::Save, "Save current tournament", [this] {
-        if (ctx_.fileSave) ctx_.fileSave();
-    });
-    toolbarImage("imgstampa", 1680, 375, 375, TooltipKind::Print, "Print current tournament", [this] {
-        if (ctx_.filePrint) ctx_.filePrint();
-    });
+    toolbarImage("imgapri", 600, 375, 360, TooltipKind::Open, "Open saved tournament",
+                 [this] { runFileCommand(ctx_.fileOpen); });
+    toolbarImage("imgsalva", 960, 360, 360, TooltipKind::Save, "Save current tournament",
+                 [this] { runFileCommand(ctx_.fileSave); });
+    toolbarImage("imgstampa", 1680, 375, 375, TooltipKind::Print, "Print current tournament",
+                 [this] { runFileCommand(ctx_.filePrint); });
     toolbarImage("imgfsin", 4920, 360, 360, TooltipKind::OpenTournament, "Load window for Open tournament",
                  [this] { ctx_.forms.show("frmGen"); });
 
@@ -191,6 +180,14 @@ void MainWindow::onLoad() {
         } catch (const forms::FormsError&) {
         }
     }
+}
+
+void MainWindow::runFileCommand(const std::function<void()>& command) {
+    // Until a command has something to act on, the director is told rather than left guessing.
+    if (command)
+        command();
+    else
+        ctx_.attention("This command is not yet available.");
 }
 
 void MainWindow::notAvailable() {

@@ -30,6 +30,7 @@ class MainWindow : public forms::Form {
                       const std::string& hint, std::function<void()> command);
     void showTooltip();
     void notAvailable();
+    void runFileCommand(const std::function<void()>& command);
 
     Context& ctx_;
     TooltipKind tooltipKind_ = TooltipKind::None;
