@@ -39,6 +39,15 @@ ControlView::ControlView(FrontEnd& frontEnd, Control& control, QWidget* widget)
 
 ControlView::~ControlView() = default;
 
+void ControlView::detach() {
+    control_ = nullptr;
+    // A drag of a control whose window went away ends here, without a drop.
+    if (dragging_) {
+        dragging_ = false;
+        frontEnd_.endDrag(*this, QPoint());
+    }
+}
+
 void ControlView::watch(QObject* o) {
     o->installEventFilter(this);
 }

@@ -29,7 +29,7 @@ class ControlView : public QObject {
 
     // Everything the control shows, from the control.
     void sync();
-    virtual void detach() { control_ = nullptr; }
+    virtual void detach();
     // The widget's place is kept by a layout (the frame window's strips): only its height follows.
     void setLaidOut(bool v) { laidOut_ = v; }
     void takeFocus();

@@ -123,22 +123,13 @@ void DesktopTest::settle(int ms) {
 
 std::shared_ptr<DesktopTest::SeenBox> DesktopTest::answerNextBox(QMessageBox::StandardButton button) {
     auto seen = std::make_shared<SeenBox>();
-    auto* timer = new QTimer;
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, seen, button, ticks] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        // Never left waiting: after five seconds the box did not come.
-        if (!box && ++*ticks < 500) return;
-        timer->stop();
-        timer->deleteLater();
-        if (!box) return;
-        seen->title = box->windowTitle().toStdString();
-        seen->text = box->text().toStdString();
-        seen->buttons = static_cast<int>(box->standardButtons());
+    onNextDialog<QMessageBox>([seen, button](QMessageBox& box) {
+        seen->title = box.windowTitle().toStdString();
+        seen->text = box.text().toStdString();
+        seen->buttons = static_cast<int>(box.standardButtons());
         seen->seen = true;
-        QTest::mouseClick(box->button(button), Qt::LeftButton);
+        QTest::mouseClick(box.button(button), Qt::LeftButton);
     });
-    timer->start(10);
     return seen;
 }
 

@@ -14,11 +14,26 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace korvel::desktop::testing {
+
+// Runs fn on the next modal dialog of type T that opens (given up after five seconds).
+template <typename T> void onNextDialog(std::function<void(T&)> fn) {
+    auto* timer = new QTimer;
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, fn, ticks] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog && ++*ticks < 500) return;
+        timer->stop();
+        timer->deleteLater();
+        if (dialog) fn(*dialog);
+    });
+    timer->start(10);
+}
 
 // A child window made for these tests: score boxes with a key filter, draggable squares, a question, a
 // list and a combo, each writing what happened into its own labels and a shared log.

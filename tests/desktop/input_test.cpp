@@ -130,8 +130,10 @@ TEST_F(DesktopTest, ListComboAndCheckBoxPicksAreClicksOfTheLayer) {
 TEST_F(DesktopTest, PointerOverAToolbarImageWritesTheHintAndTheTimerShowsTheTooltip) {
     QWidget* image = widget("frmMDI", "imgnuovo");
     ASSERT_NE(image, nullptr);
+    auto hint = [this] { return form("frmMDI").label("etcStato").caption(); };
+    // On a real display the pointer's move comes back through the window system, a moment later.
     QTest::mouseMove(image, QPoint(5, 5));
-    EXPECT_EQ(form("frmMDI").label("etcStato").caption(), "New tournament");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hint() == "New tournament"; }, 2000)) << hint();
     EXPECT_EQ(widgetAs<QLabel>("frmMDI", "etcStato")->text(), "New tournament");
     auto* tip = widgetAs<QLineEdit>("frmMDI", "txttooltip");
     ASSERT_NE(tip, nullptr);
@@ -150,7 +152,7 @@ TEST_F(DesktopTest, PointerOverAToolbarImageWritesTheHintAndTheTimerShowsTheTool
     // The click did what File New does.
     EXPECT_EQ(seen->text, "Before choosing the tournament.");
     QTest::mouseMove(widget("frmMDI", "Picture1"), QPoint(600, 10));
-    EXPECT_EQ(form("frmMDI").label("etcStato").caption(), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hint().empty(); }, 2000)) << hint();
     EXPECT_FALSE(tip->isVisible());
 }
 
