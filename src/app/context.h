@@ -21,6 +21,8 @@ struct Context {
     forms::Answer attention(const std::string& text) {
         return forms.msgBox(text, forms::Buttons::OK, "ATTENTION");
     }
+    // Shows a stage window; a stage whose window the program does not have yet is explained instead.
+    bool showStage(const std::string& window);
     // The status-bar hint of the frame window.
     void hint(const std::string& text);
 };

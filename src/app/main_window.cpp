@@ -12,6 +12,16 @@ void Context::hint(const std::string& text) {
     if (forms::Form* frame = forms.frame()) frame->label("etcStato").setCaption(text);
 }
 
+bool Context::showStage(const std::string& window) {
+    if (window.empty()) return false;
+    if (!forms.isRegistered(window)) {
+        attention("This stage of the tournament is not yet available.");
+        return false;
+    }
+    forms.show(window);
+    return true;
+}
+
 MainWindow::MainWindow(Context& ctx) : forms::Form(ctx.forms, "frmMDI", forms::FormRole::Frame), ctx_(ctx) {
     setCaption("Korvel");
     setRect({90, 765, 11850, 8355});

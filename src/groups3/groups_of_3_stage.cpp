@@ -30,7 +30,7 @@ void GroupsOf3Window::wireOptionsAndButtons() {
         option("Option2").onClick = [this] { firstTwoQualify(); };
     }
     if (profile_.hasFinalStagePredefinition)
-        button("Command4").onClick = [this] { showIfRegistered(profile_.predefinitionWindow); };
+        button("Command4").onClick = [this] { ctx().showStage(profile_.predefinitionWindow); };
     button("Command8").onClick = [this] { showGameTurns(); };
     button("Command3").onClick = [this] { goToNextStage(); };
 
@@ -85,11 +85,7 @@ void GroupsOf3Window::showGameTurns() {
         ctx().attention(profile_.gameTurnsRefusal);
         return;
     }
-    showIfRegistered(profile_.gameTurnsWindow);
-}
-
-void GroupsOf3Window::showIfRegistered(const std::string& window) {
-    if (!window.empty() && ctx().forms.isRegistered(window)) ctx().forms.show(window);
+    ctx().showStage(profile_.gameTurnsWindow);
 }
 
 void GroupsOf3Window::goToNextStage() {
@@ -128,7 +124,7 @@ void GroupsOf3Window::goToNextStage() {
         return;
     }
     t.finalStagePlayerCount = check.finalists;
-    showIfRegistered(page);
+    ctx().showStage(page);
 }
 
 void GroupsOf3Window::showGroupOnItsPage(int group, int focusMatch) {

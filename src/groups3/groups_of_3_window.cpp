@@ -191,7 +191,10 @@ void GroupsOf3Window::goBack() {
 }
 
 void GroupsOf3Window::handOverToGroupsOf4(int group, int focusMatch) {
-    if (!ctx().forms.isRegistered(profile_.groupsOf4Window)) return;
+    if (!ctx().forms.isRegistered(profile_.groupsOf4Window)) {
+        ctx().showStage(profile_.groupsOf4Window);
+        return;
+    }
     Form* other = nullptr;
     {
         LoadingGuard guard(ctx().state);

@@ -111,7 +111,6 @@ class GroupsOf3Window : public app::TournamentWindow, public GroupPageLink {
     void firstTwoQualify();
     void setQualifiedPerGroup(int count);
     void showGameTurns();
-    void showIfRegistered(const std::string& window);
     void goToNextStage();
     void showGroupOnItsPage(int group, int focusMatch);
 

@@ -74,7 +74,7 @@ void transferToConsolation(app::Context& ctx, TransferPage page) {
     if (refused(ctx, start.refusal)) return;
     if (!start.information.empty()) ctx.attention(start.information);
     consolation.tournamentFormula = start.formula;
-    if (ctx.forms.isRegistered(start.window)) ctx.forms.show(start.window);
+    ctx.showStage(start.window);
 }
 
 } // namespace korvel::knockout

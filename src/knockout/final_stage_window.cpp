@@ -225,7 +225,7 @@ void FinalStageWindow::backToPreviousPage() {
         Buttons::YesNo, "Confirm new matches list");
     auto& t = tournament();
     const std::string previous = previousPage(profile_, t.tournamentFormula, t.finalStagePlayerCount);
-    if (!previous.empty() && ctx().forms.isRegistered(previous)) ctx().forms.show(previous);
+    ctx().showStage(previous);
     if (keep == Answer::Yes) return;
     Bracket b = readBracket(t);
     annulFinalStage(b);
