@@ -25,6 +25,20 @@ QStringList itemTexts(const forms::ItemList& items) {
     return out;
 }
 
+// Brings the shown items in step with the control's: one item added or removed (how code fills lists)
+// is done in place, so the list keeps its scroll position; anything else refills it.
+void followItems(const QStringList& shown, const QStringList& wanted,
+                 const std::function<void(int, const QString&)>& insert,
+                 const std::function<void(int)>& remove, const std::function<void()>& refill) {
+    if (shown == wanted) return;
+    int i = 0;
+    while (i < shown.size() && i < wanted.size() && shown[i] == wanted[i])
+        ++i;
+    if (wanted.size() == shown.size() + 1 && wanted.mid(i + 1) == shown.mid(i)) return insert(i, wanted[i]);
+    if (shown.size() == wanted.size() + 1 && shown.mid(i + 1) == wanted.mid(i)) return remove(i);
+    refill();
+}
+
 // Keys every text-taking widget shares: clipboard commands go through typing, so the key filters see
 // every character that enters a box.
 bool clipboardKey(QKeyEvent* e, const std::function<void(const QString&)>& type,
@@ -189,10 +203,13 @@ class ListBoxView : public ControlView {
         QStringList shown;
         for (int i = 0; i < list_->count(); ++i)
             shown << list_->item(i)->text();
-        if (shown != texts) {
-            list_->clear();
-            list_->addItems(texts);
-        }
+        followItems(
+            shown, texts, [this](int i, const QString& t) { list_->insertItem(i, t); },
+            [this](int i) { delete list_->takeItem(i); },
+            [this, &texts] {
+                list_->clear();
+                list_->addItems(texts);
+            });
         if (list_->currentRow() != l.listIndex() ||
             (l.listIndex() < 0 && !list_->selectedItems().isEmpty())) {
             if (l.listIndex() < 0) {
@@ -276,10 +293,13 @@ class ComboBoxView : public ControlView {
         for (int i = 0; i < combo_->count(); ++i)
             shown << combo_->itemText(i);
         const QSignalBlocker blocker(combo_);
-        if (shown != texts) {
-            combo_->clear();
-            combo_->addItems(texts);
-        }
+        followItems(
+            shown, texts, [this](int i, const QString& t) { combo_->insertItem(i, t); },
+            [this](int i) { combo_->removeItem(i); },
+            [this, &texts] {
+                combo_->clear();
+                combo_->addItems(texts);
+            });
         if (combo_->currentIndex() != c.listIndex()) combo_->setCurrentIndex(c.listIndex());
         if (combo_->isEditable()) {
             const QString text = toQString(c.text());

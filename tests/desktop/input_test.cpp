@@ -104,6 +104,19 @@ TEST_F(DesktopTest, ListComboAndCheckBoxPicksAreClicksOfTheLayer) {
     EXPECT_EQ(list->currentRow(), 2);
     QTest::keyClick(list, Qt::Key_Up);
     EXPECT_EQ(prova.listBox("lstElenco").listIndex(), 1);
+    // Items code adds and removes show at once, with the selection where the list has it.
+    auto shown = [list] {
+        std::vector<std::string> out;
+        for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text().toStdString());
+        return out;
+    };
+    frontEnd->run([&] { prova.listBox("lstElenco").addItem("Azzurri", 0); });
+    EXPECT_EQ(shown(), prova.listBox("lstElenco").texts());
+    EXPECT_EQ(list->currentRow(), 2);
+    frontEnd->run([&] { prova.listBox("lstElenco").removeItem(3); });
+    EXPECT_EQ(shown(), prova.listBox("lstElenco").texts());
+    frontEnd->run([&] { prova.listBox("lstElenco").clear(); });
+    EXPECT_EQ(list->count(), 0);
 
     auto* combo = widgetAs<QComboBox>("frmProva", "cmbarbitro");
     ASSERT_NE(combo, nullptr);
