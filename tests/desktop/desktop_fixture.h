@@ -30,7 +30,14 @@ template <typename T> void onNextDialog(std::function<void(T&)> fn) {
         if (!dialog && ++*ticks < 500) return;
         timer->stop();
         timer->deleteLater();
-        if (dialog) fn(*dialog);
+        if (!dialog) return;
+        fn(*dialog);
+        // A dialog that refused to close would hold the test for ever: it is closed, and the test fails.
+        QTimer::singleShot(3000, dialog, [dialog] {
+            if (!dialog->isVisible()) return;
+            ADD_FAILURE() << "the dialog stayed open";
+            dialog->reject();
+        });
     });
     timer->start(10);
 }

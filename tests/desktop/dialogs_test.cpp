@@ -70,7 +70,7 @@ TEST_F(DesktopTest, AnOpenDialogAsksForAnExistingFileAndCancelGivesNothing) {
     request.fileMustExist = true;
     onNextDialog<QFileDialog>([&](QFileDialog& d) {
         EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFile);
-        d.selectFile(dir.filePath("list.ind"));
+        d.findChild<QLineEdit*>("fileNameEdit")->setText("list.ind");
         static_cast<QDialog&>(d).accept();
     });
     auto result = forms().files().ask(request);

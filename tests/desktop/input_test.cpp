@@ -107,7 +107,8 @@ TEST_F(DesktopTest, ListComboAndCheckBoxPicksAreClicksOfTheLayer) {
     // Items code adds and removes show at once, with the selection where the list has it.
     auto shown = [list] {
         std::vector<std::string> out;
-        for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text().toStdString());
+        for (int i = 0; i < list->count(); ++i)
+            out.push_back(list->item(i)->text().toStdString());
         return out;
     };
     frontEnd->run([&] { prova.listBox("lstElenco").addItem("Azzurri", 0); });
