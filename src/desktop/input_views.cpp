@@ -1,4 +1,4 @@
-#include "desktop/input_views.h"
+#include "desktop/view_kinds.h"
 
 #include "desktop/conversions.h"
 #include "desktop/front_end.h"
