@@ -181,14 +181,17 @@ bool TextBox::eraseForward() {
 
 // ---- Item lists ----
 
-namespace {
-std::string folded(const std::string& s) {
-    std::string out = s;
+std::string foldCase(const std::string& text) {
+    std::string out = text;
     for (char& c : out)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
-} // namespace
+
+ItemList::ItemList(Form& f, ControlKind kind, std::string name, int index, Control* container)
+    : Control(f, kind, std::move(name), index, container) {
+    setBackColor(colors::WindowBackground);
+}
 
 int ItemList::find(const std::string& text) const {
     for (std::size_t i = 0; i < items_.size(); ++i)
@@ -204,117 +207,88 @@ std::vector<std::string> ItemList::texts() const {
     return out;
 }
 
-int ItemList::insertItem(const std::string& text, int position, bool sorted) {
+void ItemList::checkIndex(int i, int lowest) const {
+    if (i < lowest || i >= count()) throw FormsError(qualifiedName() + ": no item " + std::to_string(i));
+}
+
+int ItemList::addItem(const std::string& text, int position) {
     int at = count();
     if (position >= 0) {
         at = std::min(position, count());
-    } else if (sorted) {
+    } else if (sorted_) {
         // After the last sorted item that is not greater, else before the first sorted item.
-        const std::string key = folded(text);
+        const std::string key = foldCase(text);
         int firstSorted = -1;
         int afterLastNotGreater = -1;
         for (int i = 0; i < count(); ++i) {
             const Item& item = items_[static_cast<std::size_t>(i)];
             if (item.positioned) continue;
             if (firstSorted < 0) firstSorted = i;
-            if (folded(item.text) <= key) afterLastNotGreater = i + 1;
+            if (foldCase(item.text) <= key) afterLastNotGreater = i + 1;
         }
         at = afterLastNotGreater >= 0 ? afterLastNotGreater : (firstSorted >= 0 ? firstSorted : count());
     }
     items_.insert(items_.begin() + at, Item{text, 0, position >= 0});
+    if (listIndex_ >= at) ++listIndex_;
+    changed();
     return at;
+}
+
+void ItemList::removeItem(int i) {
+    checkIndex(i, 0);
+    items_.erase(items_.begin() + i);
+    if (listIndex_ == i)
+        listIndex_ = -1;
+    else if (listIndex_ > i)
+        --listIndex_;
+    changed();
+}
+
+void ItemList::clear() {
+    items_.clear();
+    listIndex_ = -1;
+    cleared();
+    changed();
+}
+
+bool ItemList::setListIndex(int i) {
+    checkIndex(i, -1);
+    if (listIndex_ == i) return false;
+    listIndex_ = i;
+    selected();
+    changed();
+    fire(onClick);
+    return true;
 }
 
 // ---- ListBox ----
 
 ListBox::ListBox(Form& f, std::string name, int index, Control* container)
-    : Control(f, ControlKind::ListBox, std::move(name), index, container) {
-    setBackColor(colors::WindowBackground);
-}
+    : ItemList(f, ControlKind::ListBox, std::move(name), index, container) {}
 
 std::string ListBox::displayText() const {
-    return listIndex_ >= 0 ? item(listIndex_) : std::string();
-}
-
-int ListBox::addItem(const std::string& text, int position) {
-    const int at = insertItem(text, position, sorted_);
-    if (listIndex_ >= at) ++listIndex_;
-    changed();
-    return at;
-}
-
-void ListBox::removeItem(int i) {
-    if (i < 0 || i >= count()) throw FormsError(qualifiedName() + ": no item " + std::to_string(i));
-    eraseItem(i);
-    if (listIndex_ == i)
-        listIndex_ = -1;
-    else if (listIndex_ > i)
-        --listIndex_;
-    changed();
-}
-
-void ListBox::clear() {
-    eraseAll();
-    listIndex_ = -1;
-    changed();
-}
-
-bool ListBox::setListIndex(int i) {
-    if (i < -1 || i >= count()) throw FormsError(qualifiedName() + ": no item " + std::to_string(i));
-    if (listIndex_ == i) return false;
-    listIndex_ = i;
-    changed();
-    fire(onClick);
-    return true;
+    return listIndex() >= 0 ? item(listIndex()) : std::string();
 }
 
 // ---- ComboBox ----
 
 ComboBox::ComboBox(Form& f, std::string name, int index, Control* container)
-    : Control(f, ControlKind::ComboBox, std::move(name), index, container) {
-    setBackColor(colors::WindowBackground);
+    : ItemList(f, ControlKind::ComboBox, std::move(name), index, container) {}
+
+void ComboBox::selected() {
+    text_ = listIndex() >= 0 ? item(listIndex()) : std::string();
 }
 
-int ComboBox::addItem(const std::string& text, int position) {
-    const int at = insertItem(text, position, sorted_);
-    if (listIndex_ >= at) ++listIndex_;
-    changed();
-    return at;
-}
-
-void ComboBox::removeItem(int i) {
-    if (i < 0 || i >= count()) throw FormsError(qualifiedName() + ": no item " + std::to_string(i));
-    eraseItem(i);
-    if (listIndex_ == i)
-        listIndex_ = -1;
-    else if (listIndex_ > i)
-        --listIndex_;
-    changed();
-}
-
-void ComboBox::clear() {
-    eraseAll();
-    listIndex_ = -1;
+void ComboBox::cleared() {
     if (style_ == Style::DropDownList) text_.clear();
-    changed();
 }
 
 bool ComboBox::setText(const std::string& text) {
     if (text_ == text) return false;
     text_ = text;
-    listIndex_ = find(text);
+    followText(text);
     changed();
     fire(onChange);
-    return true;
-}
-
-bool ComboBox::setListIndex(int i) {
-    if (i < -1 || i >= count()) throw FormsError(qualifiedName() + ": no item " + std::to_string(i));
-    if (listIndex_ == i) return false;
-    listIndex_ = i;
-    text_ = i >= 0 ? item(i) : std::string();
-    changed();
-    fire(onClick);
     return true;
 }
 

@@ -155,14 +155,20 @@ class TextBox : public Control {
     int selLength_ = 0;
 };
 
-// Items shared by list boxes and combo boxes.
-class ItemList {
+// The collation of sorted lists: the text in lower case, compared byte by byte.
+std::string foldCase(const std::string& text);
+
+// A control with items and one selected entry: the list box and the combo box.
+class ItemList : public Control {
   public:
     struct Item {
         std::string text;
         long data = 0;
         bool positioned = false; // added at a given position: the sorted order passes it by
     };
+    ItemList(Form& f, ControlKind kind, std::string name, int index, Control* container);
+
+    bool canFocus() const override { return true; }
     int count() const { return static_cast<int>(items_.size()); }
     const std::string& item(int i) const { return items_.at(static_cast<std::size_t>(i)).text; }
     long itemData(int i) const { return items_.at(static_cast<std::size_t>(i)).data; }
@@ -171,23 +177,10 @@ class ItemList {
     std::vector<std::string> texts() const;
     const std::vector<Item>& items() const { return items_; }
 
-  protected:
-    // Sorted lists put an item added without a position in case-insensitive order of the whole text.
-    int insertItem(const std::string& text, int position, bool sorted);
-    void eraseItem(int i) { items_.erase(items_.begin() + i); }
-    void eraseAll() { items_.clear(); }
-
-  private:
-    std::vector<Item> items_;
-};
-
-class ListBox : public Control, public ItemList {
-  public:
-    ListBox(Form& f, std::string name, int index, Control* container);
-    std::string displayText() const override;
-    bool canFocus() const override { return true; }
     bool sorted() const { return sorted_; }
     void setSorted(bool s) { sorted_ = s; }
+    // A sorted list puts an item added without a position in case-insensitive order of the whole text;
+    // an item added at a position stays there.
     int addItem(const std::string& text, int position = -1);
     void removeItem(int i);
     void clear();
@@ -195,38 +188,47 @@ class ListBox : public Control, public ItemList {
     // Raises Click when the selection really changes.
     bool setListIndex(int i);
 
+  protected:
+    // The selection changed by code or gesture, before Click runs.
+    virtual void selected() {}
+    virtual void cleared() {}
+    // A text write that lands on an item selects it without a Click.
+    void followText(const std::string& text) { listIndex_ = find(text); }
+
   private:
+    void checkIndex(int i, int lowest) const;
+    std::vector<Item> items_;
     bool sorted_ = false;
     int listIndex_ = -1;
 };
 
-class ComboBox : public Control, public ItemList {
+class ListBox : public ItemList {
+  public:
+    ListBox(Form& f, std::string name, int index, Control* container);
+    std::string displayText() const override;
+};
+
+class ComboBox : public ItemList {
   public:
     enum class Style { DropDownCombo = 0, SimpleCombo = 1, DropDownList = 2 };
     ComboBox(Form& f, std::string name, int index, Control* container);
     std::string displayText() const override { return text_; }
-    bool canFocus() const override { return true; }
     Style style() const { return style_; }
     void setStyle(Style s) { style_ = s; }
-    bool sorted() const { return sorted_; }
-    void setSorted(bool s) { sorted_ = s; }
-    int addItem(const std::string& text, int position = -1);
-    void removeItem(int i);
-    void clear();
     const std::string& text() const { return text_; }
     // A code write of the text raises Change (not Click).
     bool setText(const std::string& text);
-    int listIndex() const { return listIndex_; }
-    // Selecting an entry sets the text without Change and raises Click.
-    bool setListIndex(int i);
     // Typing into the edit part: Change, like a text box.
     bool typeText(const std::string& chars);
     bool eraseBack();
 
+  protected:
+    // Selecting an entry sets the text without Change.
+    void selected() override;
+    void cleared() override;
+
   private:
     Style style_ = Style::DropDownCombo;
-    bool sorted_ = false;
-    int listIndex_ = -1;
     std::string text_;
 };
 

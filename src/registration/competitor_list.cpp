@@ -1,5 +1,7 @@
 #include "registration/competitor_list.h"
 
+#include "forms/control.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -8,11 +10,9 @@ namespace korvel::registration {
 
 namespace {
 
+// Sorted the way the competitor list box sorts its items.
 std::string folded(const std::string& s) {
-    std::string out = s;
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+    return forms::foldCase(s);
 }
 
 long rankingValue(const std::string& ranking) {
