@@ -205,9 +205,9 @@ class Runner {
             if (line.words.size() > 2) {
                 gestures_->dblClickItem(c, itemIndex(c, line.words[2]));
             } else {
-                Application::EventScope scope(forms);
-                if (!c.usable()) fail(c.qualifiedName() + " cannot be reached");
-                if (c.onDblClick) c.onDblClick();
+                // A double click is a click, then the double click.
+                gestures_->click(c);
+                if (forms.find(c.form().name()) == &c.form()) gestures_->dblClick(c);
             }
         } else if (verb == "select") {
             Control& c = control(arg(line, 1));

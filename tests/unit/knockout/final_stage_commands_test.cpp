@@ -104,11 +104,8 @@ TEST_F(FinalStageTest, AHeldPlayerIsPlacedOnceAndASlotEmptiedAfterTheQuestion) {
     click("etcg2", 14);
     EXPECT_EQ(text("etcg2", 14), "") << "one hold serves one placement";
     messages().nextAnswer(Answer::Yes);
-    {
-        // The second click of a double click on a name box (the first came as a click).
-        forms::Application::EventScope scope(forms());
-        control("etcg1", 14).onDblClick();
-    }
+    // The second click of a double click on a name box (the first came as a click).
+    gestures.dblClick(control("etcg1", 14));
     EXPECT_EQ(takeMessages(), (Strings{"Sei sicuro di voler cancellare il giocatore?"}));
     EXPECT_EQ(text("etcg1", 14), "");
     EXPECT_EQ(t().finalMatch.side1Name.text(), "");
