@@ -198,13 +198,14 @@ void GeneralDataWindow::createFirstStage(bool manual) {
         ctx().attention(refusal);
         return;
     }
-    buildRankedNames();
-    if (profile_.manualCreation) t.manualGroupsFlag = manual ? 1 : 0;
+    // Like every refusal, the one of a formula without its window yet leaves everything as it was.
     const std::string first = firstWindowName(profile_.tournament, request.formula);
     if (first.empty() || !ctx().forms.isRegistered(first)) {
         ctx().attention(notAvailable);
         return;
     }
+    buildRankedNames();
+    if (profile_.manualCreation) t.manualGroupsFlag = manual ? 1 : 0;
     ctx().forms.show(first);
 }
 
