@@ -29,6 +29,13 @@ struct Groups3ScoresTest : Groups3WindowTest {
         return values;
     }
     std::vector<std::string> places() { return {text("etcclass1"), text("etcclass2"), text("etcclass3")}; }
+    // The window set up anew for a heat of n players (closing it brings the general data back).
+    void reopenWith(int players) {
+        forms().unload("frmGironida3");
+        enterOpen(players);
+        show("frmGironida3");
+        ASSERT_EQ(text("etc1"), "P01");
+    }
     void answer(std::initializer_list<Answer> answers) {
         for (Answer a : answers)
             messages().nextAnswer(a);
@@ -130,9 +137,7 @@ TEST_F(Groups3ScoresTest, OnlyARealChangeOfAScoreForgetsTheExchange) {
 }
 
 TEST_F(Groups3ScoresTest, AnExchangeLastsOnlyWhileThePlacesAreTied) {
-    enterOpen(6);
-    forms().unload("frmGironida3");
-    show("frmGironida3");
+    reopenWith(6);
     type({"1", "1", "1", "1", "1", "1"});
     answer({Answer::Yes, Answer::No});
     gestures.click(control("Command9"));
@@ -147,21 +152,91 @@ TEST_F(Groups3ScoresTest, AnExchangeLastsOnlyWhileThePlacesAreTied) {
     EXPECT_EQ(text("etcclass1"), text("etc1"));
 }
 
+TEST_F(Groups3ScoresTest, TheOptionReachesAnotherGroupOnlyWhenItIsShownAgain) {
+    reopenWith(6);
+    type({"9", "0"});
+    gestures.click(control("Command1"));
+    gestures.click(control("Check1"));
+    EXPECT_EQ(open().groupGoalsFor(1, 1).number(), 9) << "group 1 keeps what it was counted with";
+    EXPECT_EQ(open().groupGoalsAgainst(3, 1).number(), 9);
+    gestures.click(control("Command2"));
+    EXPECT_EQ(open().groupGoalsFor(1, 1).number(), 5);
+    EXPECT_EQ(open().groupGoalsAgainst(3, 1).number(), 5);
+    EXPECT_EQ(row(1)[6], "5");
+    EXPECT_TRUE(dynamic_cast<forms::CheckBox&>(control("Check1")).checked()) << "paging keeps the option";
+}
+
+TEST_F(Groups3ScoresTest, ShowingAGroupStoresItsScoresBackAndLeavesTheFormerGroup) {
+    reopenWith(6);
+    type({"2", "1"});
+    open().groupSwap12Flags[1] = 1;
+    const std::vector<std::string> group2Cells{"", "", "0", "0", "", ""};
+    const int cells[] = {11, 12, 21, 22, 31, 32};
+    for (int i = 0; i < 6; ++i)
+        open().groupScores(cells[i], 2) = group2Cells[static_cast<std::size_t>(i)];
+    gestures.click(control("Command1"));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(open().groupScores(cells[i], 2), group2Cells[static_cast<std::size_t>(i)]) << cells[i];
+    // Match 2 (slots 2 and 3) drawn 0 to 0: both ahead of slot 1.
+    EXPECT_EQ(places(), (std::vector<std::string>{text("etc2"), text("etc3"), text("etc1")}));
+    EXPECT_EQ(open().groupDraws(2, 2).number(), 1);
+    EXPECT_EQ(open().groupScores(11, 1), "2");
+    EXPECT_EQ(open().groupScores(12, 1), "1");
+    EXPECT_EQ(open().groupPoints(1, 1).number(), 3);
+    EXPECT_EQ(open().groupSwap12Flags[1], 1);
+}
+
+TEST_F(Groups3ScoresTest, AGroupWithAnEmptySlotStoresAndCountsLikeAnyOther) {
+    reopenWith(5); // group 2: slot 3 empty
+    gestures.click(control("Command1"));
+    ASSERT_EQ(text("etc3"), "");
+    const std::string seed = text("etc1"), second = text("etc2");
+    type({"", "3", "", "", "0", "2"});
+    EXPECT_EQ(open().groupScores(12, 2), "3") << "a score beside an empty match label is stored";
+    // The empty slot (0 points, difference 0) is ahead of the beaten seed but never stands second.
+    EXPECT_EQ(row(1), (std::vector<std::string>{second, "3", "1", "1", "0", "0", "2", "0"}));
+    EXPECT_EQ(row(2), (std::vector<std::string>{seed, "0", "1", "0", "0", "1", "0", "2"}));
+    EXPECT_EQ(row(3), (std::vector<std::string>{"", "0", "0", "0", "0", "0", "0", "0"}));
+    gestures.click(control("Command9"));
+    EXPECT_EQ(takeMessages().size(), 1u) << "the results of the empty slot's matches are missing";
+}
+
+TEST_F(Groups3ScoresTest, TheLastGroupOfTheVeteranTablesWorksLikeTheFirst) {
+    enter(TournamentId::Veteran, 48);
+    show("frmGironida3VE");
+    for (int g = 2; g <= 16; ++g)
+        gestures.click(control("Command1", "frmGironida3VE"));
+    ASSERT_EQ(text("etcnumerogirone", "frmGironida3VE"), "16");
+    type({"1", "1", "1", "1", "1", "1"}, "frmGironida3VE");
+    auto& ve = st().veteran;
+    EXPECT_EQ(ve.groupScores(32, 16), "1");
+    EXPECT_EQ(ve.groupPoints(3, 16), 2);
+    answer({Answer::Yes, Answer::No});
+    gestures.click(control("Command9", "frmGironida3VE"));
+    EXPECT_EQ(takeMessages().size(), 2u);
+    EXPECT_EQ(ve.groupSwap12Flags[16], 1);
+    EXPECT_EQ(ve.groupStandingsOrder(1, 16), 2);
+    EXPECT_EQ(text("etcclass1", "frmGironida3VE"), ve.groupMemberNames(2, 16).text());
+    EXPECT_EQ(open().groupSwap12Flags[16], 0);
+}
+
 TEST_F(Groups3ScoresTest, KeysMoveThroughTheBoxesToTheForwardArrow) {
     struct Move {
         const char* from;
         int key;
         const char* to;
+        int shift = 0; // Shift 1, Ctrl 2: never read
     };
     const std::vector<Move> moves = {
-        {"txtr11", keys::Down, "txtr12"},    {"txtr12", keys::Enter, "txtr21"},
-        {"txtr21", keys::Up, "txtr12"},      {"txtr22", keys::Enter, "txtr31"},
-        {"txtr31", keys::Down, "txtr32"},    {"txtr32", keys::Down, "txtr32"},
-        {"txtr11", keys::Up, "txtr11"},      {"txtr32", keys::Up, "txtr31"},
+        {"txtr11", keys::Down, "txtr12"},     {"txtr12", keys::Enter, "txtr21"},
+        {"txtr21", keys::Up, "txtr12"},       {"txtr22", keys::Enter, "txtr31"},
+        {"txtr31", keys::Down, "txtr32"},     {"txtr32", keys::Down, "txtr32"},
+        {"txtr11", keys::Up, "txtr11"},       {"txtr32", keys::Up, "txtr31"},
+        {"txtr21", keys::Enter, "txtr22", 1}, {"txtr22", keys::Up, "txtr21", 2},
         {"txtr32", keys::Enter, "Command1"},
     };
     for (const Move& move : moves) {
-        gestures.key(control(move.from), move.key);
+        gestures.key(control(move.from), move.key, move.shift);
         EXPECT_EQ(window().focused(), &control(move.to)) << move.from << " key " << move.key;
     }
     EXPECT_EQ(forms().frame()->label("etcStato").caption(), "Passa al girone successivo.");
