@@ -281,5 +281,37 @@ TEST_F(FinalStageTest, APageFilledByAFileReaderKeepsItsRefereeListsAsTheyWere) {
     EXPECT_EQ(text("etcg1", 8), "S1");
 }
 
+TEST_F(FinalStageTest, APageRebuiltByAFileReaderSeatsTheBarrageWinnersAsTheyStand) {
+    groupStage(TournamentId::Open, 6);
+    t().eighthFinalMatchCount = 4;
+    t().quarterFinalMatchCount = 4;
+    t().semiFinalMatchCount = 2;
+    for (int m = 1; m <= 4; ++m) {
+        t().eighthFinal.side1Names[m] = "S" + std::to_string(m);
+        t().eighthFinal.side2Names[m] = "T" + std::to_string(m);
+        t().eighthFinal.side1Scores[m] = "2";
+        t().eighthFinal.side2Scores[m] = "0";
+    }
+    t().quarterFinal.side1Names[1] = "Bye1";
+    t().quarterFinal.side2Names[1] = "Bye2";
+    t().quarterFinal.side1Names[2] = "Bye3";
+    t().quarterFinal.side2Names[2] = "Bye4";
+    st().loadingFlag = 1;
+    show();
+    st().loadingFlag = 0;
+
+    // One result typed again on the rebuilt page moves every barrage winner on.
+    type("txtr1", 2, "3");
+    EXPECT_EQ(t().quarterFinal.side1Names[3].text(), "S1");
+    EXPECT_EQ(t().quarterFinal.side1Names[4].text(), "S2");
+    EXPECT_EQ(t().quarterFinal.side2Names[3].text(), "S3");
+    EXPECT_EQ(t().quarterFinal.side2Names[4].text(), "S4");
+    EXPECT_EQ(text("etcg2", 11), "S4");
+    // A correction there replaces the winner who had moved on.
+    type("txtr2", 3, "5");
+    EXPECT_EQ(t().quarterFinal.side2Names[4].text(), "T4");
+    EXPECT_TRUE(takeMessages().empty());
+}
+
 } // namespace
 } // namespace korvel::knockout::testing
