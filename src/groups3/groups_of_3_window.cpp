@@ -54,6 +54,9 @@ void GroupsOf3Window::setUpHeat() {
     const HeatPlan plan = groups3::composeHeat(profile_.heat, t.playerCount, fistf);
     // Pairings stay predefined only where a table row fixes them: a count without a row, like a new heat
     // after a user-defined one, must not be seated from cells the clearing blanks or an older heat left.
+    // The general-data window's FISTF box still stands for the guidelines, and its next heats follow it.
+    fistfSetAside_ = !profile_.fistfByPlayerCount &&
+                     t.finalStageDefinition == FinalStageDefinition::FistfGuidelines && !plan.usesFistf();
     t.finalStageDefinition =
         plan.usesFistf() ? FinalStageDefinition::FistfGuidelines : FinalStageDefinition::None;
     if (plan.usesFistf()) writeFistfRow(t, *plan.fistfRow, profile_.heat.firstRound);
@@ -122,6 +125,8 @@ void GroupsOf3Window::fillBandLists(Form& window) const {
 void GroupsOf3Window::onUnload() {
     auto& t = tournament();
     t.clearGroupData();
+    if (fistfSetAside_ && t.finalStageDefinition == FinalStageDefinition::None)
+        t.finalStageDefinition = FinalStageDefinition::FistfGuidelines;
     if (profile_.generalDataWindow.empty()) {
         if (Form* frame = ctx().forms.frame()) {
             auto& entry = frame->menu(app::windowMenuEntry(profile_.activation.tournament));

@@ -120,6 +120,8 @@ class GroupsOf3Window : public app::TournamentWindow, public GroupPageLink {
     bool dragPending_ = false; // a drag is under way and waits for its drop
     std::string draggedPlayerName_; // caption of the square the drag began on
     int dragSourceSquare_ = 0;      // that square, 1..3
+    // The set-up turned the guidelines off for a count without a table row; closing turns them back on.
+    bool fistfSetAside_ = false;
 };
 
 } // namespace korvel::groups3

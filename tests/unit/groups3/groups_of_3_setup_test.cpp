@@ -68,6 +68,41 @@ TEST_F(Groups3WindowTest, SetUpComposesByWindowAndPlayerCount) {
     }
 }
 
+TEST_F(Groups3WindowTest, ACountWithoutATableRowSetsTheGuidelinesAsideForItsOwnHeatOnly) {
+    struct Case {
+        const char* window;
+        TournamentId tournament;
+        int players;
+        FinalStageDefinition before, during, afterClose;
+    };
+    using enum FinalStageDefinition;
+    const std::vector<Case> cases = {
+        {"frmGironida3", TournamentId::Open, 3, FistfGuidelines, None, FistfGuidelines},
+        {"frmGironida3VE", TournamentId::Veteran, 5, FistfGuidelines, None, FistfGuidelines},
+        {"frmGironida3VE", TournamentId::Veteran, 6, FistfGuidelines, FistfGuidelines, FistfGuidelines},
+        {"frmGironida3", TournamentId::Open, 6, None, None, None},
+        {"frmGironida3", TournamentId::Open, 6, UserDefined, None, None},
+        // The Consolation set-up decides by its own count every time.
+        {"frmGironi3IV", TournamentId::Consolation, 4, FistfGuidelines, None, None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + std::to_string(c.players));
+        auto& t = st().tournament(c.tournament);
+        enter(c.tournament, c.players);
+        t.finalStageDefinition = c.before;
+        show(c.window);
+        EXPECT_EQ(t.finalStageDefinition, c.during);
+        forms().unload(c.window);
+        EXPECT_EQ(t.finalStageDefinition, c.afterClose);
+    }
+    // A final stage the director defined for the plain heat is his: closing leaves it.
+    enterOpen(3, true);
+    show("frmGironida3");
+    open().finalStageDefinition = UserDefined;
+    forms().unload("frmGironida3");
+    EXPECT_EQ(open().finalStageDefinition, UserDefined);
+}
+
 TEST_F(Groups3WindowTest, LoadingUnderTheGuardTouchesNothing) {
     enterOpen(9);
     open().groupCount = 5;
