@@ -48,6 +48,7 @@ const Groups3Profile& veteranGroups3Profile() {
         p.gameTurnsCaption = "Management of game turns";
         p.qualificationEnabled = false;
         p.scoreBoxesFirstInTabOrder = true;
+        p.arrowHintsAndKeys = false;
         p.leftShift = -120;
         p.height = 7395;
         p.generalDataTournament = TournamentId::Veteran;

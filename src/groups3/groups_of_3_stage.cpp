@@ -34,6 +34,7 @@ void GroupsOf3Window::wireOptionsAndButtons() {
     button("Command8").onClick = [this] { showGameTurns(); };
     button("Command3").onClick = [this] { goToNextStage(); };
 
+    if (!profile_.arrowHintsAndKeys) return;
     auto& forward = button("Command1");
     auto& back = button("Command2");
     forward.onGotFocus = [this] { ctx().hint("Passa al girone successivo."); };

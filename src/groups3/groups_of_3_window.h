@@ -28,6 +28,7 @@ struct Groups3Profile {
     bool manualCreation = false;             // honours "Manual creation of groups"
     bool fistfByPlayerCount = false;         // follows the guidelines whenever its count allows
     bool scoreBoxesFirstInTabOrder = false;  // txtr11 takes the focus when the window opens
+    bool arrowHintsAndKeys = true;           // "----->" / "<-----" hint on focus and answer the arrow keys
     int leftShift = 0;                       // twips every control stands left of the Open layout
     int height = 7305;                       // designed height, twips
     // Whose general-data window holds the competitor list of the club marks and the seed option.

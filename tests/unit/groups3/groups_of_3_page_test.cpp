@@ -134,6 +134,28 @@ TEST_F(Groups3PageTest, WithoutTheGroupsOf4WindowForwardOnTheLastGroupOf3DoesNot
     EXPECT_EQ(forms().activeChild()->name(), "frmGironida3");
 }
 
+TEST_F(Groups3PageTest, ArrowHintsAndArrowKeysOnTheOpenAndConsolationWindowsOnly) {
+    enterOpen(6);
+    enter(TournamentId::Veteran, 6);
+    enter(TournamentId::Consolation, 6);
+    auto status = [this] { return forms().frame()->label("etcStato").caption(); };
+    for (const char* name : {"frmGironida3", "frmGironi3IV", "frmGironida3VE"}) {
+        SCOPED_TRACE(name);
+        const bool hints = std::string(name) != "frmGironida3VE";
+        show(name);
+        program.context().hint("");
+        gestures.focus(control("Command1", name));
+        EXPECT_EQ(status(), hints ? "Passa al girone successivo." : "");
+        program.context().hint("");
+        gestures.key(control("Command1", name), forms::keys::Right);
+        EXPECT_EQ(window(name).focused(), hints ? &control("Command2", name) : &control("Command1", name));
+        EXPECT_EQ(status(), hints ? "Passa al girone precedente." : "");
+        gestures.focus(control("Command2", name));
+        gestures.key(control("Command2", name), forms::keys::Left);
+        EXPECT_EQ(window(name).focused(), hints ? &control("Command1", name) : &control("Command2", name));
+    }
+}
+
 TEST_F(Groups3PageTest, ActivationOfTheThreeWindows) {
     auto& frame = *forms().frame();
     enterOpen(6);
