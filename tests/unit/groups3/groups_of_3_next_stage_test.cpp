@@ -58,8 +58,8 @@ TEST(NextStageGate, FinalistsAndTheirFirstPage) {
 // The window's "Go to the next stage", with stand-ins for the final-stage pages.
 struct Groups3NextStageTest : Groups3WindowTest {
     Groups3NextStageTest() {
-        for (const char* page :
-             {"frm32esimi", "frm16esimi", "frmOttavi", "frm16esimiVE", "frmOttaviVE", "frmOttaviIV"})
+        for (const char* page : {"frm32esimi", "frm16esimi", "frmOttavi", "frm16esimiVE", "frmOttaviVE",
+                                 "frmOttaviIV", "frmDefinizione", "frmTurni", "frmTurniVE"})
             forms().registerForm(page, [this, page](forms::Application&) {
                 shownPages.push_back(page);
                 return std::make_unique<app::TournamentWindow>(
@@ -173,6 +173,35 @@ TEST_F(Groups3NextStageTest, TheConsolationRefusesMoreThan16FinalistsWithoutStor
     gestures.click(control("Command3", "frmGironi3IV"));
     EXPECT_EQ(st().consolation.finalStagePlayerCount, 9);
     EXPECT_EQ(shownPages, (std::vector<std::string>{"frmOttaviIV"}));
+}
+
+TEST_F(Groups3NextStageTest, TheStageButtonsOpenTheirWindowsOrRefuseAGroupsOf4Tournament) {
+    enterOpen(6);
+    show("frmGironida3");
+    gestures.click(control("Command4"));
+    gestures.click(control("Command8"));
+    EXPECT_EQ(shownPages, (std::vector<std::string>{"frmDefinizione", "frmTurni"}));
+    // The groups of 3 of a groups-of-4 tournament: only the formula is tested.
+    open().tournamentFormula = state::TournamentFormula::GroupsOf4;
+    open().finalStageDefinition = state::FinalStageDefinition::FistfGuidelines;
+    gestures.click(control("Command4"));
+    gestures.click(control("Command8"));
+    EXPECT_EQ(takeMessages(), (std::vector<std::string>{"This is a tournament with groups of 4. Watch the "
+                                                        "window of game turn with the button in the page of "
+                                                        "groups of 4."}));
+    EXPECT_EQ(messages().shown.back().request.title, "ATTENTION");
+
+    enter(TournamentId::Veteran, 6);
+    show("frmGironida3VE");
+    EXPECT_EQ(window("frmGironida3VE").find("Command4"), nullptr);
+    gestures.click(control("Command8", "frmGironida3VE"));
+    EXPECT_EQ(shownPages.back(), "frmTurniVE");
+    st().veteran.tournamentFormula = state::TournamentFormula::GroupsOf4;
+    gestures.click(control("Command8", "frmGironida3VE"));
+    EXPECT_EQ(takeMessages(), (std::vector<std::string>{
+                                  "For the tournament with groups of 4 there isn't the management of turns "
+                                  "of game."}));
+    EXPECT_EQ(shownPages.size(), 3u);
 }
 
 // Stands in for the groups-of-4 window: records the group and focus it is handed.
