@@ -268,6 +268,7 @@ TEST_F(Groups3ScoresTest, EachTwinWritesOnlyItsOwnTournament) {
     // The Consolation window keeps its own option and exchanges.
     enter(TournamentId::Consolation, 3);
     show("frmGironi3IV");
+    EXPECT_EQ(window("frmGironi3IV").focused(), &control("txtr11", "frmGironi3IV"));
     type({"9", "0", "0", "1", "0", "4"}, "frmGironi3IV");
     gestures.click(control("Check1", "frmGironi3IV"));
     EXPECT_EQ(text("etcclass1", "frmGironi3IV"), "P02");
