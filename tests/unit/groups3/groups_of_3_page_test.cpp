@@ -2,6 +2,8 @@
 
 #include "groups3/heat_state.h"
 
+#include <map>
+
 namespace korvel::groups3::testing {
 namespace {
 
@@ -134,15 +136,20 @@ TEST_F(Groups3PageTest, WithoutTheGroupsOf4WindowForwardOnTheLastGroupOf3DoesNot
     EXPECT_EQ(forms().activeChild()->name(), "frmGironida3");
 }
 
-TEST_F(Groups3PageTest, ArrowHintsAndArrowKeysOnTheOpenAndConsolationWindowsOnly) {
+TEST_F(Groups3PageTest, CaptionsAndArrowHintsOfTheThreeWindows) {
     enterOpen(6);
     enter(TournamentId::Veteran, 6);
     enter(TournamentId::Consolation, 6);
     auto status = [this] { return forms().frame()->label("etcStato").caption(); };
+    const std::map<std::string, std::string> captions{
+        {"frmGironida3", "Preliminary heat with groups of 3 players Open Tournament"},
+        {"frmGironi3IV", "Preliminary heat with groups Consolation Tournament"},
+        {"frmGironida3VE", "Preliminary heat with groups Veteran Tournament"}};
     for (const char* name : {"frmGironida3", "frmGironi3IV", "frmGironida3VE"}) {
         SCOPED_TRACE(name);
         const bool hints = std::string(name) != "frmGironida3VE";
         show(name);
+        EXPECT_EQ(window(name).caption(), captions.at(name));
         program.context().hint("");
         gestures.focus(control("Command1", name));
         EXPECT_EQ(status(), hints ? "Passa al girone successivo." : "");
