@@ -48,8 +48,8 @@ void GroupsOf3Window::wireOptionsAndButtons() {
 }
 
 void GroupsOf3Window::onlyFirstQualify() {
-    if (profile_.qualificationChecks &&
-        tournament().finalStageDefinition == FinalStageDefinition::FistfGuidelines) {
+    // The FISTF pairings seat two players of every group: the Consolation's as well as the Open's.
+    if (tournament().finalStageDefinition == FinalStageDefinition::FistfGuidelines) {
         ctx().attention(kFistfTwo);
         option("Option2").setValue(true);
         return;

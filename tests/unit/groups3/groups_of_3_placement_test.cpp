@@ -155,6 +155,17 @@ TEST_F(Groups3PlacementTest, QualificationOptionsFollowTheFinalStageDefinition) 
     gestures.click(control("Option2", "frmGironi3IV"));
     EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Two players for group will qualify."}));
     EXPECT_EQ(st().consolation.qualifiedPerGroup, 2);
+
+    // A Consolation heat composed by the FISTF table keeps two qualified, whose pairings it predefines.
+    forms().unload("frmGironi3IV");
+    enter(TournamentId::Consolation, 10);
+    show("frmGironi3IV");
+    gestures.click(control("Option1", "frmGironi3IV"));
+    EXPECT_EQ(takeMessages(),
+              (std::vector<std::string>{"FISTF Guidelines establish two classified for group.",
+                                        "Two players for group will qualify."}));
+    EXPECT_EQ(st().consolation.qualifiedPerGroup, 2);
+    EXPECT_TRUE(dynamic_cast<forms::OptionButton&>(control("Option2", "frmGironi3IV")).value());
 }
 
 } // namespace
