@@ -214,7 +214,6 @@ void FrontEnd::formShown(Form& form) {
     const Window* w = find(form);
     if (!w || !w->outer) return;
     SyncScope scope(*this);
-    // A caption written by code comes here too.
     w->outer->setWindowTitle(toQString(form.caption()));
     if (app_.find(form.name()) != &form || !app_.isShown(form.name())) return;
     w->view->syncBackground();
@@ -226,6 +225,15 @@ void FrontEnd::formShown(Form& form) {
         w->outer->raise();
         w->outer->activateWindow();
     }
+}
+
+void FrontEnd::formChanged(Form& form) {
+    // Only the look changes: a window behind others stays behind.
+    const Window* w = find(form);
+    if (!w || !w->outer) return;
+    SyncScope scope(*this);
+    w->outer->setWindowTitle(toQString(form.caption()));
+    w->view->syncBackground();
 }
 
 void FrontEnd::formHidden(Form& form) {

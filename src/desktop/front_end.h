@@ -70,6 +70,7 @@ class FrontEnd : public QObject, public forms::Observer {
     // forms::Observer
     void formLoaded(forms::Form& form) override;
     void formShown(forms::Form& form) override;
+    void formChanged(forms::Form& form) override;
     void formHidden(forms::Form& form) override;
     void formUnloading(forms::Form& form) override;
     void activeChildChanged(forms::Form* form) override;

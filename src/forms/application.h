@@ -18,6 +18,8 @@ class Observer {
     virtual ~Observer() = default;
     virtual void formLoaded(Form&) {}
     virtual void formShown(Form&) {}
+    // Caption or background colour of a window changed.
+    virtual void formChanged(Form&) {}
     virtual void formHidden(Form&) {}
     virtual void formUnloading(Form&) {}
     virtual void activeChildChanged(Form*) {}

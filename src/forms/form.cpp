@@ -12,12 +12,15 @@ Form::Form(Application& app, std::string name, FormRole role)
 Form::~Form() = default;
 
 void Form::setCaption(const std::string& c) {
+    if (caption_ == c) return;
     caption_ = c;
-    if (auto* o = app_.observer()) o->formShown(*this);
+    if (auto* o = app_.observer()) o->formChanged(*this);
 }
 
 void Form::setBackColor(Color c) {
+    if (backColor_ == c) return;
     backColor_ = c;
+    if (auto* o = app_.observer()) o->formChanged(*this);
 }
 
 void Form::adopt(std::unique_ptr<Control> control) {

@@ -180,6 +180,17 @@ TEST_F(DesktopTest, ShowingAnotherChildActivatesItAndUnloadingItGivesTheFrontBac
     EXPECT_EQ(frontEnd->windowOf("frmProva"), nullptr);
 }
 
+TEST_F(DesktopTest, ACaptionWrittenByCodeOnAWindowBehindLeavesItBehind) {
+    auto* info = qobject_cast<QMdiSubWindow*>(frontEnd->windowOf("frmINF"));
+    showProva();
+    auto* prova = qobject_cast<QMdiSubWindow*>(frontEnd->windowOf("frmProva"));
+    forms().form("frmINF").setCaption("INFORMATION 2");
+    settle(50);
+    EXPECT_EQ(info->windowTitle(), "INFORMATION 2");
+    EXPECT_EQ(frontEnd->mdiArea()->activeSubWindow(), prova);
+    EXPECT_EQ(forms().activeChild()->name(), "frmProva");
+}
+
 TEST_F(DesktopTest, AScreenshotShowsEveryControlAtItsLayoutPlace) {
     ProvaWindow& prova = showProva();
     FormView* view = frontEnd->viewOf(prova);
