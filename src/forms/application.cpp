@@ -153,6 +153,12 @@ bool Application::unload(const std::string& name) {
     return true;
 }
 
+std::function<double()> Application::startDraw() {
+    RandomSource& source = random();
+    source.seed(clock().highResolutionTicks());
+    return [&source] { return source.next(); };
+}
+
 Answer Application::msgBox(const std::string& text, Buttons buttons, const std::string& title) {
     return messages().show(MessageRequest{text, title, buttons});
 }

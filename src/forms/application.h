@@ -94,6 +94,9 @@ class Application {
     RandomSource& random() { return *services_.random; }
     void beep() { services_.beeper->beep(); }
     Services& services() { return services_; }
+    // The values r in [0, 1) of one draw: the generator is seeded once from the clock here, not before
+    // every pick (an unchanged clock would repeat the pick).
+    std::function<double()> startDraw();
     Answer msgBox(const std::string& text, Buttons buttons = Buttons::OK, const std::string& title = "");
 
     // Ends the program at once: no unload steps.

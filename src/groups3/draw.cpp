@@ -1,11 +1,7 @@
 #include "groups3/draw.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdint>
-#include <memory>
-#include <random>
 
 namespace korvel::groups3 {
 namespace {
@@ -38,14 +34,6 @@ int drawFreePlace(Band band, std::vector<bool>& taken, const RandomSource& rando
 }
 
 } // namespace
-
-RandomSource clockSeededRandomSource() {
-    const auto seed =
-        static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    auto generator = std::make_shared<std::mt19937_64>(seed);
-    // 53 random bits scaled into [0, 1): never 1.0, unlike some library distributions.
-    return [generator] { return static_cast<double>((*generator)() >> 11) * 0x1.0p-53; };
-}
 
 std::vector<SlotPlaces> drawGroups(int playerCount, const Composition& composition, SeedOption seeds,
                                    const RandomSource& random) {

@@ -12,9 +12,6 @@ namespace korvel::groups3 {
 // Next value r in [0, 1) of a pseudo-random generator.
 using RandomSource = std::function<double()>;
 
-// A generator seeded once from the clock; make one per draw.
-RandomSource clockSeededRandomSource();
-
 // The seed option of the general-data window, frame "Seeds - Number groups".
 enum class SeedOption {
     DrawSeeds,               // Option11 "To draw lots also for seeds"

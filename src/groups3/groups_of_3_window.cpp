@@ -82,11 +82,8 @@ void GroupsOf3Window::drawHeat() {
     const SeedOption seeds = registration::seedsDrawn(ctx(), profile_.generalDataTournament)
                                  ? SeedOption::DrawSeeds
                                  : SeedOption::SeedNumberIsGroupNumber;
-    // One seed per draw: reseeding before every pick with an unchanged clock would repeat the pick.
-    forms::RandomSource& random = app().random();
-    random.seed(app().clock().highResolutionTicks());
-    const std::vector<SlotNames> groups = memberNames(
-        drawGroups(t.playerCount, composition, seeds, [&random] { return random.next(); }), ranked);
+    const std::vector<SlotNames> groups =
+        memberNames(drawGroups(t.playerCount, composition, seeds, app().startDraw()), ranked);
     writeGroups(t, groups, composition);
     const auto lists = refereeLists(groups, composition, ranked);
     for (int m = 1; m <= 3; ++m)

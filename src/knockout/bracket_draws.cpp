@@ -1,11 +1,7 @@
 #include "knockout/bracket_draws.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdint>
-#include <memory>
 #include <optional>
-#include <random>
 
 #include "knockout/match_rules.h"
 #include "knockout/round_ladder.h"
@@ -58,12 +54,6 @@ std::vector<Slot> concat(std::vector<Slot> a, const std::vector<Slot>& b) {
 }
 
 } // namespace
-
-RandomSource clockSeededRandomSource() {
-    auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    auto engine = std::make_shared<std::mt19937_64>(seed);
-    return [engine] { return std::generate_canonical<double, 53>(*engine); };
-}
 
 DrawResult drawList1(Bracket& bracket, const PlayerLists& lists, const RandomSource& random, bool confirmed) {
     const auto& list1 = lists.list1;

@@ -12,9 +12,6 @@ namespace korvel::knockout {
 // Next value r in [0, 1) of a pseudo-random generator.
 using RandomSource = std::function<double()>;
 
-// A generator seeded once from the clock; make one per draw.
-RandomSource clockSeededRandomSource();
-
 enum class DrawStatus {
     Done,
     NeedsConfirmation, // names stand already: ask, then call again with confirmed = true

@@ -15,10 +15,7 @@ bool FinalStageWindow::confirmNewMatchList() {
 void FinalStageWindow::drawList(int list) {
     Bracket b = bracket();
     const PlayerLists players = lists();
-    // One seed per draw: the picks then run through the generator's sequence.
-    auto& random = ctx().forms.random();
-    random.seed(ctx().forms.clock().highResolutionTicks());
-    const RandomSource source = [&random] { return random.next(); };
+    const RandomSource source = ctx().forms.startDraw();
     const int qualified = tournament().qualifiedPerGroup;
     auto draw = [&](bool confirmed) {
         return list == 1 ? drawList1(b, players, source, confirmed)

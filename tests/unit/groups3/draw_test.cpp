@@ -1,3 +1,4 @@
+#include "forms/application.h"
 #include "groups3/draw.h"
 
 #include <gtest/gtest.h>
@@ -132,8 +133,12 @@ TEST(Draw, AStuckOrOutOfRangeSourceStillEndsInsideTheBands) {
     }
 }
 
-TEST(Draw, ClockSeededSourceGivesValuesInUnitInterval) {
-    const RandomSource random = clockSeededRandomSource();
+TEST(Draw, TheProgramsDrawSourceGivesValuesInUnitInterval) {
+    forms::Services services = forms::Services::headless();
+    services.random = std::make_unique<forms::MersenneRandom>();
+    services.clock = std::make_unique<forms::SystemClock>();
+    forms::Application app(std::move(services));
+    const RandomSource random = app.startDraw();
     std::set<double> seen;
     for (int i = 0; i < 1000; ++i) {
         const double r = random();

@@ -1,3 +1,5 @@
+#include "forms/services.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,10 +120,13 @@ TEST(DrawOfList1, AlwaysEndsAndSeatsEveryPlaceOnce) {
 }
 
 TEST(DrawOfList1, RandomDrawSeatsEachPlayerExactlyOnce) {
+    forms::MersenneRandom generator;
     for (int round = 0; round < 20; ++round) {
         Bracket b = bracketFor(14);
         Names list = players("P", 14);
-        ASSERT_EQ(drawList1(b, {list, {}}, clockSeededRandomSource(), true).status, DrawStatus::Done);
+        generator.seed(static_cast<std::uint64_t>(round));
+        const RandomSource random = [&generator] { return generator.next(); };
+        ASSERT_EQ(drawList1(b, {list, {}}, random, true).status, DrawStatus::Done);
         Names seated;
         for (int side : {1, 2}) {
             for (const auto& n : sideOf(b, L::EighthFinal, side))
