@@ -139,26 +139,6 @@ std::vector<FistfRow> buildTable() {
 
 } // namespace
 
-int fullMatchCount(Round round) {
-    return 32 >> static_cast<int>(round);
-}
-
-std::string_view roundLetter(Round round) {
-    switch (round) {
-    case Round::ThirtySecondFinal:
-        return "T";
-    case Round::SixteenthFinal:
-        return "S";
-    case Round::EighthFinal:
-        return "O";
-    case Round::QuarterFinal:
-        return "Q";
-    case Round::SemiFinal:
-        return "";
-    }
-    return "";
-}
-
 const FistfRow* fistfRow(int groupCount) {
     static const std::vector<FistfRow> table = buildTable();
     if (groupCount < kFistfFirstRow || groupCount > kFistfLastRow) return nullptr;

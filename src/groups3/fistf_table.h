@@ -5,16 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "knockout/knockout_types.h"
+
 namespace korvel::groups3 {
 
-// Knock-out rounds before the final, in playing order; the value indexes FistfRow::rounds.
-enum class Round { ThirtySecondFinal, SixteenthFinal, EighthFinal, QuarterFinal, SemiFinal };
+// The knock-out ladder's rounds; a pairing table covers those before the final, whose value indexes
+// FistfRow::rounds.
+using Round = knockout::Level;
+using knockout::fullMatchCount;
+using knockout::roundLetter;
 inline constexpr int kRoundCount = 5;
-
-// Matches of the round when it is played in full: 32, 16, 8, 4, 2.
-int fullMatchCount(Round round);
-// Letter that names the round's winners in a round source: "T", "S", "O", "Q"; "" for the semifinals.
-std::string_view roundLetter(Round round);
 
 // One side of a predefined knock-out match: the two cells at the match's index in the round's
 // definition arrays (side-N source group, side-N source position). The group cell holds either a number
@@ -31,7 +31,7 @@ struct PairingSource {
     bool isRoundSource() const { return !roundLetter.empty(); }
     static PairingSource group(int g, int p) { return {g, "", p}; }
     static PairingSource winnerOf(Round round, int match) {
-        return {0, std::string(groups3::roundLetter(round)), match};
+        return {0, std::string(knockout::roundLetter(round)), match};
     }
     friend bool operator==(const PairingSource&, const PairingSource&) = default;
 };
