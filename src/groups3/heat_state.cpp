@@ -1,6 +1,6 @@
 #include "groups3/heat_state.h"
 
-#include <stdexcept>
+#include "knockout/bracket_state.h"
 
 namespace korvel::groups3 {
 
@@ -37,11 +37,6 @@ int roundsFrom(Round firstRound) {
 
 } // namespace
 
-// The pairing table's rounds and the state's rounds share their order.
-KnockoutRound& roundOf(TournamentState& t, Round round) { return *t.roundAt(static_cast<int>(round)); }
-
-int& matchCountOf(TournamentState& t, Round round) { return *t.matchCountAt(static_cast<int>(round)); }
-
 void writeComposition(TournamentState& t, const Composition& composition) {
     t.groupCount = composition.groupCount;
     t.groupsOf3Count = composition.groupsOf3Count;
@@ -57,8 +52,8 @@ void writeFistfRow(TournamentState& t, const FistfRow& row, Round firstRound) {
     for (int r = roundsFrom(firstRound); r < kRoundCount; ++r) {
         const Round round = static_cast<Round>(r);
         const auto& matches = row.matches(round);
-        matchCountOf(t, round) = static_cast<int>(matches.size());
-        KnockoutRound& cells = roundOf(t, round);
+        *knockout::matchCountCell(t, round) = static_cast<int>(matches.size());
+        KnockoutRound& cells = *knockout::roundCells(t, round);
         for (std::size_t i = 0; i < matches.size(); ++i) {
             const int m = static_cast<int>(i) + 1;
             writeSource(cells.side1SourceGroups, cells.side1SourcePositions, m, matches[i].side1);
@@ -70,7 +65,7 @@ void writeFistfRow(TournamentState& t, const FistfRow& row, Round firstRound) {
 void clearHeat(TournamentState& t, Round firstRound, bool keepDefinitions) {
     t.clearGroupData();
     for (int r = roundsFrom(firstRound); r < kRoundCount; ++r) {
-        KnockoutRound& round = roundOf(t, static_cast<Round>(r));
+        KnockoutRound& round = *knockout::roundCells(t, static_cast<Round>(r));
         clearMatches(round);
         if (!keepDefinitions) clearDefinitions(round);
     }

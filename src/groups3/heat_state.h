@@ -15,10 +15,6 @@
 
 namespace korvel::groups3 {
 
-// The state's arrays of a knock-out round and its match count.
-state::KnockoutRound& roundOf(state::TournamentState& t, Round round);
-int& matchCountOf(state::TournamentState& t, Round round);
-
 void writeComposition(state::TournamentState& t, const Composition& composition);
 Composition compositionOf(const state::TournamentState& t);
 
