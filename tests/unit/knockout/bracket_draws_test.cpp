@@ -1,11 +1,10 @@
-#include "forms/services.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
+#include "forms/services.h"
 #include "knockout/bracket_draws.h"
 #include "knockout_fixture.h"
 
