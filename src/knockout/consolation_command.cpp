@@ -1,21 +1,13 @@
 #include "knockout/consolation_command.h"
 
 #include "knockout/bracket_state.h"
+#include "registration/registration.h"
 
 namespace korvel::knockout {
 
 using state::BarrageLosersChoice;
 
 namespace {
-
-// The consolation option of the Open general-data window; "with direct elimination" while it is unknown,
-// as the window starts.
-bool consolationWithDirectElimination(app::Context& ctx) {
-    const forms::Form* general = ctx.forms.find("frmGen");
-    const auto* groups =
-        general ? dynamic_cast<const forms::OptionButton*>(general->find("Option13")) : nullptr;
-    return !(groups && groups->value());
-}
 
 bool refused(app::Context& ctx, TransferRefusal refusal) {
     if (refusal == TransferRefusal::None) return false;
@@ -70,7 +62,7 @@ void transferToConsolation(app::Context& ctx, TransferPage page) {
     consolation.playerCount = static_cast<int>(list.size());
 
     const ConsolationStart start =
-        consolationStart(consolation.playerCount, consolationWithDirectElimination(ctx));
+        consolationStart(consolation.playerCount, !registration::consolationWithGroups(ctx));
     if (refused(ctx, start.refusal)) return;
     if (!start.information.empty()) ctx.attention(start.information);
     consolation.tournamentFormula = start.formula;
