@@ -251,6 +251,12 @@ void ItemList::clear() {
     changed();
 }
 
+void ItemList::setItems(const std::vector<std::string>& texts) {
+    clear();
+    for (const auto& text : texts)
+        addItem(text);
+}
+
 bool ItemList::setListIndex(int i) {
     checkIndex(i, -1);
     if (listIndex_ == i) return false;

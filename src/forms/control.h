@@ -184,6 +184,8 @@ class ItemList : public Control {
     int addItem(const std::string& text, int position = -1);
     void removeItem(int i);
     void clear();
+    // Replaces every item, each added as addItem would add it.
+    void setItems(const std::vector<std::string>& texts);
     int listIndex() const { return listIndex_; }
     // Raises Click when the selection really changes.
     bool setListIndex(int i);

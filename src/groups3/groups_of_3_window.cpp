@@ -15,16 +15,7 @@ using state::FinalStageDefinition;
 namespace page {
 
 void fillList(Form& window, const std::string& name, const std::vector<std::string>& items) {
-    Control* c = window.find(name);
-    if (auto* list = dynamic_cast<ListBox*>(c)) {
-        list->clear();
-        for (const auto& item : items)
-            list->addItem(item);
-    } else if (auto* combo = dynamic_cast<ComboBox*>(c)) {
-        combo->clear();
-        for (const auto& item : items)
-            combo->addItem(item);
-    }
+    if (auto* list = dynamic_cast<ItemList*>(window.find(name))) list->setItems(items);
 }
 
 } // namespace page

@@ -128,12 +128,8 @@ PlayerLists FinalStageWindow::lists() const {
 }
 
 void FinalStageWindow::showLists(const PlayerLists& lists) {
-    for (int n : {1, 2}) {
-        auto& box = listBox("lstElenco" + std::to_string(n));
-        box.clear();
-        for (const std::string& name : n == 1 ? lists.list1 : lists.list2)
-            box.addItem(name);
-    }
+    listBox("lstElenco1").setItems(lists.list1);
+    listBox("lstElenco2").setItems(lists.list2);
 }
 
 void FinalStageWindow::commit(const Bracket& b) {
@@ -157,10 +153,7 @@ void FinalStageWindow::refreshRefereeLists(const Bracket& b) {
         const std::vector<std::string> choices = refereeChoices(b, refereeLists_, level);
         for (int m = 1; m <= fullMatchCount(level); ++m) {
             auto& combo = comboBox("cmbarbitro", bracketRow(level, m));
-            if (!combo.visible() || combo.texts() == choices) continue;
-            combo.clear();
-            for (const std::string& name : choices)
-                combo.addItem(name);
+            if (combo.visible() && combo.texts() != choices) combo.setItems(choices);
         }
     }
 }
