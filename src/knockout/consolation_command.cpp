@@ -37,7 +37,7 @@ void transferToConsolation(app::Context& ctx, TransferPage page) {
     input.bracket = readBracket(open);
     input.barrageLosersJoin = st.barrageLosersChoice == BarrageLosersChoice::Yes;
     if (input.barrageLosersJoin) {
-        if (auto round = transferCheckedRound(page, finalists);
+        if (auto round = transferLosersRound(page, finalists);
             round && refused(ctx, transferResultsRefusal(input.bracket, *round))) {
             // The 32nd-finals page keeps the answer for its next press.
             if (page != TransferPage::ThirtySecondFinal)

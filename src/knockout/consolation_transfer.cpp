@@ -86,13 +86,6 @@ std::optional<Level> transferLosersRound(TransferPage page, int finalists) {
     return std::nullopt;
 }
 
-std::optional<Level> transferCheckedRound(TransferPage page, int finalists) {
-    // The semifinals are not checked: an unplayed one simply gives no loser.
-    auto round = transferLosersRound(page, finalists);
-    if (round == Level::SemiFinal) return std::nullopt;
-    return round;
-}
-
 TransferRefusal transferResultsRefusal(const Bracket& bracket, Level round) {
     for (const Match& m : playedMatches(bracket, round)) {
         if (!hasBothRegulationScores(m)) return TransferRefusal::ResultMissing;

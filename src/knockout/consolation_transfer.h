@@ -37,9 +37,9 @@ inline constexpr int kMaxConsolationPlayers = 64;
 // The page-count test: the page does not hold the tournament's first knock-out round.
 TransferRefusal transferPageRefusal(TransferPage page, int finalists, bool directElimination);
 
-// The round of the page whose losers join on Yes, and the round whose results must all be in then.
+// The round of the page whose losers join on Yes; every one of its results must be in then, the
+// semifinals too, or a player of an undecided match would reach neither the final nor the consolation.
 std::optional<Level> transferLosersRound(TransferPage page, int finalists);
-std::optional<Level> transferCheckedRound(TransferPage page, int finalists);
 
 // Every match 1..count of the round has a decided result (ResultMissing / LevelWithoutTiebreak /
 // LevelTiebreak for the first that has not).

@@ -40,7 +40,7 @@ TEST(ConsolationTransfer, TheCheckedRoundNeedsADecisionInEveryMatch) {
     Bracket b = bracketFor(12);
     for (int m = 1; m <= 4; ++m)
         score(b, Level::EighthFinal, m, "2", "1");
-    EXPECT_EQ(transferCheckedRound(P::FinalStage, 12), Level::EighthFinal);
+    EXPECT_EQ(transferLosersRound(P::FinalStage, 12), Level::EighthFinal);
     EXPECT_EQ(transferResultsRefusal(b, Level::EighthFinal), R::None);
     struct Case {
         const char *s1, *s2, *t1, *t2;
@@ -53,8 +53,8 @@ TEST(ConsolationTransfer, TheCheckedRoundNeedsADecisionInEveryMatch) {
         score(b, Level::EighthFinal, 3, c.s1, c.s2, c.t1, c.t2);
         EXPECT_EQ(transferResultsRefusal(b, Level::EighthFinal), c.refusal) << c.s1 << "-" << c.s2;
     }
-    EXPECT_EQ(transferCheckedRound(P::FinalStage, 4), std::nullopt);
     EXPECT_EQ(transferLosersRound(P::FinalStage, 4), Level::SemiFinal);
+    EXPECT_EQ(transferLosersRound(P::FinalStage, 3), Level::SemiFinal);
     EXPECT_EQ(transferLosersRound(P::FinalStage, 2), std::nullopt);
 }
 
