@@ -168,8 +168,16 @@ void Gestures::focus(Control& c) {
 
 void Gestures::hover(Control& c) {
     if (!c.visible()) throw FormsError(where(c) + " is hidden");
+    // A disabled control is deaf to the pointer: the move reaches the first container that hears it, or
+    // else the window's background.
+    Control* hearer = &c;
+    while (hearer && !hearer->usable())
+        hearer = hearer->container();
     Application::EventScope scope(app_);
-    if (c.onMouseMove) c.onMouseMove();
+    if (!hearer)
+        c.form().onMouseMove();
+    else if (hearer->onMouseMove)
+        hearer->onMouseMove();
 }
 
 void Gestures::hoverForm(Form& f) {

@@ -31,6 +31,7 @@ class Gestures {
     void clickItem(Control& listOrCombo, int index);
     void dblClickItem(Control& listOrCombo, int index);
     void focus(Control& c);
+    // The pointer moving over a control; over a disabled one the move goes to what lies beneath it.
     void hover(Control& c);
     void hoverForm(Form& f);
     void drag(Control& source, Control& target);

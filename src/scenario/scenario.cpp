@@ -371,7 +371,9 @@ class Runner {
         if (checkedMessages_ >= messages_->shown.size())
             fail("expected message " + quote(arg(line, 1)) + ", none shown");
         const auto& shown = messages_->shown[checkedMessages_++].request;
-        if (shown.text != arg(line, 1))
+        // The bare word any takes whatever words the box had; only its title is then checked.
+        const bool anyText = !line.quoted.at(1) && arg(line, 1) == "any";
+        if (!anyText && shown.text != arg(line, 1))
             fail("message: expected " + quote(arg(line, 1)) + ", found " + quote(shown.text));
         if (line.words.size() > 3 && line.words[2] == "title" && shown.title != line.words[3])
             fail("message title: expected " + quote(line.words[3]) + ", found " + quote(shown.title));

@@ -145,6 +145,32 @@ TEST_F(ControlsTest, GesturesOnUnreachableControlsAreRefused) {
     EXPECT_TRUE(h.log.empty());
 }
 
+TEST_F(ControlsTest, APointerOverADisabledControlMovesOverWhatLiesBeneathIt) {
+    auto& frame = f().get<Frame>("Frame1");
+    auto& option = f().option("Option1");
+    for (Control* c : {static_cast<Control*>(&frame), static_cast<Control*>(&option)})
+        c->onMouseMove = [this, c] { h.log.push_back(c->name() + ".MouseMove"); };
+    struct Case {
+        bool frameEnabled, optionEnabled;
+        const char* heard;
+    };
+    for (const Case& k : {Case{true, true, "Option1.MouseMove"}, Case{true, false, "Frame1.MouseMove"},
+                          Case{false, true, "frmTest.MouseMove"}, Case{false, false, "frmTest.MouseMove"}}) {
+        frame.setEnabled(k.frameEnabled);
+        option.setEnabled(k.optionEnabled);
+        h.log.clear();
+        h.gestures.hover(option);
+        EXPECT_EQ(h.log, std::vector<std::string>{k.heard}) << k.frameEnabled << k.optionEnabled;
+    }
+    // A disabled control straight on the window leaves the move to the window.
+    auto& button = f().button("Command1");
+    button.onMouseMove = [this] { h.log.push_back("Command1.MouseMove"); };
+    button.setEnabled(false);
+    h.log.clear();
+    h.gestures.hover(button);
+    EXPECT_EQ(h.log, std::vector<std::string>{"frmTest.MouseMove"});
+}
+
 TEST_F(ControlsTest, DragDropReachesTheTargetAndADragReleasedNowhereIsCancelled) {
     auto& source = f().label("etcNome");
     auto& target = f().add<Label>("etcAltro");

@@ -23,6 +23,7 @@ class TestForm : public Form {
     void onActivate() override { log_.push_back(name() + ".Activate"); }
     void onDeactivate() override { log_.push_back(name() + ".Deactivate"); }
     void onDragCancel(Control& c) override { log_.push_back(name() + ".DragCancel " + c.name()); }
+    void onMouseMove() override { log_.push_back(name() + ".MouseMove"); }
     std::function<void()> unloadHook;
 
     // Wires Change and Click of a control into the log.
