@@ -1,4 +1,4 @@
-#include "groups3/standings.h"
+#include "groups/standings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,8 +8,8 @@
 
 namespace {
 
-using korvel::groups3::scoreCell;
-using korvel::groups3::StandingsInput;
+using korvel::groups::scoreCell;
+using korvel::groups::StandingsInput;
 
 // A finished group whose players are all fully tied, so every stored exchange is tested and made.
 StandingsInput finishedGroup(std::vector<std::string> members,
@@ -33,7 +33,7 @@ void recomputeGroupOf3(benchmark::State& state) {
     const auto input =
         finishedGroup({"Annabella Rossi", "Roberto Bianchi", "Cirillo Verdi"}, {{1, 3}, {2, 3}, {1, 2}});
     for (auto _ : state)
-        benchmark::DoNotOptimize(korvel::groups3::computeStandings(input));
+        benchmark::DoNotOptimize(korvel::groups::computeStandings(input));
 }
 BENCHMARK(recomputeGroupOf3);
 
@@ -42,7 +42,7 @@ void recomputeGroupOf5(benchmark::State& state) {
         {"Annabella Rossi", "Roberto Bianchi", "Cirillo Verdi", "Daniele Neri", "Elisabetta Gialli"},
         {{1, 2}, {3, 4}, {1, 5}, {2, 3}, {4, 5}, {1, 3}, {2, 5}, {1, 4}, {3, 5}, {2, 4}});
     for (auto _ : state)
-        benchmark::DoNotOptimize(korvel::groups3::computeStandings(input));
+        benchmark::DoNotOptimize(korvel::groups::computeStandings(input));
 }
 BENCHMARK(recomputeGroupOf5);
 

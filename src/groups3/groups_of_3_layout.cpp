@@ -6,6 +6,7 @@
 namespace korvel::groups3 {
 
 using namespace korvel::forms;
+using namespace korvel::groups;
 using namespace korvel::groups3::page;
 
 namespace {

@@ -3,7 +3,7 @@
 // Names and places shared by the source files of the groups-of-3 window.
 
 #include "forms/form.h"
-#include "groups3/standings.h"
+#include "groups/standings.h"
 #include "state/tournament_state.h"
 
 #include <array>
@@ -29,10 +29,10 @@ inline constexpr std::array<StandingsColumn, 7> kStandingsColumns{{{"etcpunti", 
 
 // txtr11 .. txtr32: the score box of a match's side; etc11 .. etc32: its match label; etc1 .. etc3.
 inline std::string scoreBoxName(int match, int side) {
-    return "txtr" + std::to_string(scoreCell(match, side));
+    return "txtr" + std::to_string(groups::scoreCell(match, side));
 }
 inline std::string matchLabelName(int match, int side) {
-    return "etc" + std::to_string(scoreCell(match, side));
+    return "etc" + std::to_string(groups::scoreCell(match, side));
 }
 inline std::string squareName(int slot) {
     return "etc" + std::to_string(slot);

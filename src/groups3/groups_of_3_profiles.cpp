@@ -15,7 +15,7 @@ const Groups3Profile& openGroups3Profile() {
         p.caption = "Preliminary heat with groups of 3 players Open Tournament";
         p.activation = {TournamentId::Open, true, TournamentKind::GroupsOf3,
                         state::code(StageWindow::GroupsOf3), false};
-        p.heat = openHeat;
+        p.heat = groups::openHeat;
         p.bandHeadings = {"Player first band (Seeds)", "Player second band", "Player third band"};
         p.gameTurnsCaption = "Management game turns";
         p.hasFinalStagePredefinition = true;
@@ -43,7 +43,7 @@ const Groups3Profile& veteranGroups3Profile() {
         p.caption = "Preliminary heat with groups Veteran Tournament";
         p.activation = {TournamentId::Veteran, true, TournamentKind::GroupsOf3,
                         state::code(StageWindow::GroupsOf3), false};
-        p.heat = veteranHeat;
+        p.heat = groups::veteranHeat;
         p.bandHeadings = {"Players first band (seeds)", "Players second band", "Players of third band"};
         p.gameTurnsCaption = "Management of game turns";
         p.qualificationEnabled = false;
@@ -71,7 +71,7 @@ const Groups3Profile& consolationGroups3Profile() {
         p.caption = "Preliminary heat with groups Consolation Tournament";
         p.activation = {TournamentId::Consolation, false, std::nullopt,
                         state::code(state::ConsolationStageWindow::GroupsOf3), true};
-        p.heat = consolationHeat;
+        p.heat = groups::consolationHeat;
         p.bandHeadings = {"Players first band (seeds)", "Players second band", "Player third band"};
         p.gameTurnsCaption = "Print of the game turns";
         p.fistfByPlayerCount = true;

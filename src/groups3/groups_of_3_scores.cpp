@@ -1,11 +1,12 @@
 #include "groups3/groups_of_3_window.h"
 
+#include "groups/heat_state.h"
 #include "groups3/groups_of_3_page.h"
-#include "groups3/heat_state.h"
 
 namespace korvel::groups3 {
 
 using namespace korvel::forms;
+using namespace korvel::groups;
 using namespace korvel::groups3::page;
 
 namespace {

@@ -1,11 +1,12 @@
 #include "groups3/groups_of_3_window.h"
 
-#include "groups3/heat_state.h"
-#include "groups3/next_stage.h"
+#include "groups/heat_state.h"
+#include "groups/next_stage.h"
 
 namespace korvel::groups3 {
 
 using namespace korvel::forms;
+using namespace korvel::groups;
 using state::FinalStageDefinition;
 
 namespace {

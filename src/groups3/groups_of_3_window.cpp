@@ -1,14 +1,15 @@
 #include "groups3/groups_of_3_window.h"
 
-#include "groups3/draw.h"
-#include "groups3/group_matches.h"
+#include "groups/draw.h"
+#include "groups/group_matches.h"
+#include "groups/heat_state.h"
 #include "groups3/groups_of_3_page.h"
-#include "groups3/heat_state.h"
 #include "registration/registration.h"
 
 namespace korvel::groups3 {
 
 using namespace korvel::forms;
+using namespace korvel::groups;
 using namespace korvel::groups3::page;
 using state::FinalStageDefinition;
 

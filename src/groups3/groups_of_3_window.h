@@ -4,9 +4,9 @@
 // (Consolation), one window class with a table of differences.
 
 #include "app/activation.h"
-#include "groups3/composition.h"
+#include "groups/composition.h"
+#include "groups/standings.h"
 #include "groups3/group_page_link.h"
-#include "groups3/standings.h"
 
 #include <array>
 #include <string>
@@ -19,7 +19,7 @@ struct Groups3Profile {
     std::string name;
     std::string caption;
     app::ActivationProfile activation;
-    HeatRules heat;
+    groups::HeatRules heat;
     std::array<std::string, 3> bandHeadings; // above lstElenco1..3
     std::string gameTurnsCaption;            // Command8
     bool hasFinalStagePredefinition = false; // Command4 "Before establish the matches of Final Stage"
@@ -88,7 +88,7 @@ class GroupsOf3Window : public app::TournamentWindow, public GroupPageLink {
     void focusScore(int match);
     void markSameClub();
     void recomputeStandings();
-    void showStandings(const Standings& standings);
+    void showStandings(const groups::Standings& standings);
     void wireScoresAndStandings();
     void onScoreChanged(int match, int side);
     void onScoreKeyDown(int match, int side, int keyCode);

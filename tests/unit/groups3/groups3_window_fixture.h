@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace korvel::groups3::testing {
+using namespace korvel::groups;
 
 using state::TournamentId;
 

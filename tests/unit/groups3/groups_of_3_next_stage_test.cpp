@@ -1,7 +1,7 @@
 #include "groups3_window_fixture.h"
 
-#include "groups3/heat_state.h"
-#include "groups3/next_stage.h"
+#include "groups/heat_state.h"
+#include "groups/next_stage.h"
 
 namespace korvel::groups3::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include "groups3_window_fixture.h"
 
-#include "groups3/heat_state.h"
+#include "groups/heat_state.h"
 
 namespace korvel::groups3::testing {
 namespace {

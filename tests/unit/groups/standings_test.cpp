@@ -1,4 +1,4 @@
-#include "groups3/standings.h"
+#include "groups/standings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 namespace {
 
 using Pairing = std::vector<std::pair<int, int>>; // [match - 1] = (slot of side 1, slot of side 2)
@@ -320,4 +320,4 @@ TEST(ModifyFinalStandings, QuestionsAndExchangeableSlots) {
 }
 
 } // namespace
-} // namespace korvel::groups3
+} // namespace korvel::groups

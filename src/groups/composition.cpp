@@ -1,8 +1,8 @@
-#include "groups3/composition.h"
+#include "groups/composition.h"
 
 #include <algorithm>
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 
 Composition plainComposition(int playerCount, int oneQualifiedAbove) {
     Composition c;
@@ -46,4 +46,4 @@ int groupSize(const Composition& composition, int group) {
     return group > composition.groupCount - composition.groupsOf4Count ? 4 : 3;
 }
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

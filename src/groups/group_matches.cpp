@@ -1,6 +1,6 @@
-#include "groups3/group_matches.h"
+#include "groups/group_matches.h"
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 namespace {
 
 constexpr std::array<SlotPair, 3> kGroupOf3Matches{{{1, 3}, {2, 3}, {1, 2}}};
@@ -87,4 +87,4 @@ std::vector<bool> sameClubMarks(const std::vector<std::string>& squares,
     return marks;
 }
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "groups3/composition.h"
-#include "groups3/draw.h"
-#include "groups3/standings.h"
+#include "groups/composition.h"
+#include "groups/draw.h"
+#include "groups/standings.h"
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 
 // The two slots (1..4) that meet in one match of a group.
 struct SlotPair {
@@ -55,4 +55,4 @@ std::vector<bool> sameClubMarks(const std::vector<std::string>& squares,
                                 const std::vector<std::string>& playerNames,
                                 const std::vector<std::string>& playerClubs);
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

@@ -1,4 +1,4 @@
-#include "groups3/fistf_table.h"
+#include "groups/fistf_table.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 namespace {
 
 std::string describe(const PairingSource& s) {
@@ -184,4 +184,4 @@ TEST(FistfTable, FewGroupsSeatOnlyTheWinnersOfGroupsOneAndTwoDirectly) {
 }
 
 } // namespace
-} // namespace korvel::groups3
+} // namespace korvel::groups

@@ -1,8 +1,8 @@
-#include "groups3/fistf_table.h"
+#include "groups/fistf_table.h"
 
 #include <utility>
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 namespace {
 
 // For each row G = 2..32, the groups whose runners-up hold qualifier numbers G + 1 .. 2G, in that order.
@@ -145,4 +145,4 @@ const FistfRow* fistfRow(int groupCount) {
     return &table[groupCount - kFistfFirstRow];
 }
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "groups3/composition.h"
+#include "groups/composition.h"
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 
 // Next value r in [0, 1) of a pseudo-random generator.
 using RandomSource = std::function<double()>;
@@ -33,4 +33,4 @@ std::vector<SlotPlaces> drawGroups(int playerCount, const Composition& compositi
 std::vector<SlotNames> memberNames(const std::vector<SlotPlaces>& groups,
                                    const std::vector<std::string>& rankedNames);
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

@@ -1,8 +1,8 @@
-#include "groups3/group_matches.h"
+#include "groups/group_matches.h"
 
 #include <gtest/gtest.h>
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 namespace {
 
 std::string describe(const std::vector<MatchSides>& matches) {
@@ -85,4 +85,4 @@ TEST(GroupMatches, SameClubMarking) {
 }
 
 } // namespace
-} // namespace korvel::groups3
+} // namespace korvel::groups

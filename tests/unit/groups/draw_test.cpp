@@ -1,5 +1,5 @@
 #include "forms/application.h"
-#include "groups3/draw.h"
+#include "groups/draw.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <set>
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 namespace {
 
 // Plays back the given values in order, then keeps cycling through them; counts the values taken.
@@ -156,4 +156,4 @@ TEST(Draw, MemberNamesFollowThePlaces) {
 }
 
 } // namespace
-} // namespace korvel::groups3
+} // namespace korvel::groups

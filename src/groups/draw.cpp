@@ -1,9 +1,9 @@
-#include "groups3/draw.h"
+#include "groups/draw.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 namespace {
 
 // After this many misses per place of a band a pick takes the first free place, so that even a broken
@@ -82,4 +82,4 @@ std::vector<SlotNames> memberNames(const std::vector<SlotPlaces>& groups,
     return names;
 }
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

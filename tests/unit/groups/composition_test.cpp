@@ -1,8 +1,8 @@
-#include "groups3/composition.h"
+#include "groups/composition.h"
 
 #include <gtest/gtest.h>
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 namespace {
 
 struct CompositionCase {
@@ -125,4 +125,4 @@ TEST(Composition, BandMembersAndGroupSizes) {
 }
 
 } // namespace
-} // namespace korvel::groups3
+} // namespace korvel::groups

@@ -7,7 +7,7 @@
 
 #include "knockout/knockout_types.h"
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 
 // The knock-out ladder's rounds; a pairing table covers those before the final, whose value indexes
 // FistfRow::rounds.
@@ -59,4 +59,4 @@ inline constexpr int kFistfLastRow = 32;
 // Row G of the table for G = 2..32, nullptr for any other G. Rows live for the whole run.
 const FistfRow* fistfRow(int groupCount);
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

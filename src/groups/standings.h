@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 
 // `ScoreCell`: index of one side's score in a group's score table.
 constexpr int scoreCell(int match, int side) {
@@ -132,4 +132,4 @@ struct ModifyOutcome {
 // exchange, so that every later recomputation gives the same order while the tie lasts.
 ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask);
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

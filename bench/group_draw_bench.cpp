@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "groups3/draw.h"
-#include "groups3/group_matches.h"
+#include "groups/draw.h"
+#include "groups/group_matches.h"
 
 namespace {
 
-using namespace korvel::groups3;
+using namespace korvel::groups;
 
 // The largest groups-of-3 heat: 192 players in 64 groups, composed, drawn, named and refereed.
 void BM_Groups3ComposeAndDrawLargestHeat(benchmark::State& state) {

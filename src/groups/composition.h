@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "groups3/fistf_table.h"
+#include "groups/fistf_table.h"
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 
 // How many groups a preliminary heat has, and which of them have 4 players.
 struct Composition {
@@ -65,4 +65,4 @@ std::vector<std::string> bandMembers(const std::vector<std::string>& rankedNames
 // Players of group g (1..G): 4 for the last groupsOf4Count groups, else 3.
 int groupSize(const Composition& composition, int group);
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

@@ -1,6 +1,6 @@
-#include "groups3/next_stage.h"
+#include "groups/next_stage.h"
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::string emptyQualifierSlotMessage(int group, int slot) {
            std::to_string(slot) + ": complete the group before going to the final stage.";
 }
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

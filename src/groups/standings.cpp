@@ -1,4 +1,4 @@
-#include "groups3/standings.h"
+#include "groups/standings.h"
 
 #include "state/state_value.h"
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 
 namespace {
 
@@ -205,4 +205,4 @@ ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchang
     return outcome;
 }
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

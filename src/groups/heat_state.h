@@ -3,17 +3,17 @@
 // The group rules read from and written into a tournament's group table: shared by the group windows of
 // every size, which keep no copy of a group of their own.
 
-#include "groups3/composition.h"
-#include "groups3/draw.h"
-#include "groups3/group_matches.h"
-#include "groups3/next_stage.h"
-#include "groups3/standings.h"
+#include "groups/composition.h"
+#include "groups/draw.h"
+#include "groups/group_matches.h"
+#include "groups/next_stage.h"
+#include "groups/standings.h"
 #include "state/tournament_state.h"
 
 #include <string>
 #include <vector>
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 
 void writeComposition(state::TournamentState& t, const Composition& composition);
 Composition compositionOf(const state::TournamentState& t);
@@ -54,4 +54,4 @@ std::vector<GateGroup> gateGroups(const state::TournamentState& t);
 // The player at a place of a group's final standings, "" when the place holds no slot.
 std::string playerAtPlace(const state::TournamentState& t, int group, int place);
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

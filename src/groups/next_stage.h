@@ -2,13 +2,13 @@
 
 // The gate between a preliminary heat and its final stage, shared by the group windows of every size.
 
-#include "groups3/standings.h"
+#include "groups/standings.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 
 // One group as the gate reads it.
 struct GateGroup {
@@ -44,4 +44,4 @@ FinalStagePage firstFinalStagePage(int finalists);
 std::string emptyQualifierSlotMessage(int group, int slot);
 extern const char* const kTooFewFinalistsMessage;
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

@@ -1,8 +1,8 @@
-#include "groups3/heat_state.h"
+#include "groups/heat_state.h"
 
 #include "knockout/bracket_state.h"
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 
 using state::KnockoutRound;
 using state::StateValue;
@@ -166,4 +166,4 @@ std::string playerAtPlace(const TournamentState& t, int group, int place) {
     return t.groupMemberNames(static_cast<int>(slot), group).text();
 }
 
-} // namespace korvel::groups3
+} // namespace korvel::groups
