@@ -60,6 +60,11 @@ int* TournamentState::matchCountAt(int level) {
     return level >= 0 && level < 5 ? counts[level] : nullptr;
 }
 
+int TournamentState::matchCountAt(int level) const {
+    const int* count = const_cast<TournamentState*>(this)->matchCountAt(level);
+    return count ? *count : 0;
+}
+
 void TournamentState::clearKnockout() {
     for (KnockoutRound* r : {&thirtySecondFinal, &sixteenthFinal, &eighthFinal, &quarterFinal, &semiFinal})
         r->clear();

@@ -107,6 +107,7 @@ struct TournamentState {
     KnockoutRound* roundAt(int level);
     const KnockoutRound* roundAt(int level) const;
     int* matchCountAt(int level);
+    int matchCountAt(int level) const;
 
     // Blanks the group data: members, scores, statistics, standings, referees, match sides, exchanges.
     void clearGroupData();

@@ -1,0 +1,46 @@
+#include "files/consolation_file.h"
+
+namespace korvel::files {
+
+using state::TournamentFormula;
+
+std::string writeConsolationFile(const state::TournamentState& t, const RefereeLists& lists) {
+    RecordWriter out;
+    out.number(t.playerCount);
+    for (int i = 1; i <= t.playerCount; ++i)
+        out.record({t.rankedNames[i]});
+    out.number(state::code(t.tournamentFormula));
+    if (t.tournamentFormula == TournamentFormula::GroupsOf3) {
+        RefereeLists twice(3);
+        for (std::size_t i = 0; i < 3 && i < lists.size(); ++i)
+            twice[i] = lists[i];
+        twice.insert(twice.end(), twice.begin(), twice.begin() + 3);
+        writeGroupSections(out, t, consolationGroupLayout(3), twice);
+    } else if (t.tournamentFormula == TournamentFormula::GroupsOf4) {
+        writeGroupSections(out, t, consolationGroupLayout(4), lists);
+    }
+    return out.bytes();
+}
+
+StagedTournament readConsolationFile(std::string_view bytes, const state::TournamentState& base) {
+    StagedTournament staged{base, {}};
+    auto& t = staged.state;
+    RecordReader in(bytes);
+    const int n = in.count(0, t.capacity.maxPlayers);
+    for (int i = 1; i <= t.capacity.maxPlayers; ++i)
+        t.rankedNames[i] = i <= n ? in.one() : state::StateValue();
+    t.playerCount = n;
+    const int formula = in.count(0, 6);
+    t.tournamentFormula = static_cast<TournamentFormula>(formula);
+    if (formula == 1 || formula == 2) {
+        const auto layout = consolationGroupLayout(formula == 1 ? 3 : 4);
+        readGroupSections(in, staged, layout);
+        settleGroupCounts(t, layout);
+        if (formula == 1) staged.refereeLists.resize(3);
+    } else {
+        throw FileDamaged("a Consolation formula this program cannot open");
+    }
+    return staged;
+}
+
+} // namespace korvel::files

@@ -1,0 +1,264 @@
+#include "files/group_file.h"
+
+#include "files/competitor_list_file.h"
+
+namespace korvel::files {
+
+using state::FinalStageDefinition;
+using state::Grid;
+using state::TournamentFormula;
+using state::TournamentState;
+
+GroupFileLayout treLayout() {
+    return {};
+}
+
+GroupFileLayout qtrLayout() {
+    GroupFileLayout l;
+    l.refereeLists = 6;
+    l.groupSize = 4;
+    l.groupCountFromPlayersAlways = true;
+    return l;
+}
+
+GroupFileLayout cnqLayout() {
+    GroupFileLayout l;
+    l.groupCountsLine = false;
+    l.scoreLines = 102;
+    l.positionRecords = 5;
+    l.matchSideLines = 20;
+    l.refereeLists = 10;
+    l.groupSize = 5;
+    l.groupCountFromPlayersAlways = true;
+    return l;
+}
+
+GroupFileLayout veteranLayout(int groupSize) {
+    GroupFileLayout l = groupSize == 4 ? qtrLayout() : treLayout();
+    l.firstLevel = 1;
+    l.groupCountAsReadWithoutFistf = groupSize == 3;
+    return l;
+}
+
+GroupFileLayout consolationGroupLayout(int groupSize) {
+    GroupFileLayout l = groupSize == 4 ? qtrLayout() : treLayout();
+    l.namesOnlyHead = true;
+    l.refereeLists = 6;
+    l.firstLevel = 2;
+    return l;
+}
+
+namespace {
+
+// The statistics of a position record, in file order after the player's name.
+std::array<Grid TournamentState::*, 7> statistics() {
+    return {&TournamentState::groupPoints,      &TournamentState::groupMatchesPlayed,
+            &TournamentState::groupWins,        &TournamentState::groupDraws,
+            &TournamentState::groupLosses,      &TournamentState::groupGoalsFor,
+            &TournamentState::groupGoalsAgainst};
+}
+
+void writeMatch(RecordWriter& out, const state::KnockoutRound& r, int i) {
+    out.record({r.side1Names[i], r.side2Names[i]});
+    out.record({r.side1Scores[i], r.side2Scores[i]});
+    out.record({r.side1TiebreakScores[i], r.side2TiebreakScores[i]});
+    out.record({r.tiebreakKinds[i], r.referees[i]});
+}
+
+void readMatch(RecordReader& in, state::KnockoutRound& r, int i) {
+    auto names = in.next(2), scores = in.next(2), tiebreaks = in.next(2), last = in.next(2);
+    r.side1Names[i] = names[0];
+    r.side2Names[i] = names[1];
+    r.side1Scores[i] = scores[0];
+    r.side2Scores[i] = scores[1];
+    r.side1TiebreakScores[i] = tiebreaks[0];
+    r.side2TiebreakScores[i] = tiebreaks[1];
+    r.tiebreakKinds[i] = last[0];
+    r.referees[i] = last[1];
+}
+
+// A value that must be a number, kept as the file gives it.
+StateValue numeric(RecordReader& in) {
+    StateValue v = in.one();
+    RecordReader::numberIn(v, in.recordNumber());
+    return v;
+}
+
+void clearGroup(TournamentState& t, int g) {
+    for (Grid* grid : {&t.groupMemberNames, &t.groupScores, &t.groupPoints, &t.groupMatchesPlayed,
+                       &t.groupWins, &t.groupDraws, &t.groupLosses, &t.groupGoalsFor, &t.groupGoalsAgainst,
+                       &t.groupStandingsOrder, &t.groupReferees})
+        for (int i = 0; i <= grid->upper1(); ++i)
+            (*grid)(i, g).clear();
+    for (auto& match : t.groupMatchSideNames)
+        for (auto& side : match)
+            side[g].clear();
+    t.groupSwap12Flags[g].clear();
+    t.groupSwap23Flags[g].clear();
+    t.groupSwap34Flags[g].clear();
+}
+
+} // namespace
+
+void writeGroupSections(RecordWriter& out, const TournamentState& t, const GroupFileLayout& layout,
+                        const RefereeLists& lists) {
+    const int groups = t.groupCount;
+    out.number(groups);
+    if (layout.groupCountsLine) out.record({StateValue(t.groupsOf3Count), StateValue(t.groupsOf4Count)});
+    for (int g = 1; g <= groups; ++g) {
+        for (int k = 1; k <= layout.scoreLines; ++k)
+            out.record({t.groupScores(k, g)});
+        for (int p = 1; p <= layout.positionRecords; ++p) {
+            out.record({t.groupMemberNames(p, g)});
+            for (auto stat : statistics())
+                out.record({(t.*stat)(p, g)});
+            out.record({t.groupStandingsOrder(p, g)});
+            out.record({t.groupReferees(p, g)});
+        }
+        for (int m = 1; m <= layout.matchSideLines / 2; ++m)
+            for (int side = 1; side <= 2; ++side)
+                out.record(
+                    {t.groupMatchSideNames[static_cast<std::size_t>(m)][static_cast<std::size_t>(side)][g]});
+    }
+    for (int i = 0; i < layout.refereeLists; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const std::vector<std::string> none;
+        const auto& list = index < lists.size() ? lists[index] : none;
+        out.number(static_cast<long>(list.size()));
+        for (const auto& name : list)
+            out.text(name);
+    }
+    out.number(t.finalStagePlayerCount);
+    out.number(t.qualifiedPerGroup);
+    for (int level = layout.firstLevel; level < 5; ++level)
+        out.number(t.matchCountAt(level));
+    out.number(state::code(t.finalStageDefinition));
+    for (int level = layout.firstLevel; level < 5; ++level) {
+        const auto& r = *t.roundAt(level);
+        for (int i = 1; i <= t.matchCountAt(level); ++i)
+            for (const auto* c : {&r.side1SourceGroups, &r.side1SourcePositions, &r.side2SourceGroups,
+                                  &r.side2SourcePositions})
+                out.record({(*c)[i]});
+    }
+    for (int level = layout.firstLevel; level < 5; ++level)
+        for (int i = 1; i <= t.matchCountAt(level); ++i)
+            writeMatch(out, *t.roundAt(level), i);
+    const auto& f = t.finalMatch;
+    out.record({f.side1Name, f.side2Name});
+    out.record({f.side1Score, f.side2Score});
+    out.record({f.side1TiebreakScore, f.side2TiebreakScore});
+    out.record({f.tiebreakKind, f.referee});
+    for (int g = 1; g <= groups; ++g) {
+        out.record({t.groupSwap12Flags[g]});
+        out.record({t.groupSwap23Flags[g]});
+        out.record({t.groupSwap34Flags[g]});
+    }
+}
+
+void readGroupSections(RecordReader& in, StagedTournament& staged, const GroupFileLayout& layout) {
+    TournamentState& t = staged.state;
+    const int maxGroups = t.capacity.maxGroups;
+    const int groups = in.count(0, maxGroups);
+    t.groupCount = groups;
+    if (layout.groupCountsLine) {
+        const auto counts = in.next(2);
+        const long of3 = RecordReader::numberIn(counts[0], in.recordNumber());
+        const long of4 = RecordReader::numberIn(counts[1], in.recordNumber());
+        if (of3 < 0 || of4 < 0 || of3 + of4 > maxGroups)
+            throw FileDamaged("record " + std::to_string(in.recordNumber()) +
+                              ": group counts past the capacity");
+        t.groupsOf3Count = static_cast<int>(of3);
+        t.groupsOf4Count = static_cast<int>(of4);
+    }
+    for (int g = groups + 1; g <= maxGroups; ++g)
+        clearGroup(t, g);
+    for (int g = 1; g <= groups; ++g) {
+        for (int k = 1; k <= layout.scoreLines; ++k)
+            t.groupScores(k, g) = in.one();
+        for (int p = 1; p <= layout.positionRecords; ++p) {
+            t.groupMemberNames(p, g) = in.one();
+            for (auto stat : statistics())
+                (t.*stat)(p, g) = numeric(in);
+            StateValue slot = numeric(in);
+            if (slot.number() < 0 || slot.number() > layout.positionRecords)
+                throw FileDamaged("record " + std::to_string(in.recordNumber()) +
+                                  ": a place with no such slot");
+            t.groupStandingsOrder(p, g) = slot;
+            t.groupReferees(p, g) = in.one();
+        }
+        for (int m = 1; m <= layout.matchSideLines / 2; ++m)
+            for (int side = 1; side <= 2; ++side)
+                t.groupMatchSideNames[static_cast<std::size_t>(m)][static_cast<std::size_t>(side)][g] =
+                    in.one();
+    }
+    staged.refereeLists.assign(static_cast<std::size_t>(layout.refereeLists), {});
+    for (auto& list : staged.refereeLists) {
+        const int items = in.count(0, t.capacity.maxPlayers);
+        for (int i = 0; i < items; ++i)
+            list.push_back(in.one().text());
+    }
+    t.finalStagePlayerCount = in.count(0, 64);
+    t.qualifiedPerGroup = in.count(0, layout.groupSize);
+    for (int level = layout.firstLevel; level < 5; ++level)
+        *t.matchCountAt(level) = in.count(0, t.roundAt(level)->size());
+    t.finalStageDefinition = static_cast<FinalStageDefinition>(in.count(0, 2));
+    for (int level = layout.firstLevel; level < 5; ++level) {
+        auto& r = *t.roundAt(level);
+        for (int i = 1; i <= *t.matchCountAt(level); ++i)
+            for (auto* c : {&r.side1SourceGroups, &r.side1SourcePositions, &r.side2SourceGroups,
+                            &r.side2SourcePositions})
+                (*c)[i] = in.one();
+    }
+    for (int level = layout.firstLevel; level < 5; ++level)
+        for (int i = 1; i <= *t.matchCountAt(level); ++i)
+            readMatch(in, *t.roundAt(level), i);
+    auto names = in.next(2), scores = in.next(2), tiebreaks = in.next(2), last = in.next(2);
+    auto& f = t.finalMatch;
+    f = {names[0], names[1], scores[0], scores[1], tiebreaks[0], tiebreaks[1], last[0], last[1]};
+    for (int g = 1; g <= groups; ++g) {
+        t.groupSwap12Flags[g] = numeric(in);
+        t.groupSwap23Flags[g] = numeric(in);
+        t.groupSwap34Flags[g] = numeric(in);
+    }
+}
+
+void settleGroupCounts(TournamentState& t, const GroupFileLayout& layout) {
+    const int n = t.playerCount;
+    const int byPlayers = (n + layout.groupSize - 1) / layout.groupSize;
+    if (layout.groupCountFromPlayersAlways) {
+        t.groupCount = byPlayers;
+    } else if (t.finalStageDefinition == FinalStageDefinition::FistfGuidelines) {
+        t.groupCount = t.groupsOf3Count + t.groupsOf4Count;
+    } else if (!layout.groupCountAsReadWithoutFistf) {
+        t.groupCount = byPlayers;
+        t.groupsOf3Count = byPlayers;
+        t.groupsOf4Count = 0;
+    }
+    if (t.groupCount > t.capacity.maxGroups)
+        throw FileDamaged(std::to_string(n) + " competitors make more groups than the tournament holds");
+    t.tournamentFormula = layout.groupSize == 5   ? TournamentFormula::GroupsOf5
+                          : layout.groupSize == 4 ? TournamentFormula::GroupsOf4
+                                                  : TournamentFormula::GroupsOf3;
+}
+
+std::string writeGroupFile(const TournamentState& t, const GroupFileLayout& layout,
+                           const RefereeLists& lists) {
+    RecordWriter out;
+    writeCompetitorBlock(out, t);
+    out.number(state::code(t.tournamentFormula));
+    writeGroupSections(out, t, layout, lists);
+    return out.bytes();
+}
+
+StagedTournament readGroupFile(std::string_view bytes, const GroupFileLayout& layout,
+                               const TournamentState& base) {
+    StagedTournament staged{base, {}};
+    RecordReader in(bytes);
+    readCompetitorBlock(in, staged.state);
+    staged.state.tournamentFormula = static_cast<TournamentFormula>(in.count(0, 6));
+    readGroupSections(in, staged, layout);
+    settleGroupCounts(staged.state, layout);
+    return staged;
+}
+
+} // namespace korvel::files

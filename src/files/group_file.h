@@ -1,0 +1,59 @@
+#pragma once
+
+// The group tournament files: .tre, .qtr, .cnq (Open), .3ve, .4ve (Veteran) and the group formulas of
+// the Consolation file (.con). One layout with a few parameters; one writer and one reader per kind.
+
+#include "files/field_codec.h"
+#include "state/tournament_state.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvel::files {
+
+// The candidate lists of a group window's referee combos, in combo order.
+using RefereeLists = std::vector<std::vector<std::string>>;
+
+struct GroupFileLayout {
+    bool namesOnlyHead = false; // the head is the count and the ranked names (Consolation)
+    bool groupCountsLine = true;
+    int scoreLines = 62;
+    int positionRecords = 4;
+    int matchSideLines = 12;
+    int refereeLists = 3;
+    // The first knock-out level in the file: 0 the 32nd finals (Open), 1 the 16th (Veteran), 2 the 8th.
+    int firstLevel = 0;
+    // The group size of the formula: the reader's group count follows it.
+    int groupSize = 3;
+    bool groupCountFromPlayersAlways = false;  // groups of 4 and 5: N over the size, rounded up, always
+    bool groupCountAsReadWithoutFistf = false; // Veteran groups of 3 keep the count read
+};
+
+GroupFileLayout treLayout();
+GroupFileLayout qtrLayout();
+GroupFileLayout cnqLayout();
+GroupFileLayout veteranLayout(int groupSize); // .3ve, .4ve
+GroupFileLayout consolationGroupLayout(int groupSize);
+
+// A tournament read from a file, not yet in place.
+struct StagedTournament {
+    state::TournamentState state;
+    RefereeLists refereeLists;
+};
+
+// Sections 3 to 11 of a group file, after the head and the formula.
+void writeGroupSections(RecordWriter& out, const state::TournamentState& t, const GroupFileLayout& layout,
+                        const RefereeLists& lists);
+void readGroupSections(RecordReader& in, StagedTournament& staged, const GroupFileLayout& layout);
+// The group count the reader derives, and the formula it sets; throws FileDamaged past the capacity.
+void settleGroupCounts(state::TournamentState& t, const GroupFileLayout& layout);
+
+// A whole Open or Veteran group file.
+std::string writeGroupFile(const state::TournamentState& t, const GroupFileLayout& layout,
+                           const RefereeLists& lists);
+// A copy of `base` holding the file; cells the file does not hold keep base's values. Throws FileDamaged.
+StagedTournament readGroupFile(std::string_view bytes, const GroupFileLayout& layout,
+                               const state::TournamentState& base);
+
+} // namespace korvel::files

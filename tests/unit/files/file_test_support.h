@@ -1,0 +1,138 @@
+#pragma once
+
+// Shared by the file tests: golden files, state comparison cell by cell (kind included) and small
+// tournaments built by hand.
+
+#include "state/tournament_state.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace korvel::files::testing {
+
+inline std::string dataFile(const std::string& name) {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / name;
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in.good()) << path;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Same kind and same text: "" and a value never set differ in a file.
+inline bool same(const state::StateValue& a, const state::StateValue& b) {
+    return a.kind() == b.kind() && a.text() == b.text();
+}
+
+inline void expectSameCells(const state::Cells& a, const state::Cells& b, const std::string& what) {
+    ASSERT_EQ(a.upper(), b.upper()) << what;
+    for (int i = 0; i <= a.upper(); ++i)
+        EXPECT_TRUE(same(a[i], b[i])) << what << "[" << i << "]: " << a[i].text() << " / " << b[i].text();
+}
+
+inline void expectSameGrid(const state::Grid& a, const state::Grid& b, const std::string& what) {
+    for (int i = 0; i <= a.upper1(); ++i)
+        for (int j = 0; j <= a.upper2(); ++j)
+            EXPECT_TRUE(same(a(i, j), b(i, j))) << what << "[" << i << ", " << j << "]";
+}
+
+inline void expectSameRound(const state::KnockoutRound& a, const state::KnockoutRound& b,
+                            const std::string& what) {
+    expectSameCells(a.side1Names, b.side1Names, what + " side1Names");
+    expectSameCells(a.side2Names, b.side2Names, what + " side2Names");
+    expectSameCells(a.side1Scores, b.side1Scores, what + " side1Scores");
+    expectSameCells(a.side2Scores, b.side2Scores, what + " side2Scores");
+    expectSameCells(a.side1TiebreakScores, b.side1TiebreakScores, what + " side1TiebreakScores");
+    expectSameCells(a.side2TiebreakScores, b.side2TiebreakScores, what + " side2TiebreakScores");
+    expectSameCells(a.tiebreakKinds, b.tiebreakKinds, what + " tiebreakKinds");
+    expectSameCells(a.referees, b.referees, what + " referees");
+    expectSameCells(a.side1SourceGroups, b.side1SourceGroups, what + " side1SourceGroups");
+    expectSameCells(a.side1SourcePositions, b.side1SourcePositions, what + " side1SourcePositions");
+    expectSameCells(a.side2SourceGroups, b.side2SourceGroups, what + " side2SourceGroups");
+    expectSameCells(a.side2SourcePositions, b.side2SourcePositions, what + " side2SourcePositions");
+}
+
+// Every part of a tournament that its files hold.
+inline void expectSameTournament(const state::TournamentState& a, const state::TournamentState& b) {
+    EXPECT_EQ(a.playerCount, b.playerCount);
+    expectSameCells(a.playerNames, b.playerNames, "playerNames");
+    expectSameCells(a.playerClubs, b.playerClubs, "playerClubs");
+    expectSameCells(a.playerRankings, b.playerRankings, "playerRankings");
+    EXPECT_EQ(a.tournamentFormula, b.tournamentFormula);
+    EXPECT_EQ(a.groupCount, b.groupCount);
+    EXPECT_EQ(a.groupsOf3Count, b.groupsOf3Count);
+    EXPECT_EQ(a.groupsOf4Count, b.groupsOf4Count);
+    for (auto grid : {&state::TournamentState::groupMemberNames, &state::TournamentState::groupScores,
+                      &state::TournamentState::groupPoints, &state::TournamentState::groupMatchesPlayed,
+                      &state::TournamentState::groupWins, &state::TournamentState::groupDraws,
+                      &state::TournamentState::groupLosses, &state::TournamentState::groupGoalsFor,
+                      &state::TournamentState::groupGoalsAgainst,
+                      &state::TournamentState::groupStandingsOrder, &state::TournamentState::groupReferees})
+        expectSameGrid(a.*grid, b.*grid, "group table");
+    for (std::size_t m = 0; m < a.groupMatchSideNames.size(); ++m)
+        for (std::size_t s = 0; s < 3; ++s)
+            expectSameCells(a.groupMatchSideNames[m][s], b.groupMatchSideNames[m][s], "match sides");
+    expectSameCells(a.groupSwap12Flags, b.groupSwap12Flags, "swap 1-2");
+    expectSameCells(a.groupSwap23Flags, b.groupSwap23Flags, "swap 2-3");
+    expectSameCells(a.groupSwap34Flags, b.groupSwap34Flags, "swap 3-4");
+    EXPECT_EQ(a.finalStagePlayerCount, b.finalStagePlayerCount);
+    EXPECT_EQ(a.qualifiedPerGroup, b.qualifiedPerGroup);
+    EXPECT_EQ(a.finalStageDefinition, b.finalStageDefinition);
+    for (int level = 0; level < 5; ++level) {
+        EXPECT_EQ(a.matchCountAt(level), b.matchCountAt(level)) << "level " << level;
+        expectSameRound(*a.roundAt(level), *b.roundAt(level), "level " + std::to_string(level));
+    }
+    const auto &fa = a.finalMatch, &fb = b.finalMatch;
+    for (auto f : {&state::FinalMatch::side1Name, &state::FinalMatch::side2Name,
+                   &state::FinalMatch::side1Score, &state::FinalMatch::side2Score,
+                   &state::FinalMatch::side1TiebreakScore, &state::FinalMatch::side2TiebreakScore,
+                   &state::FinalMatch::tiebreakKind, &state::FinalMatch::referee})
+        EXPECT_TRUE(same(fa.*f, fb.*f)) << "final";
+}
+
+// The golden groups-of-3 tournament: three competitors in one group, one match played, no final stage.
+inline void fillGroupStageOfThree(state::TournamentState& t) {
+    using state::StateValue;
+    t.playerCount = 3;
+    const char* names[] = {"Anna", "Bruno", "Carla"};
+    const char* clubs[] = {"Club A", "Club B", ""};
+    for (int i = 1; i <= 3; ++i) {
+        t.playerNames[i] = names[i - 1];
+        t.playerClubs[i] = clubs[i - 1];
+        t.playerRankings[i] = std::to_string(i);
+    }
+    t.tournamentFormula = state::TournamentFormula::GroupsOf3;
+    t.groupCount = 1;
+    t.groupsOf3Count = 1;
+    t.groupsOf4Count = 0;
+    t.groupScores(11, 1) = "2";
+    t.groupScores(12, 1) = "1";
+    const long stats[3][7] = {{3, 1, 1, 0, 0, 2, 1}, {0, 1, 0, 0, 1, 1, 2}, {0, 0, 0, 0, 0, 0, 0}};
+    const long order[] = {1, 3, 2};
+    for (int p = 1; p <= 3; ++p) {
+        t.groupMemberNames(p, 1) = names[p - 1];
+        t.groupPoints(p, 1) = stats[p - 1][0];
+        t.groupMatchesPlayed(p, 1) = stats[p - 1][1];
+        t.groupWins(p, 1) = stats[p - 1][2];
+        t.groupDraws(p, 1) = stats[p - 1][3];
+        t.groupLosses(p, 1) = stats[p - 1][4];
+        t.groupGoalsFor(p, 1) = stats[p - 1][5];
+        t.groupGoalsAgainst(p, 1) = stats[p - 1][6];
+        t.groupStandingsOrder(p, 1) = order[p - 1];
+        t.groupReferees(p, 1) = p == 1 ? "Carla" : "";
+    }
+    const int pairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    for (int m = 1; m <= 3; ++m)
+        for (int s = 1; s <= 2; ++s)
+            t.groupMatchSideNames[static_cast<std::size_t>(m)][static_cast<std::size_t>(s)][1] =
+                names[pairs[m - 1][s - 1]];
+    t.qualifiedPerGroup = 1;
+    t.finalStageDefinition = state::FinalStageDefinition::None;
+    t.groupSwap12Flags[1] = 0;
+    t.groupSwap23Flags[1] = 0;
+    t.groupSwap34Flags[1] = 0;
+}
+
+} // namespace korvel::files::testing
