@@ -1,6 +1,6 @@
 // The fixed schedules and the layouts above 20 players checked as data, and the cut into game turns.
 
-#include "groups3/group_matches.h"
+#include "groups/group_matches.h"
 #include "turns/schedules.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ struct Player {
 };
 
 std::set<Player> playersOf(const ScheduledMatch& m, int groupSize) {
-    const groups3::SlotPair pair = groups3::matchSlots(groupSize)[static_cast<std::size_t>(m.match - 1)];
+    const groups::SlotPair pair = groups::matchSlots(groupSize)[static_cast<std::size_t>(m.match - 1)];
     return {{m.group, pair.side1Slot}, {m.group, pair.side2Slot}};
 }
 
