@@ -147,10 +147,19 @@ void Gestures::clickItem(Control& c, int index) {
     }
 }
 
+// The scope spans both clicks: a window unloaded by the first stays alive until the second is judged.
 void Gestures::dblClickItem(Control& c, int index) {
-    clickItem(c, index);
     Application::EventScope scope(app_);
-    if (app_.find(c.form().name()) && c.onDblClick) c.onDblClick();
+    Form& form = c.form();
+    clickItem(c, index);
+    if (app_.find(form.name()) == &form && c.onDblClick) c.onDblClick();
+}
+
+void Gestures::doubleClick(Control& c) {
+    Application::EventScope scope(app_);
+    Form& form = c.form();
+    click(c);
+    if (app_.find(form.name()) == &form && c.usable()) dblClick(c);
 }
 
 void Gestures::dblClick(Control& c) {

@@ -22,6 +22,8 @@ class Gestures {
     void clicked(Control& c);
     // The second click of a double click (the first came as a click): DblClick.
     void dblClick(Control& c);
+    // A whole double click: the click, then DblClick unless the click took the control away.
+    void doubleClick(Control& c);
     // One character through the control's KeyPress filter, then into the text.
     void typeChar(Control& c, char ch);
     // Focus, select the whole text, then every character as a key press.

@@ -9,6 +9,8 @@ Answer ScriptedMessages::show(const MessageRequest& request) {
     if (!answers_.empty()) {
         answer = answers_.front();
         answers_.pop_front();
+    } else if (request.buttons != Buttons::OK && unscripted) {
+        answer = unscripted(request);
     } else if (request.buttons != Buttons::OK) {
         shown.push_back({request, Answer::Cancel});
         throw UnscriptedDialog("unanswered question: \"" + request.text + "\"");
@@ -20,6 +22,7 @@ Answer ScriptedMessages::show(const MessageRequest& request) {
 std::optional<std::string> ScriptedInput::ask(const std::string& prompt, const std::string&,
                                               const std::string&) {
     prompts.push_back(prompt);
+    if (answers_.empty() && unscripted) return unscripted(prompt);
     if (answers_.empty()) throw UnscriptedDialog("unanswered input box: \"" + prompt + "\"");
     auto answer = answers_.front();
     answers_.pop_front();
@@ -28,9 +31,15 @@ std::optional<std::string> ScriptedInput::ask(const std::string& prompt, const s
 
 std::optional<FileDialogResult> ScriptedFileDialog::ask(const FileDialogRequest& request) {
     requests.push_back(request);
-    if (answers_.empty()) throw UnscriptedDialog("unanswered file dialog: \"" + request.title + "\"");
-    auto answer = answers_.front();
-    answers_.pop_front();
+    std::optional<std::string> answer;
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    } else if (unscripted) {
+        answer = unscripted(request);
+    } else {
+        throw UnscriptedDialog("unanswered file dialog: \"" + request.title + "\"");
+    }
     if (!answer) return std::nullopt;
     std::filesystem::path path(*answer);
     if (path.is_relative() && !baseFolder.empty()) path = std::filesystem::path(baseFolder) / path;

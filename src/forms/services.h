@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -92,6 +93,8 @@ class ScriptedMessages : public MessageService {
     };
     Answer show(const MessageRequest& request) override;
     void nextAnswer(Answer a) { answers_.push_back(a); }
+    // Answers a question that has no scripted answer; unset, such a question fails the script.
+    std::function<Answer(const MessageRequest&)> unscripted;
     std::vector<Shown> shown;
     std::size_t pendingAnswers() const { return answers_.size(); }
 
@@ -110,6 +113,7 @@ class ScriptedInput : public InputService {
     std::optional<std::string> ask(const std::string& prompt, const std::string& title,
                                    const std::string& defaultText) override;
     void nextAnswer(std::optional<std::string> a) { answers_.push_back(std::move(a)); }
+    std::function<std::optional<std::string>(const std::string& prompt)> unscripted;
     std::vector<std::string> prompts;
 
   private:
@@ -121,6 +125,7 @@ class ScriptedFileDialog : public FileDialogService {
     std::optional<FileDialogResult> ask(const FileDialogRequest& request) override;
     // A relative name resolves inside the base folder.
     void nextAnswer(std::optional<std::string> path) { answers_.push_back(std::move(path)); }
+    std::function<std::optional<std::string>(const FileDialogRequest&)> unscripted;
     std::string baseFolder;
     std::vector<FileDialogRequest> requests;
 

@@ -2,6 +2,7 @@
 
 #include "app/korvel_app.h"
 #include "forms/gestures.h"
+#include "scenario/random_gestures.h"
 
 #include <filesystem>
 #include <fstream>
@@ -121,12 +122,22 @@ class Runner {
             }
             step(line);
         }
+        if (randomAnswers_) return;
         if (checkedMessages_ < messages_->shown.size())
             fail("message not checked: " + quote(messages_->shown[checkedMessages_].request.text));
         if (messages_->pendingAnswers() > 0) fail("an answer was given for a message box that never asked");
     }
 
     [[noreturn]] void fail(const std::string& what) { throw Failure(std::to_string(current_) + ": " + what); }
+
+    // One line of a scenario, numbered as the given line of the script.
+    void runLine(const std::string& text, int number) {
+        current_ = number;
+        Line line = tokenize(text, number);
+        if (!line.words.empty()) step(line);
+    }
+
+    app::KorvelApp& program() { return *app_; }
 
   private:
     static std::string stripCr(const std::string& s) {
@@ -196,6 +207,12 @@ class Runner {
                 files_->nextAnswer(std::nullopt);
             else
                 files_->nextAnswer(arg(line, 1));
+        } else if (verb == "random-answers") {
+            randomAnswers_ = std::make_unique<RandomAnswers>(std::stoull(arg(line, 1)), folder_);
+            randomAnswers_->install(*messages_, *input_, *files_);
+        } else if (verb == "check-invariants") {
+            const std::string broken = brokenInvariant(app_->state());
+            if (!broken.empty()) fail("broken invariant: " + broken);
         } else if (verb == "menu") {
             gestures_->chooseMenu(arg(line, 1));
         } else if (verb == "click") {
@@ -205,9 +222,7 @@ class Runner {
             if (line.words.size() > 2) {
                 gestures_->dblClickItem(c, itemIndex(c, line.words[2]));
             } else {
-                // A double click is a click, then the double click.
-                gestures_->click(c);
-                if (forms.find(c.form().name()) == &c.form()) gestures_->dblClick(c);
+                gestures_->doubleClick(c);
             }
         } else if (verb == "select") {
             Control& c = control(arg(line, 1));
@@ -424,6 +439,7 @@ class Runner {
     ScriptedFileDialog* files_ = nullptr;
     RecordingPrinter* printer_ = nullptr;
     ScriptedRandom* random_ = nullptr;
+    std::unique_ptr<RandomAnswers> randomAnswers_;
     std::size_t checkedMessages_ = 0;
     int current_ = 0;
 };
@@ -462,6 +478,52 @@ Outcome runScenario(const std::string& name, const std::string& text) {
     } catch (const std::exception& e) {
         outcome.passed = false;
         outcome.failure = name + ": " + e.what();
+    }
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return outcome;
+}
+
+RandomOutcome runRandomGestures(const RandomRun& run) {
+    RandomOutcome outcome;
+    std::istringstream in(run.startText);
+    for (std::string l; std::getline(in, l);)
+        outcome.replay.push_back(l);
+    const fs::path folder = makeFolder(run.name);
+    try {
+        Runner runner(folder);
+        try {
+            runner.run(outcome.replay);
+        } catch (const std::exception& e) {
+            throw Failure(std::string("the start scenario failed: ") + e.what());
+        }
+        outcome.replay.push_back("random-answers " + std::to_string(run.seed));
+        runner.runLine(outcome.replay.back(), static_cast<int>(outcome.replay.size()));
+        GestureGenerator generator(run.seed);
+        for (int i = 0; i < run.gestures && !runner.program().forms().quitRequested(); ++i) {
+            std::string gesture = generator.next(runner.program().forms());
+            if (gesture.empty()) break;
+            outcome.replay.push_back(gesture);
+            const int number = static_cast<int>(outcome.replay.size());
+            try {
+                runner.runLine(gesture, number);
+            } catch (const Failure&) {
+                throw;
+            } catch (const std::exception& e) {
+                runner.fail(std::string("an exception escaped: ") + e.what());
+            }
+            const std::string broken = brokenInvariant(runner.program().state());
+            if (!broken.empty()) {
+                outcome.replay.push_back("check-invariants");
+                runner.fail("broken invariant: " + broken);
+            }
+        }
+    } catch (const Failure& f) {
+        outcome.passed = false;
+        outcome.failure = run.name + " seed " + std::to_string(run.seed) + ":" + f.what();
+    } catch (const std::exception& e) {
+        outcome.passed = false;
+        outcome.failure = run.name + " seed " + std::to_string(run.seed) + ": " + e.what();
     }
     std::error_code ec;
     fs::remove_all(folder, ec);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -24,5 +25,23 @@ struct Outcome {
 // Runs a scenario from its text against a fresh headless program.
 Outcome runScenario(const std::string& name, const std::string& text);
 Outcome runScenarioFile(const std::string& path);
+
+// A robustness run: the start scenario (empty for a fresh program), then random gestures drawn from
+// the seed, each checked for escaping exceptions and broken invariants of the state.
+struct RandomRun {
+    std::string name;      // for messages and the temporary folder
+    std::string startText; // scenario text played first
+    std::uint64_t seed = 1;
+    int gestures = 0;
+};
+
+struct RandomOutcome {
+    bool passed = true;
+    std::string failure;
+    // The run as a scenario that replays it: the start, the answers' seed, the gestures played.
+    std::vector<std::string> replay;
+};
+
+RandomOutcome runRandomGestures(const RandomRun& run);
 
 } // namespace korvel::scenario

@@ -80,6 +80,26 @@ TEST_F(WindowsTest, AWindowMayUnloadItselfFromItsOwnButton) {
     EXPECT_FALSE(h.app.isLoaded("frmOk"));
 }
 
+TEST_F(WindowsTest, ADoubleClickWhoseClickUnloadsTheWindowEndsThere) {
+    int doubleClicks = 0;
+    h.window("frmOk", FormRole::TopLevel, [this, &doubleClicks](TestForm& f) {
+        auto& exit = f.add<CommandButton>("Command1");
+        exit.onClick = [this] { h.app.unload("frmOk"); };
+        exit.onDblClick = [&doubleClicks] { ++doubleClicks; };
+        auto& list = f.add<ListBox>("lstA");
+        list.addItem("a");
+        list.onClick = [this] { h.app.unload("frmOk"); };
+        list.onDblClick = [&doubleClicks] { ++doubleClicks; };
+    });
+    h.app.show("frmOk");
+    h.gestures.doubleClick(h.form("frmOk").button("Command1"));
+    EXPECT_FALSE(h.app.isLoaded("frmOk"));
+    h.app.show("frmOk");
+    h.gestures.dblClickItem(h.form("frmOk").listBox("lstA"), 0);
+    EXPECT_FALSE(h.app.isLoaded("frmOk"));
+    EXPECT_EQ(doubleClicks, 0);
+}
+
 TEST_F(WindowsTest, TopLevelWindowsLeaveTheChildActivationAlone) {
     h.app.show("frmA");
     h.log.clear();
