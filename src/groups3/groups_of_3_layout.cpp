@@ -1,4 +1,4 @@
-#include "groups3/groups_of_3_page.h"
+#include "groups/group_page.h"
 #include "groups3/groups_of_3_window.h"
 
 #include <algorithm>
@@ -7,7 +7,7 @@ namespace korvel::groups3 {
 
 using namespace korvel::forms;
 using namespace korvel::groups;
-using namespace korvel::groups3::page;
+using namespace korvel::groups::page;
 
 namespace {
 
@@ -20,8 +20,31 @@ const Font kLargeBold{"MS Sans Serif", 12, true, false, false};
 
 } // namespace
 
+namespace {
+
+GroupPageConfig pageConfigOf(const Groups3Profile& p) {
+    GroupPageConfig c;
+    c.groupSize = 3;
+    c.bandLists = 3;
+    c.clubsTournament = p.generalDataTournament;
+    c.generalDataWindow = p.generalDataWindow;
+    c.twinWindow = p.groupsOf4Window;
+    c.qualificationEnabled = p.qualificationEnabled;
+    c.qualificationChecks = p.qualificationChecks;
+    c.oneQualifiedAbove = p.heat.oneQualifiedAbove;
+    c.twoQualifiedRefusal = "With groups of 3 it's not possible two qualified per group if the number of "
+                            "competitors is more than 96.";
+    c.pageAbove32 = p.pageAbove32;
+    c.page17To32 = p.page17To32;
+    c.pageUpTo16 = p.pageUpTo16;
+    c.tooManyFinalistsMessage = p.tooManyFinalistsMessage;
+    return c;
+}
+
+} // namespace
+
 GroupsOf3Window::GroupsOf3Window(app::Context& ctx, const Groups3Profile& profile)
-    : app::TournamentWindow(ctx, profile.name, profile.activation), profile_(profile) {
+    : GroupWindow(ctx, profile.name, profile.activation, pageConfigOf(profile)), profile_(profile) {
     setCaption(profile.caption);
     setRect({0, 0, 11880, profile.height});
     buildControls();
@@ -31,9 +54,9 @@ void GroupsOf3Window::buildControls() {
     buildBandColumn();
     buildGroupPage();
     buildStandings();
-    wireScoresAndStandings();
+    wireScoreGrid();
     wirePlacement();
-    wireOptionsAndButtons();
+    wireButtons();
     setTabOrder();
 }
 

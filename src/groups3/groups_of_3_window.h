@@ -5,8 +5,7 @@
 
 #include "app/activation.h"
 #include "groups/composition.h"
-#include "groups/standings.h"
-#include "groups3/group_page_link.h"
+#include "groups/group_window.h"
 
 #include <array>
 #include <string>
@@ -50,20 +49,16 @@ const Groups3Profile& consolationGroups3Profile();
 // Registers frmGironida3, frmGironida3VE and frmGironi3IV.
 void registerGroupsOf3Windows(app::Context& ctx);
 
-class GroupsOf3Window : public app::TournamentWindow, public GroupPageLink {
+class GroupsOf3Window : public groups::GroupWindow {
   public:
     GroupsOf3Window(app::Context& ctx, const Groups3Profile& profile);
 
     void onLoad() override;
-    void onUnload() override;
-
-    // The group shown: the number in etcnumerogirone.
-    int shownGroup() const;
-    // Puts group g on the page: squares, match labels, score boxes, referees, standings and marks.
-    void showGroup(int group);
-    void receiveGroup(int group, int focusMatch) override;
 
     const Groups3Profile& groups3Profile() const { return profile_; }
+
+  protected:
+    bool showsGroup(int group) const override;
 
   private:
     // Layout.
@@ -78,51 +73,16 @@ class GroupsOf3Window : public app::TournamentWindow, public GroupPageLink {
     void setUpHeat();
     void drawHeat();
     void prepareGroupsOf4Window(bool fillReferees);
-    void fillBandLists(forms::Form& window) const;
+    void fillBands(forms::Form& window) const;
     std::vector<std::string> rankedNames() const;
 
-    // Page.
+    // Navigation and the stage buttons.
     void goForward();
     void goBack();
-    void focusFirstEmptyScore();
-    void focusScore(int match);
-    void markSameClub();
-    void recomputeStandings();
-    void showStandings(const groups::Standings& standings);
-    void wireScoresAndStandings();
-    void onScoreChanged(int match, int side);
-    void onScoreKeyDown(int match, int side, int keyCode);
-    void modifyFinalStandings();
-    void handOverToGroupsOf4(int group, int focusMatch);
-
-    // Placement and referees.
-    void wirePlacement();
-    void recordDrag(forms::Control& source);
-    void onDragCancel(forms::Control& source) override;
-    void dropOnSquare(int target);
-    void dropOnMatchLabel(int match, int side);
-    void squareChanged(int square);
-    void placeFromBand(int band);
-    void refreshAfterPlacement();
-    void refereePicked(int match);
-
-    // Qualification options and stage buttons.
-    void wireOptionsAndButtons();
-    void onlyFirstQualify();
-    void firstTwoQualify();
-    void setQualifiedPerGroup(int count);
+    void wireButtons();
     void showGameTurns();
-    void goToNextStage();
-    void showGroupOnItsPage(int group, int focusMatch);
 
     const Groups3Profile& profile_;
-    // Working values of the window.
-    bool screenBusy_ = false;  // the page is being rewritten or a drag is under way: squares copy nothing
-    bool dragPending_ = false; // a drag is under way and waits for its drop
-    std::string draggedPlayerName_; // caption of the square the drag began on
-    int dragSourceSquare_ = 0;      // that square, 1..3
-    // The set-up turned the guidelines off for a count without a table row; closing turns them back on.
-    bool fistfSetAside_ = false;
 };
 
 } // namespace korvel::groups3

@@ -1,33 +1,34 @@
-#include "groups3/groups_of_3_window.h"
+// Manual placement on a group window: band-list double clicks, drag and drop of squares onto squares and
+// match labels, the squares' matches following their players, and the referee combos.
 
 #include "groups/group_matches.h"
+#include "groups/group_page.h"
+#include "groups/group_window.h"
 #include "groups/heat_state.h"
-#include "groups3/groups_of_3_page.h"
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 
 using namespace korvel::forms;
-using namespace korvel::groups;
-using namespace korvel::groups3::page;
+using namespace korvel::groups::page;
 
 namespace {
 
 const std::string kSquareHint =
     "It's possible drag & drop this player in the yellow square of the matches for "
     "changing the matches established in automatic.";
-const std::array<std::string, 3> kBandHints{"ATTENTION! A double click on a player in this list insert it in "
-                                            "the first square of player of this group.",
-                                            "ATTENTION! A double click on a player in this list insert it in "
-                                            "the second square of player of this group.",
-                                            "ATTENTION! A double click on a player in this list insert it in "
-                                            "the third square of player of this group."};
+const std::array<const char*, 5> kOrdinals{"first", "second", "third", "fourth", "fifth"};
 const std::string kRefereePlays =
     "Questo arbitro fa parte dei giocatori del gruppo. Non può arbitrare questa partita.";
 
+std::string bandHint(int band) {
+    return std::string("ATTENTION! A double click on a player in this list insert it in the ") +
+           kOrdinals[static_cast<std::size_t>(band - 1)] + " square of player of this group.";
+}
+
 } // namespace
 
-void GroupsOf3Window::wirePlacement() {
-    for (int s = 1; s <= 3; ++s) {
+void GroupWindow::wirePlacement() {
+    for (int s = 1; s <= config_.groupSize; ++s) {
         auto& square = label(squareName(s));
         square.onDragOver = [this](Control& source) { recordDrag(source); };
         square.onDragDrop = [this, s](Control& source) {
@@ -36,11 +37,13 @@ void GroupsOf3Window::wirePlacement() {
         };
         square.onChange = [this, s] { squareChanged(s); };
         square.onMouseMove = [this] { ctx().hint(kSquareHint); };
-        auto& band = listBox("lstElenco" + std::to_string(s));
-        band.onDblClick = [this, s] { placeFromBand(s); };
-        band.onMouseMove = [this, s] { ctx().hint(kBandHints[s - 1]); };
     }
-    for (int m = 1; m <= 3; ++m) {
+    for (int b = 1; b <= config_.bandLists; ++b) {
+        auto& band = listBox("lstElenco" + std::to_string(b));
+        band.onDblClick = [this, b] { placeFromBand(b); };
+        band.onMouseMove = [this, b] { ctx().hint(bandHint(b)); };
+    }
+    for (int m = 1; m <= matchCount(); ++m) {
         for (int side = 1; side <= 2; ++side) {
             auto& matchLabel = label(matchLabelName(m, side));
             matchLabel.onDragOver = [this](Control& source) { recordDrag(source); };
@@ -58,12 +61,33 @@ void GroupsOf3Window::wirePlacement() {
     }
 }
 
+// ---- Band lists ----
+
+std::string GroupWindow::selectedBandEntry(int band) const {
+    const auto& list = listBox("lstElenco" + std::to_string(band));
+    return list.listIndex() >= 0 ? list.item(list.listIndex()) : std::string();
+}
+
+void GroupWindow::placeFromBand(int band) {
+    placeIntoSquare(band, selectedBandEntry(band));
+}
+
+void GroupWindow::placeIntoSquare(int square, const std::string& name) {
+    const int g = shownGroup();
+    if (g < 1) return;
+    // A double click ends any drag record, so the square's matches follow its new player.
+    onDragCancel(label(squareName(square)));
+    tournament().groupMemberNames(square, g) = name;
+    label(squareName(square)).setCaption(name);
+    refreshAfterPlacement();
+}
+
 // ---- Drag and drop ----
 
-void GroupsOf3Window::recordDrag(Control& source) {
+void GroupWindow::recordDrag(Control& source) {
     if (dragPending_) return;
     // Only the squares can be dragged: anything else carries no player.
-    for (int s = 1; s <= 3; ++s) {
+    for (int s = 1; s <= config_.groupSize; ++s) {
         if (&source != find(squareName(s))) continue;
         draggedPlayerName_ = label(squareName(s)).caption();
         dragSourceSquare_ = s;
@@ -72,7 +96,7 @@ void GroupsOf3Window::recordDrag(Control& source) {
     }
 }
 
-void GroupsOf3Window::onDragCancel(Control&) {
+void GroupWindow::onDragCancel(Control&) {
     // A drag released where no drop is taken ends there: nothing of it may reach a later drop.
     dragPending_ = false;
     screenBusy_ = false;
@@ -80,7 +104,7 @@ void GroupsOf3Window::onDragCancel(Control&) {
     draggedPlayerName_.clear();
 }
 
-void GroupsOf3Window::dropOnSquare(int target) {
+void GroupWindow::dropOnSquare(int target) {
     if (!dragPending_) return;
     const int source = dragSourceSquare_;
     const std::string dragged = draggedPlayerName_;
@@ -96,7 +120,7 @@ void GroupsOf3Window::dropOnSquare(int target) {
     refreshAfterPlacement();
 }
 
-void GroupsOf3Window::dropOnMatchLabel(int match, int side) {
+void GroupWindow::dropOnMatchLabel(int match, int side) {
     if (!dragPending_) return;
     const std::string dragged = draggedPlayerName_;
     onDragCancel(label(matchLabelName(match, side)));
@@ -105,12 +129,12 @@ void GroupsOf3Window::dropOnMatchLabel(int match, int side) {
     refreshAfterPlacement();
 }
 
-void GroupsOf3Window::squareChanged(int square) {
+void GroupWindow::squareChanged(int square) {
     if (ctx().state.loadingFlag == 1 || screenBusy_) return;
     auto& t = tournament();
     const int g = shownGroup();
     const std::string player = t.groupMemberNames(square, g).text();
-    const auto pairs = matchSlots(3);
+    const auto pairs = matchSlots(config_.groupSize);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const int m = static_cast<int>(i) + 1;
         for (int side = 1; side <= 2; ++side) {
@@ -121,17 +145,7 @@ void GroupsOf3Window::squareChanged(int square) {
     }
 }
 
-void GroupsOf3Window::placeFromBand(int band) {
-    const auto& list = listBox("lstElenco" + std::to_string(band));
-    const std::string name = list.listIndex() >= 0 ? list.item(list.listIndex()) : std::string();
-    const int g = shownGroup();
-    screenBusy_ = false;
-    tournament().groupMemberNames(band, g) = name;
-    label(squareName(band)).setCaption(name);
-    refreshAfterPlacement();
-}
-
-void GroupsOf3Window::refreshAfterPlacement() {
+void GroupWindow::refreshAfterPlacement() {
     // The standings and the club marks follow the players now in the group.
     recomputeStandings();
     markSameClub();
@@ -139,13 +153,13 @@ void GroupsOf3Window::refreshAfterPlacement() {
 
 // ---- Referees ----
 
-void GroupsOf3Window::refereePicked(int match) {
+void GroupWindow::refereePicked(int match) {
     auto& combo = comboBox("cmbarbitro" + std::to_string(match));
     const std::string name = combo.text();
     const int g = shownGroup();
     if (g < 1) return;
     auto& t = tournament();
-    for (int s = 1; s <= 3; ++s) {
+    for (int s = 1; s <= config_.groupSize; ++s) {
         if (label(squareName(s)).caption() != name) continue;
         ctx().attention(kRefereePlays);
         // The pick is refused: the combo shows the match's referee again.
@@ -157,4 +171,4 @@ void GroupsOf3Window::refereePicked(int match) {
     combo.setText(name);
 }
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

@@ -1,6 +1,6 @@
 #pragma once
 
-// Names and places shared by the source files of the groups-of-3 window.
+// Control names and helpers shared by the group windows of every size.
 
 #include "forms/form.h"
 #include "groups/standings.h"
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace korvel::groups3::page {
+namespace korvel::groups::page {
 
 // The standings columns of a place's row: label prefix, column head, its label, left edge.
 struct StandingsColumn {
@@ -29,10 +29,10 @@ inline constexpr std::array<StandingsColumn, 7> kStandingsColumns{{{"etcpunti", 
 
 // txtr11 .. txtr32: the score box of a match's side; etc11 .. etc32: its match label; etc1 .. etc3.
 inline std::string scoreBoxName(int match, int side) {
-    return "txtr" + std::to_string(groups::scoreCell(match, side));
+    return "txtr" + std::to_string(scoreCell(match, side));
 }
 inline std::string matchLabelName(int match, int side) {
-    return "etc" + std::to_string(groups::scoreCell(match, side));
+    return "etc" + std::to_string(scoreCell(match, side));
 }
 inline std::string squareName(int slot) {
     return "etc" + std::to_string(slot);
@@ -53,4 +53,4 @@ class LoadingGuard {
 // Empties a list or combo box of the window, when it has one of that name, and fills it with the items.
 void fillList(forms::Form& window, const std::string& name, const std::vector<std::string>& items);
 
-} // namespace korvel::groups3::page
+} // namespace korvel::groups::page

@@ -1,13 +1,14 @@
-#include "groups3/groups_of_3_window.h"
+// The score grid of a group window: the two boxes of every match, the standings rows, the five-goal box
+// and "Modify final standings". Groups of 3, 4 and 5 differ only in their number of matches and places.
 
+#include "groups/group_page.h"
+#include "groups/group_window.h"
 #include "groups/heat_state.h"
-#include "groups3/groups_of_3_page.h"
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 
 using namespace korvel::forms;
-using namespace korvel::groups;
-using namespace korvel::groups3::page;
+using namespace korvel::groups::page;
 
 namespace {
 
@@ -19,8 +20,8 @@ bool isDigitOrBackspace(int ascii) {
 
 } // namespace
 
-void GroupsOf3Window::wireScoresAndStandings() {
-    for (int m = 1; m <= 3; ++m) {
+void GroupWindow::wireScoreGrid() {
+    for (int m = 1; m <= matchCount(); ++m) {
         for (int side = 1; side <= 2; ++side) {
             auto& box = textBox(scoreBoxName(m, side));
             box.onChange = [this, m, side] { onScoreChanged(m, side); };
@@ -39,7 +40,7 @@ void GroupsOf3Window::wireScoresAndStandings() {
     button("Command9").onClick = [this] { modifyFinalStandings(); };
 }
 
-void GroupsOf3Window::onScoreChanged(int match, int side) {
+void GroupWindow::onScoreChanged(int match, int side) {
     const int g = shownGroup();
     if (g < 1) return;
     auto& t = tournament();
@@ -51,12 +52,13 @@ void GroupsOf3Window::onScoreChanged(int match, int side) {
     recomputeStandings();
 }
 
-void GroupsOf3Window::onScoreKeyDown(int match, int side, int keyCode) {
-    // The six boxes in page order: side 1 then side 2 of matches 1, 2, 3.
+void GroupWindow::onScoreKeyDown(int match, int side, int keyCode) {
+    // The boxes in page order: side 1 then side 2 of every match.
+    const int last = 2 * matchCount() - 1;
     const int position = 2 * (match - 1) + (side - 1);
     auto boxAt = [this](int p) -> TextBox& { return textBox(scoreBoxName(p / 2 + 1, p % 2 + 1)); };
     if (keyCode == keys::Down || keyCode == keys::Enter) {
-        if (position < 5)
+        if (position < last)
             setFocus(boxAt(position + 1));
         else if (keyCode == keys::Enter)
             setFocus(button("Command1"));
@@ -65,12 +67,12 @@ void GroupsOf3Window::onScoreKeyDown(int match, int side, int keyCode) {
     }
 }
 
-void GroupsOf3Window::modifyFinalStandings() {
+void GroupWindow::modifyFinalStandings() {
     const int g = shownGroup();
     if (g < 1) return;
     auto& t = tournament();
-    const ModifyOutcome outcome = groups3::modifyFinalStandings(
-        standingsInput(t, g, 3, checkBox("Check1").checked()), [this](int upperPlace) {
+    const ModifyOutcome outcome = groups::modifyFinalStandings(
+        standingsInput(t, g, pageConfig().groupSize, checkBox("Check1").checked()), [this](int upperPlace) {
             return app().msgBox(std::string(exchangeQuestion(upperPlace)), Buttons::YesNo,
                                 std::string(kModifyTitle)) == Answer::Yes;
         });
@@ -83,19 +85,20 @@ void GroupsOf3Window::modifyFinalStandings() {
     showStandings(outcome.standings);
 }
 
-void GroupsOf3Window::recomputeStandings() {
+void GroupWindow::recomputeStandings() {
     const int g = shownGroup();
     if (g < 1) return;
     auto& t = tournament();
-    const Standings standings = computeStandings(standingsInput(t, g, 3, checkBox("Check1").checked()));
+    const Standings standings =
+        computeStandings(standingsInput(t, g, pageConfig().groupSize, checkBox("Check1").checked()));
     storeStandings(t, g, standings);
     showStandings(standings);
 }
 
-void GroupsOf3Window::showStandings(const Standings& standings) {
+void GroupWindow::showStandings(const Standings& standings) {
     const auto& t = tournament();
     const int g = shownGroup();
-    for (int p = 1; p <= 3; ++p) {
+    for (int p = 1; p <= pageConfig().groupSize; ++p) {
         const std::string row = std::to_string(p);
         const int slot = standings.slotAt(p);
         const SlotStatistics& st = standings.statisticsOf(slot);
@@ -107,4 +110,4 @@ void GroupsOf3Window::showStandings(const Standings& standings) {
     }
 }
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

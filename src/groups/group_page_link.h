@@ -1,6 +1,6 @@
 #pragma once
 
-namespace korvel::groups3 {
+namespace korvel::groups {
 
 // A group window that the other group window of the same tournament puts a group on: in a mixed
 // composition the groups-of-3 window hands the first group of 4 (or a group of 4 missing a result) to the
@@ -14,4 +14,4 @@ class GroupPageLink {
     virtual void receiveGroup(int group, int focusMatch) = 0;
 };
 
-} // namespace korvel::groups3
+} // namespace korvel::groups

@@ -1,0 +1,111 @@
+#pragma once
+
+// The page every group window shows, whatever the size of its groups: one group at a time with its
+// squares, match labels, score grid, referees and standings, manual placement and drag and drop, the
+// qualification options and the gate to the final stage. The window families (groups of 3, 4, 5) derive
+// from it and add their layout, their set-up and their navigation.
+
+#include "app/activation.h"
+#include "groups/composition.h"
+#include "groups/group_page_link.h"
+#include "groups/standings.h"
+
+#include <string>
+
+namespace korvel::groups {
+
+// What the shared page needs to know of a window family and tournament.
+struct GroupPageConfig {
+    int groupSize = 3; // squares per group; matches and score boxes follow from it
+    int bandLists = 3; // lstElenco1..bandLists
+    // Whose competitor list gives the clubs of the same-club marks.
+    state::TournamentId clubsTournament = state::TournamentId::Open;
+    std::string generalDataWindow; // shown again on unload; "" for a Consolation window
+    std::string twinWindow;        // the other group window of a mixed composition
+    // Qualification options.
+    bool qualificationEnabled = true; // Option1 / Option2 answer clicks
+    bool qualificationChecks = false; // the Open tests (more than oneQualifiedAbove, user-defined stage)
+    int oneQualifiedAbove = 0;        // above this many players two qualified per group are refused
+    std::string twoQualifiedRefusal;  // the message of that refusal
+    // First page of the final stage by number of finalists; "" = that count is refused.
+    std::string pageAbove32, page17To32, pageUpTo16;
+    std::string tooManyFinalistsMessage; // shown, without a title, for a refused count
+};
+
+class GroupWindow : public app::TournamentWindow, public GroupPageLink {
+  public:
+    GroupWindow(app::Context& ctx, const std::string& name, const app::ActivationProfile& activation,
+                GroupPageConfig config);
+
+    void onUnload() override;
+    void onDragCancel(forms::Control& source) override;
+
+    // The group shown: the number in etcnumerogirone.
+    int shownGroup() const;
+    // Puts group g on the page: squares, match labels, score boxes, referees, marks and standings.
+    void showGroup(int group);
+    void receiveGroup(int group, int focusMatch) override;
+
+    const GroupPageConfig& pageConfig() const { return config_; }
+
+  protected:
+    int matchCount() const { return config_.groupSize * (config_.groupSize - 1) / 2; }
+
+    // Wiring of the controls the layout built.
+    void wireScoreGrid();
+    void wirePlacement();
+    void wireQualification();
+
+    // Whether this window's page shows group g (the other groups belong to the twin window).
+    virtual bool showsGroup(int group) const = 0;
+    // A double click on band list b; by default its player goes into square b.
+    virtual void placeFromBand(int band);
+
+    std::string selectedBandEntry(int band) const;
+    // Stores a player into a square of the shown group and shows it there: its matches follow.
+    void placeIntoSquare(int square, const std::string& name);
+    void focusScore(int match);
+    void focusFirstEmptyScore();
+    void markSameClub();
+    void recomputeStandings();
+    void goToNextStage();
+    // Shows the group where it belongs, on this page or on the twin's, with the focus on a match's
+    // side-1 box (0: the first empty one).
+    void showGroupOnItsPage(int group, int focusMatch);
+    void handOverToTwin(int group, int focusMatch);
+    // Empties each band list and fills it with its band.
+    void fillBandLists(forms::Form& window, const std::vector<std::string>& rankedNames,
+                       const std::vector<Band>& bands) const;
+
+    // The set-up turned the guidelines off for a count without a table row; closing turns them back on.
+    bool fistfSetAside_ = false;
+    // The page is being rewritten or a drag is under way: squares copy nothing into the matches.
+    bool screenBusy_ = false;
+
+  private:
+    // Scores and standings.
+    void onScoreChanged(int match, int side);
+    void onScoreKeyDown(int match, int side, int keyCode);
+    void modifyFinalStandings();
+    void showStandings(const Standings& standings);
+
+    // Placement and referees.
+    void recordDrag(forms::Control& source);
+    void dropOnSquare(int target);
+    void dropOnMatchLabel(int match, int side);
+    void squareChanged(int square);
+    void refreshAfterPlacement();
+    void refereePicked(int match);
+
+    // Qualification.
+    void onlyFirstQualify();
+    void firstTwoQualify();
+    void setQualifiedPerGroup(int count);
+
+    GroupPageConfig config_;
+    bool dragPending_ = false;      // a drag is under way and waits for its drop
+    std::string draggedPlayerName_; // caption of the square the drag began on
+    int dragSourceSquare_ = 0;      // that square
+};
+
+} // namespace korvel::groups
