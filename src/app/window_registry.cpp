@@ -2,6 +2,7 @@
 
 #include "groups3/groups_of_3_window.h"
 #include "knockout/final_stage_window.h"
+#include "knockout/knockout_page_window.h"
 #include "registration/registration.h"
 
 namespace korvel::app {
@@ -11,6 +12,7 @@ void registerTournamentWindows(Context& ctx) {
     groups3::registerGroupsOf3Windows(ctx);
     registration::registerRegistrationWindows(ctx);
     knockout::registerFinalStageWindows(ctx);
+    knockout::registerKnockoutPages(ctx);
 }
 
 } // namespace korvel::app

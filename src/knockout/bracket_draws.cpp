@@ -22,23 +22,28 @@ std::size_t pickIndex(double r, std::size_t count) {
     return std::min(k, count - 1);
 }
 
-// Fills the slots in order, each by lot among the list places not yet drawn; the last place left needs
-// no pick. Returns the entries left without a slot.
+// Fills the slots in order with the list in lot order. Returns the entries left without a slot.
 std::vector<std::string> seatByLot(Bracket& bracket, const std::vector<std::string>& list,
                                    const std::vector<Slot>& slots, const RandomSource& random) {
-    std::vector<std::size_t> remaining(list.size());
-    for (std::size_t i = 0; i < remaining.size(); ++i)
-        remaining[i] = i;
-    for (const Slot& slot : slots) {
-        if (remaining.empty()) break;
-        std::size_t k = remaining.size() == 1 ? 0 : pickIndex(random(), remaining.size());
-        if (std::string* seat = slotName(bracket, slot)) *seat = list[remaining[k]];
-        remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(k));
-    }
+    const std::vector<std::size_t> order = lotOrder(std::min(list.size(), slots.size()), list.size(), random);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (std::string* seat = slotName(bracket, slots[i])) *seat = list[order[i]];
     std::vector<std::string> unplaced;
-    for (std::size_t i : remaining)
-        unplaced.push_back(list[i]);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (std::find(order.begin(), order.end(), i) == order.end()) unplaced.push_back(list[i]);
     return unplaced;
+}
+
+// The round a draw seats for that many players: the first round of the ladder.
+std::optional<Level> drawnRound(int players) {
+    auto ladder = roundLadder(players);
+    if (!ladder) return std::nullopt;
+    return ladder->firstRound;
+}
+
+// The side-1 name box whose content asks for a confirmation: row 1 of the page that holds the round.
+Slot confirmationSlot(Level round) {
+    return {levelIndex(round) < levelIndex(Level::EighthFinal) ? round : Level::EighthFinal, 1, 1};
 }
 
 DrawResult outcome(DrawStatus status, std::optional<Level> round) {
@@ -55,12 +60,26 @@ std::vector<Slot> concat(std::vector<Slot> a, const std::vector<Slot>& b) {
 
 } // namespace
 
+std::vector<std::size_t> lotOrder(std::size_t picks, std::size_t places, const RandomSource& random) {
+    std::vector<std::size_t> remaining(places);
+    for (std::size_t i = 0; i < places; ++i)
+        remaining[i] = i;
+    std::vector<std::size_t> order;
+    while (order.size() < picks && !remaining.empty()) {
+        std::size_t k = remaining.size() == 1 ? 0 : pickIndex(random(), remaining.size());
+        order.push_back(remaining[k]);
+        remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    return order;
+}
+
 DrawResult drawList1(Bracket& bracket, const PlayerLists& lists, const RandomSource& random, bool confirmed) {
     const auto& list1 = lists.list1;
-    auto round = bracketPageFirstRound(static_cast<int>(list1.size() + lists.list2.size()));
+    auto round = drawnRound(static_cast<int>(list1.size() + lists.list2.size()));
     if (isPredefined(bracket.definition)) return outcome(DrawStatus::Predefined, round);
     int n = round ? playedMatchCount(bracket, *round) : 0;
-    if (round && *round != Level::Final && n > 0) {
+    // The final-stage page keeps a round with results from a redraw; the earlier pages do not ask.
+    if (round && *round != Level::Final && levelIndex(*round) >= levelIndex(Level::EighthFinal) && n > 0) {
         int withResults = matchesWithResults(bracket, *round);
         if (withResults == n) return outcome(DrawStatus::ResultsAllIn, round);
         if (withResults > 0) return outcome(DrawStatus::ResultsPartial, round);
@@ -69,7 +88,7 @@ DrawResult drawList1(Bracket& bracket, const PlayerLists& lists, const RandomSou
     bool twoLists = !lists.list2.empty();
     if (twoLists && list1.size() != lists.list2.size()) return outcome(DrawStatus::ListsOutOfStep, round);
     if (!round || (*round != Level::Final && n == 0)) return outcome(DrawStatus::NoRound, round);
-    if (!confirmed && slotTaken(bracket, {Level::EighthFinal, 1, 1}))
+    if (!confirmed && slotTaken(bracket, confirmationSlot(*round)))
         return outcome(DrawStatus::NeedsConfirmation, round);
 
     emptyNamesFrom(bracket, *round, true, !twoLists);
@@ -93,7 +112,7 @@ DrawResult drawList1(Bracket& bracket, const PlayerLists& lists, const RandomSou
 DrawResult drawList2(Bracket& bracket, const PlayerLists& lists, int qualifiedPerGroup,
                      const RandomSource& random, bool confirmed) {
     const auto& list2 = lists.list2;
-    auto round = bracketPageFirstRound(bracket.finalists);
+    auto round = drawnRound(bracket.finalists);
     if (isPredefined(bracket.definition)) return outcome(DrawStatus::Predefined, round);
     if (list2.empty()) return outcome(DrawStatus::EmptyList, round);
     if (qualifiedPerGroup == 1) return outcome(DrawStatus::OneQualified, round);

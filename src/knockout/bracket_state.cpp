@@ -37,13 +37,17 @@ int sharedMatches(const state::KnockoutRound& r, Level level) {
 } // namespace
 
 // The ladder's levels and the state's rounds share their order, the final aside.
-state::KnockoutRound* roundCells(TournamentState& t, Level level) { return t.roundAt(static_cast<int>(level)); }
+state::KnockoutRound* roundCells(TournamentState& t, Level level) {
+    return t.roundAt(static_cast<int>(level));
+}
 
 const state::KnockoutRound* roundCells(const TournamentState& t, Level level) {
     return t.roundAt(static_cast<int>(level));
 }
 
-int* matchCountCell(TournamentState& t, Level level) { return t.matchCountAt(static_cast<int>(level)); }
+int* matchCountCell(TournamentState& t, Level level) {
+    return t.matchCountAt(static_cast<int>(level));
+}
 
 Bracket readBracket(const TournamentState& t) {
     Bracket bracket;
@@ -107,22 +111,85 @@ GroupTable readGroupTable(const TournamentState& t) {
     return table;
 }
 
+namespace {
+
+Match firstStageMatch(const TournamentState& t, int i) {
+    Match m;
+    const state::KnockoutRound& r = t.thirtySecondFinal;
+    m.side1Name = t.firstStageSide1Names[i].text();
+    m.side2Name = t.firstStageSide2Names[i].text();
+    m.side1Score = r.side1Scores[i].text();
+    m.side2Score = r.side2Scores[i].text();
+    m.side1TiebreakScore = r.side1TiebreakScores[i].text();
+    m.side2TiebreakScore = r.side2TiebreakScores[i].text();
+    m.tiebreakKind = r.tiebreakKinds[i].text();
+    m.referee = r.referees[i].text();
+    return m;
+}
+
+int firstStageCapacity(const TournamentState& t) {
+    return std::min(t.thirtySecondFinal.size(),
+                    std::min(t.firstStageSide1Names.upper(), t.firstStageSide2Names.upper()));
+}
+
+} // namespace
+
 std::vector<Match> readFirstStage(const TournamentState& t) {
     std::vector<Match> matches;
-    const state::KnockoutRound& results = t.thirtySecondFinal;
-    const int count =
-        std::clamp(t.firstStageMatchCount, 0, std::min(results.size(), t.firstStageSide1Names.upper()));
-    for (int i = 1; i <= count; ++i) {
-        Match m;
-        m.side1Name = t.firstStageSide1Names[i].text();
-        m.side2Name = t.firstStageSide2Names[i].text();
-        m.side1Score = results.side1Scores[i].text();
-        m.side2Score = results.side2Scores[i].text();
-        m.side1TiebreakScore = results.side1TiebreakScores[i].text();
-        m.side2TiebreakScore = results.side2TiebreakScores[i].text();
-        matches.push_back(m);
-    }
+    const int count = std::clamp(t.firstStageMatchCount, 0, firstStageCapacity(t));
+    for (int i = 1; i <= count; ++i)
+        matches.push_back(firstStageMatch(t, i));
     return matches;
+}
+
+std::vector<Match> readFirstStageArrays(const TournamentState& t) {
+    std::vector<Match> matches;
+    for (int i = 1; i <= firstStageCapacity(t); ++i)
+        matches.push_back(firstStageMatch(t, i));
+    return matches;
+}
+
+void writeFirstStage(TournamentState& t, const std::vector<Match>& matches) {
+    state::KnockoutRound& r = t.thirtySecondFinal;
+    const int count = std::min(static_cast<int>(matches.size()), firstStageCapacity(t));
+    for (int i = 1; i <= count; ++i) {
+        const Match& m = matches[i - 1];
+        store(t.firstStageSide1Names[i], m.side1Name);
+        store(t.firstStageSide2Names[i], m.side2Name);
+        store(r.side1Scores[i], m.side1Score);
+        store(r.side2Scores[i], m.side2Score);
+        store(r.side1TiebreakScores[i], m.side1TiebreakScore);
+        store(r.side2TiebreakScores[i], m.side2TiebreakScore);
+        store(r.tiebreakKinds[i], m.tiebreakKind);
+        store(r.referees[i], m.referee);
+    }
+}
+
+std::vector<std::string> cellTexts(const state::Cells& cells, int count) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= std::min(count, cells.upper()); ++i)
+        texts.push_back(cells[i].text());
+    return texts;
+}
+
+void storeCellTexts(state::Cells& cells, const std::vector<std::string>& names) {
+    for (int i = 1; i <= cells.upper(); ++i)
+        store(cells[i], i <= static_cast<int>(names.size()) ? names[i - 1] : std::string());
+}
+
+void clearKnockoutData(TournamentState& t) {
+    for (state::Cells* c : {&t.firstStageSide1Names, &t.firstStageSide2Names, &t.firstStageList1ByeNames,
+                            &t.firstStageList2ByeNames, &t.firstStageQualifiedNames})
+        c->clear();
+    for (Level level : kAllLevels) {
+        if (level == Level::Final) {
+            t.finalMatch.clear();
+            continue;
+        }
+        state::KnockoutRound& r = *roundCells(t, level);
+        for (state::Cells* c : recordFields(r))
+            c->clear();
+    }
 }
 
 void annulFinalStage(Bracket& bracket) {

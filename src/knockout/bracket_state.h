@@ -27,6 +27,20 @@ GroupTable readGroupTable(const state::TournamentState& t);
 // The direct-elimination first stage, matches 1..firstStageMatchCount: the sides from the first-stage
 // names, the results from the 32nd-final record that keeps them.
 std::vector<Match> readFirstStage(const state::TournamentState& t);
+// Every first-stage match the arrays hold (32, the Consolation 16), whatever the stored count.
+std::vector<Match> readFirstStageArrays(const state::TournamentState& t);
+// Writes the first-stage matches back: the sides into the first-stage names, the rest into the 32nd-final
+// record; entries past the arrays are left out.
+void writeFirstStage(state::TournamentState& t, const std::vector<Match>& matches);
+
+// A text array as a list: entries 1..count, bounded by the array.
+std::vector<std::string> cellTexts(const state::Cells& cells, int count);
+// Writes the names into entries 1.. and empties the rest of the array.
+void storeCellTexts(state::Cells& cells, const std::vector<std::string>& names);
+
+// A new direct elimination: the first-stage names, byes and qualified, and the names, results and
+// referees of every knock-out round are emptied; round sizes and pairing cells stay.
+void clearKnockoutData(state::TournamentState& t);
 
 // Leaving the final-stage page with annulment: the 8th finals lose their results and referees but keep
 // their pairings; the quarter-finals, the semifinals and the final are emptied.

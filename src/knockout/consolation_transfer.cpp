@@ -87,14 +87,15 @@ std::optional<Level> transferLosersRound(TransferPage page, int finalists) {
 }
 
 TransferRefusal transferResultsRefusal(const Bracket& bracket, Level round) {
-    for (const Match& m : playedMatches(bracket, round)) {
-        if (!hasBothRegulationScores(m)) return TransferRefusal::ResultMissing;
-        if (compareScores(m.side1Score, m.side2Score) != 0) continue;
-        // One tie-break score alone decides nothing: its match would have neither winner nor loser.
-        if (m.side1TiebreakScore.empty() || m.side2TiebreakScore.empty())
-            return TransferRefusal::LevelWithoutTiebreak;
-        if (compareScores(m.side1TiebreakScore, m.side2TiebreakScore) == 0)
-            return TransferRefusal::LevelTiebreak;
+    switch (checkResults(playedMatches(bracket, round)).gap) {
+    case ResultGap::Missing:
+        return TransferRefusal::ResultMissing;
+    case ResultGap::LevelWithoutTiebreak:
+        return TransferRefusal::LevelWithoutTiebreak;
+    case ResultGap::LevelTiebreak:
+        return TransferRefusal::LevelTiebreak;
+    case ResultGap::None:
+        break;
     }
     return TransferRefusal::None;
 }

@@ -1,5 +1,6 @@
 #include "knockout/bracket_draws.h"
 #include "knockout/final_stage_window.h"
+#include "knockout/match_row.h"
 #include "knockout/pairing_aids.h"
 
 namespace korvel::knockout {
@@ -7,32 +8,13 @@ namespace korvel::knockout {
 using forms::Answer;
 using state::TournamentFormula;
 
-bool FinalStageWindow::confirmNewMatchList() {
-    return ctx().forms.msgBox(std::string(kConfirmNewMatchListText), forms::Buttons::YesNo,
-                              std::string(kConfirmNewMatchListTitle)) == Answer::Yes;
-}
-
 void FinalStageWindow::drawList(int list) {
     Bracket b = bracket();
-    const PlayerLists players = lists();
-    const RandomSource source = ctx().forms.startDraw();
-    const int qualified = tournament().qualifiedPerGroup;
-    auto draw = [&](bool confirmed) {
-        return list == 1 ? drawList1(b, players, source, confirmed)
-                         : drawList2(b, players, qualified, source, confirmed);
-    };
-    DrawResult result = draw(false);
-    if (result.status == DrawStatus::NeedsConfirmation) {
-        if (!confirmNewMatchList()) return;
-        result = draw(true);
-    }
-    if (result.status != DrawStatus::Done) {
-        const std::string_view message = drawMessage(result, profile_.veteranTexts);
-        if (!message.empty()) ctx().attention(std::string(message));
-        return;
-    }
+    const auto unplaced =
+        runListDraw(ctx(), b, lists(), list, tournament().qualifiedPerGroup, profile_.veteranTexts);
+    if (!unplaced) return;
     commit(b);
-    tellUnplaced(result.unplaced);
+    tellUnplaced(*unplaced);
 }
 
 void FinalStageWindow::automaticCalculation() {
@@ -43,7 +25,7 @@ void FinalStageWindow::automaticCalculation() {
     AutomaticStatus status =
         knockout::automaticCalculation(b, table, directElimination, t.qualifiedPerGroup, false);
     if (status == AutomaticStatus::NeedsConfirmation) {
-        if (!confirmNewMatchList()) return;
+        if (!confirmNewMatchList(ctx())) return;
         status = knockout::automaticCalculation(b, table, directElimination, t.qualifiedPerGroup, true);
     }
     if (status == AutomaticStatus::Done) {

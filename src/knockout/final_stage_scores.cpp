@@ -2,25 +2,13 @@
 #include "knockout/bracket_page.h"
 #include "knockout/bracket_state.h"
 #include "knockout/final_stage_window.h"
+#include "knockout/match_row.h"
 #include "knockout/match_rules.h"
 #include "knockout/winner_advance.h"
 
 namespace korvel::knockout {
 
-namespace keys = forms::keys;
-
 namespace {
-
-// Marks the page's own emptying or unticking of a box, whose Change or Click is no new input.
-class ProgramChange {
-  public:
-    explicit ProgramChange(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-    ~ProgramChange() { flag_ = old_; }
-
-  private:
-    bool& flag_;
-    bool old_;
-};
 
 std::string& scoreOf(Match& m, bool tiebreak, int side) {
     if (tiebreak) return side == 1 ? m.side1TiebreakScore : m.side2TiebreakScore;
@@ -32,48 +20,7 @@ Match& matchOfRow(Bracket& b, int row) {
     return *b.match(level, m);
 }
 
-const char* const kScoreHint = "Insert the score of this match.";
-const char* const kTiebreakHint =
-    "Insert the final score after the Sudden Death or after Row Shots. Indicate, "
-    "after, in the right if S.D.(Sudden Death) or R.S.(Row Shots)";
-
 } // namespace
-
-void FinalStageWindow::wireRow(int row) {
-    for (int side : {1, 2}) {
-        const std::string regulation = "txtr" + std::to_string(side);
-        const std::string tiebreak = "txts" + std::to_string(side);
-        textBox(regulation, row).onChange = [this, row, side] { onRegulationChanged(row, side); };
-        textBox(tiebreak, row).onChange = [this, row, side] { onTiebreakChanged(row, side); };
-        for (const std::string& name : {regulation, tiebreak}) {
-            auto& box = textBox(name, row);
-            const char* hint = name == regulation ? kScoreHint : kTiebreakHint;
-            box.onGotFocus = [this, &box, hint] {
-                ctx().hint(hint);
-                box.selectAll();
-            };
-            box.onKeyDown = [this, name, row](int& keyCode, int) { onScoreKeyDown(name, row, keyCode); };
-            box.onKeyPress = [](int& ascii) {
-                if (!(ascii >= '0' && ascii <= '9') && ascii != keys::Backspace) ascii = 0;
-            };
-        }
-        auto& name = label("etcg" + std::to_string(side), row);
-        name.onClick = [this, row, side] { placeHeldPlayer(row, side); };
-        name.onDblClick = [this, row, side] { emptySlot(row, side); };
-    }
-    for (int box : {1, 2}) {
-        auto& mark = checkBox("Option" + std::to_string(box), row);
-        mark.onClick = [this, row, box] { onMarkClicked(row, box); };
-        mark.onKeyDown = [this, row, box](int& keyCode, int) { onMarkKeyDown(box, row, keyCode); };
-        mark.onMouseMove = [this, box] {
-            ctx().hint(box == 1 ? "Press this option if the match is ended with Sudden Death."
-                                : "Press this option if the match is ended with Row Shots.");
-        };
-    }
-    auto& referee = comboBox("cmbarbitro", row);
-    referee.onClick = [this, row] { onRefereeChosen(row); };
-    referee.onChange = [this, row] { onRefereeTyped(row); };
-}
 
 // ---- Scores ----
 
@@ -99,7 +46,7 @@ void FinalStageWindow::onTiebreakChanged(int row, int side) {
     if (refusal != TiebreakRefusal::None) {
         ctx().attention(std::string(tiebreakRefusalText(refusal)));
         {
-            ProgramChange change(programChange_);
+            FlagScope change(programChange_);
             box.setText("");
         }
         // The emptied box keeps no score behind it.
@@ -127,14 +74,14 @@ void FinalStageWindow::onMarkClicked(int row, int box) {
     if (refusal != TiebreakRefusal::None) {
         ctx().attention(std::string(tiebreakRefusalText(refusal)));
         // The box goes back to what the stored mark says.
-        ProgramChange change(programChange_);
+        FlagScope change(programChange_);
         self.setValue(match.tiebreakKind == mark ? 1 : 0);
         return;
     }
     match.tiebreakKind = shown.tiebreakKind;
     writeMatches(tournament(), b);
     if (self.checked()) {
-        ProgramChange change(programChange_);
+        FlagScope change(programChange_);
         checkBox(box == 1 ? "Option2" : "Option1", row).setValue(0);
     }
 }
@@ -148,37 +95,9 @@ void FinalStageWindow::advance(Bracket& b, int row) {
 
 // ---- Keyboard ----
 
-void FinalStageWindow::focusBox(const std::string& box, std::optional<int> row) {
-    if (row) setFocus(control(box, *row));
-}
-
-void FinalStageWindow::onScoreKeyDown(const std::string& box, int row, int keyCode) {
+std::optional<int> FinalStageWindow::rowAfter(int row, int step) const {
     const Bracket b = bracket();
-    switch (keyCode) {
-    case keys::Down:
-        return focusBox(box, nextRow(b, row));
-    case keys::Up:
-        return focusBox(box, previousRow(b, row));
-    case keys::Enter:
-        break;
-    default:
-        return;
-    }
-    if (box == "txtr1") return focusBox("txtr2", row);
-    if (box == "txts1") return focusBox("txts2", row);
-    const bool regulation = box == "txtr2";
-    const std::string& a = textBox(regulation ? "txtr1" : "txts1", row).text();
-    const std::string& c = textBox(regulation ? "txtr2" : "txts2", row).text();
-    if (a.empty() || c.empty()) return;
-    const bool level = compareScores(a, c) == 0;
-    if (regulation) return level ? focusBox("txts1", row) : focusBox("txtr1", nextRow(b, row));
-    if (!level) focusBox("Option1", row);
-}
-
-void FinalStageWindow::onMarkKeyDown(int box, int row, int keyCode) {
-    if (keyCode == keys::Enter) focusBox("txtr1", nextRow(bracket(), row));
-    if (keyCode == keys::Right && box == 1) focusBox("Option2", row);
-    if (keyCode == keys::Left && box == 2) focusBox("Option1", row);
+    return step > 0 ? nextRow(b, row) : previousRow(b, row);
 }
 
 // ---- Referees ----

@@ -4,6 +4,7 @@
 
 #include "knockout/bracket_page.h"
 #include "knockout/bracket_state.h"
+#include "knockout/match_row.h"
 #include "knockout/match_rules.h"
 #include "knockout/winner_advance.h"
 
@@ -24,13 +25,6 @@ const char* const kRowControls[] = {"etcnum", "etcg1", "etcg2",   "txtr1",   "tx
 // The heading label over a round's rows.
 std::string headingOf(Level level) {
     return "Label" + std::to_string(3 + levelIndex(level) - levelIndex(Level::EighthFinal));
-}
-
-std::string joined(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& n : names)
-        text += (text.empty() ? "" : ", ") + n;
-    return text;
 }
 
 } // namespace
@@ -168,8 +162,7 @@ void FinalStageWindow::reportUnplaced(const std::vector<std::string>& names) {
 }
 
 void FinalStageWindow::tellUnplaced(const std::vector<std::string>& names) {
-    if (!names.empty())
-        ctx().attention("There is no free place for: " + joined(names) + ". Place the player by hand.");
+    knockout::tellUnplaced(ctx(), names);
 }
 
 Match FinalStageWindow::shownMatch(const Bracket& b, int row) const {

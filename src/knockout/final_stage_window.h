@@ -9,6 +9,7 @@
 
 #include "app/activation.h"
 #include "knockout/knockout_types.h"
+#include "knockout/match_row.h"
 #include "knockout/referee_lists.h"
 
 namespace korvel::knockout {
@@ -50,7 +51,7 @@ std::string previousPage(const FinalStageProfile& profile, state::TournamentForm
 // Registers frmOttavi, frmOttaviVE and frmOttaviIV.
 void registerFinalStageWindows(app::Context& ctx);
 
-class FinalStageWindow : public app::TournamentWindow {
+class FinalStageWindow : public app::TournamentWindow, private MatchRowHandler {
   public:
     FinalStageWindow(app::Context& ctx, const FinalStageProfile& profile);
 
@@ -60,6 +61,8 @@ class FinalStageWindow : public app::TournamentWindow {
     // After a file reader filled the page under the loading guard: the items of each round's referee
     // boxes become that round's offers, and stored referees missing from them count as chosen.
     void takeRefereeListsFromPage();
+    // The name boxes show the seats as the state holds them (an earlier page moved its winners again).
+    void showNames();
 
   private:
     // Layout.
@@ -68,7 +71,6 @@ class FinalStageWindow : public app::TournamentWindow {
     void buildHeadings();
     void buildRow(int row);
     void buildBottomBand();
-    void wireRow(int row);
 
     // Set-up.
     void setUp();
@@ -81,7 +83,6 @@ class FinalStageWindow : public app::TournamentWindow {
     PlayerLists lists() const;
     void showLists(const PlayerLists& lists);
     void commit(const Bracket& bracket);
-    void showNames();
     void refreshRefereeLists(const Bracket& bracket);
     // Winners the advance could not seat, each told once; players a draw could not seat.
     void reportUnplaced(const std::vector<std::string>& names);
@@ -91,30 +92,27 @@ class FinalStageWindow : public app::TournamentWindow {
     Match shownMatch(const Bracket& bracket, int row) const;
 
     // Scores, tie-breaks and marks.
-    void onRegulationChanged(int row, int side);
-    void onTiebreakChanged(int row, int side);
-    void onMarkClicked(int row, int box);
+    void onRegulationChanged(int row, int side) override;
+    void onTiebreakChanged(int row, int side) override;
+    void onMarkClicked(int row, int box) override;
     void advance(Bracket& bracket, int row);
 
     // Keyboard and hints.
-    void onScoreKeyDown(const std::string& box, int row, int keyCode);
-    void onMarkKeyDown(int box, int row, int keyCode);
-    void focusBox(const std::string& box, std::optional<int> row);
+    std::optional<int> rowAfter(int row, int step) const override;
 
     // Referees.
-    void onRefereeChosen(int row);
-    void onRefereeTyped(int row);
+    void onRefereeChosen(int row) override;
+    void onRefereeTyped(int row) override;
 
     // Pairing.
     void drawList(int list);
     void automaticCalculation();
     void updateLists();
-    bool confirmNewMatchList();
 
     // Placement by hand.
     void holdPlayer(const std::string& list);
-    void placeHeldPlayer(int row, int side);
-    void emptySlot(int row, int side);
+    void placeHeldPlayer(int row, int side) override;
+    void emptySlot(int row, int side) override;
 
     void backToPreviousPage();
 

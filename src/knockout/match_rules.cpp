@@ -46,6 +46,36 @@ Decision decideMatch(const Match& match) {
     return sideWins(match, tiebreak > 0 ? 1 : 2);
 }
 
+ResultCheck checkResults(const std::vector<Match>& matches) {
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        const Match& m = matches[i];
+        const int number = static_cast<int>(i) + 1;
+        if (!hasBothRegulationScores(m)) return {ResultGap::Missing, number};
+        if (compareScores(m.side1Score, m.side2Score) != 0) continue;
+        if (m.side1TiebreakScore.empty() || m.side2TiebreakScore.empty())
+            return {ResultGap::LevelWithoutTiebreak, number};
+        if (compareScores(m.side1TiebreakScore, m.side2TiebreakScore) == 0)
+            return {ResultGap::LevelTiebreak, number};
+    }
+    return {};
+}
+
+std::string_view resultGapText(ResultGap gap) {
+    switch (gap) {
+    case ResultGap::Missing:
+        return "You have to insert all the results. It is not possible to go to the following stage.";
+    case ResultGap::LevelWithoutTiebreak:
+        return "A score is in a draw, but you have to insert the information S.D. or R.S. It is not possible "
+               "to "
+               "go to the following stage.";
+    case ResultGap::LevelTiebreak:
+        return "It is not possible there is a draw to the S.D. or R.S.";
+    case ResultGap::None:
+        break;
+    }
+    return "";
+}
+
 std::string_view tiebreakRefusalText(TiebreakRefusal refusal) {
     switch (refusal) {
     case TiebreakRefusal::NotLevel:

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "knockout/knockout_types.h"
 
@@ -29,6 +30,24 @@ bool hasBothRegulationScores(const Match& match);
 // Regulation scores decide; level ones go to the tie-break scores once both hold text. The mark plays
 // no part.
 Decision decideMatch(const Match& match);
+
+// The first match of a round whose result decides nothing, as the next-page buttons check it.
+enum class ResultGap {
+    None,
+    Missing,              // a regulation score is not entered
+    LevelWithoutTiebreak, // level, and a tie-break score is missing
+    LevelTiebreak,        // level, and the tie-break scores are level too
+};
+
+struct ResultCheck {
+    ResultGap gap = ResultGap::None;
+    int match = 0; // 1-based index of the first such match
+};
+
+// One tie-break score alone decides nothing, as for decideMatch.
+ResultCheck checkResults(const std::vector<Match>& matches);
+// The message of a next-page button ("... to go to the following stage.").
+std::string_view resultGapText(ResultGap gap);
 
 enum class TiebreakRefusal {
     None,

@@ -39,13 +39,16 @@ PlayerLists eighthFinalPlayerLists(const Bracket& bracket) {
 }
 
 AutomaticStatus automaticCalculation(Bracket& bracket, const GroupTable& groups, bool directElimination,
-                                     int qualifiedPerGroup, bool confirmed) {
+                                     int qualifiedPerGroup, bool confirmed, Level pageRound) {
     if (isPredefined(bracket.definition)) return AutomaticStatus::Predefined;
     if (directElimination) return AutomaticStatus::DirectElimination;
     if (qualifiedPerGroup == 1) return AutomaticStatus::OneQualified;
-    if (bracket.finalists > 16) return AutomaticStatus::NotFirstTurn;
-    auto first = bracketPageFirstRound(bracket.finalists);
-    if (!first) return AutomaticStatus::NothingToPair;
+    auto ladder = roundLadder(bracket.finalists);
+    if (bracket.finalists > kMaxFinalists ||
+        (ladder && levelIndex(ladder->firstRound) < levelIndex(pageRound)))
+        return AutomaticStatus::NotFirstTurn;
+    if (!ladder) return AutomaticStatus::NothingToPair;
+    const std::optional<Level> first = ladder->firstRound;
     if (!confirmed && slotTaken(bracket, {*first, 1, 1})) return AutomaticStatus::NeedsConfirmation;
 
     emptyNamesFrom(bracket, *first, true, true);

@@ -26,9 +26,11 @@ enum class AutomaticStatus {
 // of one against second of the next and the other way round), the last groups in the first round and
 // the first groups straight into the round after it. Every name from the first round to the final is
 // emptied first; scores, marks and referees stay. Four finalists are crossed in the semifinals and two
-// (one group) meet in the final.
+// (one group) meet in the final. `pageRound` is the earliest round of the page that asks: a tournament
+// whose first round comes before it is refused (NotFirstTurn).
 AutomaticStatus automaticCalculation(Bracket& bracket, const GroupTable& groups, bool directElimination,
-                                     int qualifiedPerGroup, bool confirmed);
+                                     int qualifiedPerGroup, bool confirmed,
+                                     Level pageRound = Level::EighthFinal);
 std::string_view automaticMessage(AutomaticStatus status);
 
 enum class ListUpdateStatus {

@@ -93,8 +93,9 @@ std::optional<std::string> resolveSource(const PairingSource& source, Level leve
     int group = cellNumber(source.group);
     if (group > 0) return groupPlayer(groups, group, cellNumber(source.position));
     if (source.group != roundLetter(level)) return std::nullopt;
+    // A match number of 0 or beyond the round names no player; it never reaches past the winners.
     int m = cellNumber(source.position);
-    if (m < 1 || m > static_cast<int>(winners.size())) return std::nullopt;
+    if (m < 1 || m > static_cast<int>(winners.size())) return std::string();
     return winners[m - 1];
 }
 

@@ -167,7 +167,9 @@ TEST(PredefinedAdvance, GroupCellsFollowTheStandingsOfTheMoment) {
     EXPECT_EQ(report.unplaced, (Names{"W1"}));
 }
 
-TEST(PredefinedAdvance, CellsOutOfRangeAreIgnored) {
+// A match number of 0 or beyond the round, like a group beyond the table, names no player; another
+// round's letter or an empty cell leaves the seat as it is.
+TEST(PredefinedAdvance, CellsOutOfRangeNameNoPlayer) {
     Bracket b = predefinedSixteen();
     auto& table = b.round(L::QuarterFinal).sources;
     table[0] = {{"O", "9"}, {"O", "0"}};
@@ -179,8 +181,7 @@ TEST(PredefinedAdvance, CellsOutOfRangeAreIgnored) {
     seat(b, L::QuarterFinal, 4, "keep5", "keep6");
     for (int m = 1; m <= 8; ++m)
         play(b, L::EighthFinal, m, true);
-    EXPECT_EQ(seats(b, L::QuarterFinal),
-              (Names{"keep1", "keep2", "", "", "keep3", "keep4", "keep5", "keep6"}));
+    EXPECT_EQ(seats(b, L::QuarterFinal), (Names{"", "", "", "", "keep3", "keep4", "keep5", "keep6"}));
 }
 
 TEST(PredefinedAdvance, SemifinalsAdvanceFreely) {

@@ -1,0 +1,171 @@
+#include <memory>
+
+#include "knockout/knockout_page_window.h"
+
+namespace korvel::knockout {
+
+using state::StageWindow;
+using state::TournamentId;
+using state::TournamentKind;
+
+namespace {
+
+KnockoutPageProfile firstStageBase() {
+    KnockoutPageProfile p;
+    p.round = PageRound::FirstStage;
+    p.paged = true;
+    p.list1Heading = "List first classified";
+    p.list2Heading = "List second classified";
+    p.matchesHeading = "Matches of the first stage";
+    p.nextButton = "Command2";
+    p.nextCaption = "To the next stage";
+    p.printTurnsCaption = "Print the first stage of the tournament";
+    return p;
+}
+
+} // namespace
+
+const KnockoutPageProfile& firstStageProfile(TournamentId tournament) {
+    static const KnockoutPageProfile open = [] {
+        KnockoutPageProfile p = firstStageBase();
+        p.name = "frmElimin";
+        p.caption = "Direct elimination Open Tournament";
+        p.activation = {TournamentId::Open, false, TournamentKind::DirectElimination,
+                        state::code(StageWindow::DirectElimination), false};
+        p.untickFistfBox = true;
+        p.generalDataWindow = "frmGen";
+        p.sixteenthPage = "frm16esimi";
+        p.finalStagePage = "frmOttavi";
+        return p;
+    }();
+    static const KnockoutPageProfile veteran = [] {
+        KnockoutPageProfile p = firstStageBase();
+        p.name = "frmEliminVE";
+        p.caption = "Direct elimination Veteran Tournament";
+        p.activation = {TournamentId::Veteran, false, TournamentKind::DirectElimination,
+                        state::code(StageWindow::DirectElimination), false};
+        p.veteranTexts = true;
+        p.generalDataWindow = "frmGenVE";
+        p.sixteenthPage = "frm16esimiVE";
+        p.finalStagePage = "frmOttaviVE";
+        return p;
+    }();
+    static const KnockoutPageProfile consolation = [] {
+        KnockoutPageProfile p = firstStageBase();
+        p.name = "frmEliminIV";
+        p.caption = "Direct elimination - Consolation Tournament";
+        p.activation = {TournamentId::Consolation, false, TournamentKind::DirectElimination,
+                        state::code(state::ConsolationStageWindow::DirectElimination), true};
+        p.capacity = 16;
+        p.paged = false;
+        p.hasFiller = true;
+        p.finalStagePage = "frmOttaviIV";
+        return p;
+    }();
+    switch (tournament) {
+    case TournamentId::Veteran:
+        return veteran;
+    case TournamentId::Consolation:
+        return consolation;
+    default:
+        return open;
+    }
+}
+
+const KnockoutPageProfile& thirtySecondFinalProfile() {
+    static const KnockoutPageProfile profile = [] {
+        KnockoutPageProfile p;
+        p.name = "frm32esimi";
+        p.caption = "16th of the Open Tournament";
+        p.round = PageRound::ThirtySecondFinal;
+        p.activation = {TournamentId::Open, false, std::nullopt, state::code(StageWindow::ThirtySecondFinal),
+                        false};
+        p.paged = true;
+        p.list1Heading = "List of the first classified";
+        p.list2Heading = "List of the second classified";
+        p.matchesHeading = "Matches";
+        p.nextButton = "Command2";
+        p.nextCaption = "To the page of 16th";
+        p.backButton = "Command3";
+        p.backCaption = "To the preliminary heat";
+        p.automaticButton = "Command4";
+        p.printTurnsCaption = "Print the turn of 32th finals";
+        p.hasConsolationTransfer = true;
+        p.hintClearedOnLeave = true;
+        p.nameBoxHint2 = false;
+        p.sixteenthPage = "frm16esimi";
+        p.groupsOf3Page = "frmGironida3";
+        p.groupsOf4Page = "frmGironida4";
+        p.groupsOf5Page = "frmGironida5";
+        return p;
+    }();
+    return profile;
+}
+
+const KnockoutPageProfile& sixteenthFinalProfile(TournamentId tournament) {
+    static const KnockoutPageProfile open = [] {
+        KnockoutPageProfile p;
+        p.name = "frm16esimi";
+        p.caption = "16th finals Open tournament";
+        p.round = PageRound::SixteenthFinal;
+        p.activation = {TournamentId::Open, false, std::nullopt, state::code(StageWindow::SixteenthFinal),
+                        false};
+        p.capacity = 16;
+        p.numberParenthesis = true;
+        p.list1Heading = "List first classified";
+        p.list2Heading = "List second classified";
+        p.matchesHeading = "Matches";
+        p.emptyQuestion = "Are you sure you want to cancel the player?";
+        p.emptyTitle = "Confirm of cancellation";
+        p.nextButton = "Command1";
+        p.nextCaption = "To the page of 8th";
+        p.backButton = "Command2";
+        p.backCaption = "To the page of 32th";
+        p.automaticButton = "Command3";
+        p.printTurnsCaption = "Print the turn of 16th finals";
+        p.hasConsolationTransfer = true;
+        p.nameBoxHint1 = p.nameBoxHint2 = false;
+        p.finalStagePage = "frmOttavi";
+        p.thirtySecondPage = "frm32esimi";
+        p.firstStagePage = "frmElimin";
+        p.groupsOf3Page = "frmGironida3";
+        p.groupsOf4Page = "frmGironida4";
+        p.groupsOf5Page = "frmGironida5";
+        return p;
+    }();
+    static const KnockoutPageProfile veteran = [] {
+        KnockoutPageProfile p = open;
+        p.name = "frm16esimiVE";
+        p.caption = "16th finals Veteran tournament";
+        p.activation = {TournamentId::Veteran, false, std::nullopt, state::code(StageWindow::SixteenthFinal),
+                        false};
+        p.emptyQuestion = "Sei sicuro di voler cancellare il giocatore?";
+        p.emptyTitle = "Conferma di cancellazione";
+        p.backCaption = "To the preliminary heat";
+        p.automaticCalculationWorks = false;
+        p.drawsEnabled = false;
+        p.hasConsolationTransfer = false;
+        p.veteranTexts = true;
+        p.filterSide1Tiebreak = false;
+        p.finalStagePage = "frmOttaviVE";
+        p.thirtySecondPage = "";
+        p.firstStagePage = "frmEliminVE";
+        p.groupsOf3Page = "frmGironida3VE";
+        p.groupsOf4Page = "frmGironida4VE";
+        p.groupsOf5Page = "";
+        return p;
+    }();
+    return tournament == TournamentId::Veteran ? veteran : open;
+}
+
+void registerKnockoutPages(app::Context& ctx) {
+    for (const KnockoutPageProfile* p :
+         {&firstStageProfile(TournamentId::Open), &firstStageProfile(TournamentId::Veteran),
+          &firstStageProfile(TournamentId::Consolation), &thirtySecondFinalProfile(),
+          &sixteenthFinalProfile(TournamentId::Open), &sixteenthFinalProfile(TournamentId::Veteran)})
+        ctx.forms.registerForm(p->name, [&ctx, p](forms::Application&) {
+            return std::make_unique<KnockoutPageWindow>(ctx, *p);
+        });
+}
+
+} // namespace korvel::knockout
