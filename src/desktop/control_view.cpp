@@ -85,6 +85,17 @@ void ControlView::takeFocus() {
 bool ControlView::eventFilter(QObject* watched, QEvent* event) {
     if (!control_) return false;
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        // A disabled control is deaf to the pointer: Qt hands the event on to the widget beneath.
+        if (widget_ && !widget_->isEnabled() && !dragging_) return false;
+        break;
+    default:
+        break;
+    }
+    switch (event->type()) {
     case QEvent::KeyPress:
         return keyPress(static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:

@@ -170,4 +170,28 @@ TEST_F(DesktopTest, PointerOverAToolbarImageWritesTheHintAndTheTimerShowsTheTool
     EXPECT_FALSE(tip->isVisible());
 }
 
+TEST_F(DesktopTest, ADisabledToolbarImageIsDeafToThePointer) {
+    frontEnd->actionOf("mnucoord")->trigger();
+    settle();
+    ASSERT_TRUE(forms().isShown("frmGen"));
+    QWidget* image = widget("frmMDI", "imgfsin");
+    ASSERT_FALSE(image->isEnabled());
+    auto hint = [this] { return form("frmMDI").label("etcStato").caption(); };
+    auto* tip = widgetAs<QLineEdit>("frmMDI", "txttooltip");
+    QTest::mouseMove(widget("frmMDI", "imgnuovo"), QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 2000));
+    // The move over the disabled image falls to the strip beneath: no hint, and the tooltip goes.
+    QTest::mouseMove(image, QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hint().empty(); }, 2000)) << hint();
+    EXPECT_FALSE(tip->isVisible());
+    QTest::qWait(700);
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_TRUE(hint().empty()) << hint();
+    // A press gives it no pressed look and opens nothing.
+    QTest::mousePress(image, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(form("frmMDI").control("imgfsin").borderStyle(), 0);
+    QTest::mouseRelease(image, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(forms().activeChild()->name(), "frmGen");
+}
+
 } // namespace korvel::desktop::testing
