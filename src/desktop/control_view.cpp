@@ -52,7 +52,8 @@ void ControlView::sync() {
     if (!widget_) return syncKind();
     syncGeometry();
     widget_->setEnabled(control_->enabled());
-    const QFont font = toQFont(control_->font());
+    QFont font = toQFont(control_->font());
+    if (const QString text = textToFit(); !text.isEmpty()) font = fitted(font, text, textRoom());
     if (widget_->font() != font) widget_->setFont(font);
     syncKind();
     widget_->setVisible(control_->visible());

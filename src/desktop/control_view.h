@@ -43,6 +43,10 @@ class ControlView : public QObject {
 
     virtual void syncKind() = 0;
     virtual void syncGeometry();
+    // The text the control shows in one piece (each line whole), and the pixels it has across; a text
+    // wider than its room is drawn narrowed, never cut. Empty for text that wraps or scrolls.
+    virtual QString textToFit() const { return {}; }
+    virtual int textRoom() const { return 0; }
     // The colours the widget paints with; a back colour that is filled, or not.
     void paint(QWidget* w, QPalette::ColorRole background, QPalette::ColorRole text, bool fillBackground);
 

@@ -1,9 +1,11 @@
 #include "desktop/conversions.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -83,43 +85,66 @@ Qt::Alignment toQtAlignment(forms::Alignment a) {
     }
 }
 
-QString installedFamily(const std::string& family) {
+void loadScreenFonts() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    // The layout's MS Sans Serif, with its own widths: the metric-compatible face Wine ships.
+    if (!QFontDatabase::hasFamily("MS Sans Serif"))
+        for (const char* dir : {"/usr/share/wine/fonts", "/usr/share/fonts/truetype/wine"})
+            if (QFontDatabase::addApplicationFont(QString(dir) + "/ms_sans_serif.ttf") >= 0) break;
+}
+
+namespace {
+
+// The families the layout names, each with its metric-compatible stand-ins, best first.
+std::vector<QString> standIns(const QString& lower) {
+    if (lower.contains("courier") || lower.contains("console") || lower.contains("consolas") ||
+        lower.contains("fixedsys") || lower.contains("terminal") || lower.contains("mono"))
+        return {"Liberation Mono", "Cousine", "Courier New", "Nimbus Mono PS", "DejaVu Sans Mono"};
+    if ((lower.contains("serif") && !lower.contains("sans")) || lower.contains("times") ||
+        lower.contains("roman") || lower.contains("georgia") || lower.contains("garamond"))
+        return {"Liberation Serif", "Tinos", "Times New Roman", "Nimbus Roman", "DejaVu Serif"};
+    return {"Liberation Sans", "Arimo", "Arial", "Nimbus Sans", "Helvetica", "DejaVu Sans"};
+}
+
+// The face a font is drawn in. Only scalable faces: the bitmap MS Sans Serif is chosen by screenFont.
+QString scalableFamily(const std::string& family) {
     static std::map<std::string, QString> chosen;
     auto known = chosen.find(family);
     if (known != chosen.end()) return known->second;
     const QString name = QString::fromStdString(family);
-    QString result = name;
-    if (!QFontDatabase::hasFamily(name)) {
-        const QString lower = name.toLower();
-        std::vector<QString> candidates;
-        if (lower.contains("courier") || lower.contains("console") || lower.contains("consolas") ||
-            lower.contains("fixedsys") || lower.contains("terminal") || lower.contains("mono"))
-            candidates = {"Liberation Mono", "Cousine", "Courier New", "Nimbus Mono PS", "DejaVu Sans Mono"};
-        else if ((lower.contains("serif") && !lower.contains("sans")) || lower.contains("times") ||
-                 lower.contains("roman") || lower.contains("georgia") || lower.contains("garamond"))
-            candidates = {"Liberation Serif", "Tinos", "Times New Roman", "Nimbus Roman", "DejaVu Serif"};
-        else
-            candidates = {"Liberation Sans", "Arimo", "Arial", "Nimbus Sans", "Helvetica", "DejaVu Sans"};
-        result = QString();
-        for (const QString& c : candidates)
-            if (QFontDatabase::hasFamily(c)) {
-                result = c;
-                break;
-            }
-        if (result.isEmpty()) result = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    }
+    QString result;
+    if (QFontDatabase::hasFamily(name) && QFontDatabase::isSmoothlyScalable(name)) result = name;
+    for (const QString& c : standIns(name.toLower()))
+        if (result.isEmpty() && QFontDatabase::hasFamily(c)) result = c;
+    if (result.isEmpty()) result = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     chosen[family] = result;
     return result;
 }
 
-QFont toQFont(const forms::Font& f) {
-    const QString family = installedFamily(f.name);
+// The pixel height of the em, as the window system rounds a point size.
+int emPixels(double points) {
+    return std::max(1, static_cast<int>(std::lround(points * dotsPerInch() / 72.0)));
+}
+
+// MS Sans Serif comes as bitmaps: the 8 point face (11 pixel em, 13 pixel cell at 96 dots per inch).
+bool bitmapSansAt(int em) {
+    static const bool present = [] {
+        loadScreenFonts();
+        return QFontDatabase::hasFamily("MS Sans Serif") && !QFontDatabase::isSmoothlyScalable("MS Sans Serif");
+    }();
+    return present && em == 11;
+}
+
+QFont scalableFont(const forms::Font& f) {
+    const QString family = scalableFamily(f.name);
     QFont font(family);
     // DejaVu runs wider than the families it stands in for: its condensed face keeps captions inside
     // the boxes they were laid out for.
     if (family.startsWith("DejaVu") && family != QString::fromStdString(f.name))
         font.setStretch(QFont::SemiCondensed);
-    font.setPointSizeF(f.size > 0 ? f.size : 8.25);
+    font.setPixelSize(emPixels(f.size > 0 ? f.size : 8.25));
     font.setBold(f.bold);
     if (f.bold && f.name.find("Black") != std::string::npos) font.setWeight(QFont::Black);
     font.setItalic(f.italic);
@@ -127,8 +152,52 @@ QFont toQFont(const forms::Font& f) {
     return font;
 }
 
-QFont toQFont(const forms::PrinterFont& f) {
-    return toQFont(forms::Font{f.name, f.size, f.bold, f.italic, f.underline});
+} // namespace
+
+QString installedFamily(const std::string& family) {
+    return scalableFamily(family);
+}
+
+QFont toQFont(const forms::Font& f) {
+    const int em = emPixels(f.size > 0 ? f.size : 8.25);
+    if (f.name == "MS Sans Serif" && !f.bold && !f.italic && bitmapSansAt(em)) {
+        QFont font("MS Sans Serif");
+        font.setPixelSize(13);
+        font.setUnderline(f.underline);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        return font;
+    }
+    return scalableFont(f);
+}
+
+QFont toPrinterFont(const forms::PrinterFont& f) {
+    QFont font = scalableFont(forms::Font{f.name, f.size, f.bold, f.italic, f.underline});
+    // On paper sizes are points, whatever the screen's resolution.
+    font.setPointSizeF(f.size > 0 ? f.size : 8.25);
+    return font;
+}
+
+QFont fitted(const QFont& font, const QString& text, int room) {
+    if (text.isEmpty() || room <= 0) return font;
+    int wide = 0;
+    for (const QString& line : text.split('\n'))
+        wide = std::max(wide, QFontMetrics(font).horizontalAdvance(line));
+    if (wide <= room) return font;
+    // Narrowed, not cut: a scalable face of the same height, squeezed just enough.
+    QFont narrow = font;
+    if (!QFontDatabase::isSmoothlyScalable(font.family())) {
+        narrow = QFont(scalableFamily(font.family().toStdString()));
+        narrow.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() - 2 : 11);
+        narrow.setUnderline(font.underline());
+    }
+    for (int stretch = 100; stretch >= 50; stretch -= 2) {
+        narrow.setStretch(stretch);
+        int w = 0;
+        for (const QString& line : text.split('\n'))
+            w = std::max(w, QFontMetrics(narrow).horizontalAdvance(line));
+        if (w <= room) break;
+    }
+    return narrow;
 }
 
 QString toQString(const std::string& s) {

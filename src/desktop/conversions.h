@@ -23,10 +23,15 @@ QColor toQColor(forms::Color c);
 
 Qt::Alignment toQtAlignment(forms::Alignment a);
 
-// The family to draw a font in: the named one when installed, else an installed one of the same kind.
+// Registers the screen faces the layout's fonts need when the system lacks them (before any is used).
+void loadScreenFonts();
+// The scalable family to draw a font in: the named one when installed, else a metric-compatible one.
 QString installedFamily(const std::string& family);
+// A control's font on screen: the layout's face at the window system's pixel size.
 QFont toQFont(const forms::Font& f);
-QFont toQFont(const forms::PrinterFont& f);
+QFont toPrinterFont(const forms::PrinterFont& f);
+// The font, narrowed just enough for every line of the text to fit room pixels across.
+QFont fitted(const QFont& font, const QString& text, int room);
 
 // The program's texts are UTF-8 with "\r\n" line breaks.
 QString toQString(const std::string& s);

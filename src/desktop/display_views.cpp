@@ -29,9 +29,16 @@ class LabelView : public ControlView {
     LabelView(FrontEnd& f, forms::Label& c, QWidget* parent)
         : ControlView(f, c, new QLabel(parent)), label_(static_cast<QLabel*>(widget())) {
         label_->setTextFormat(Qt::PlainText);
+        label_->setIndent(0);
     }
 
   protected:
+    QString textToFit() const override {
+        const auto& c = static_cast<const forms::Label&>(*control());
+        return c.wordWrap() ? QString() : caption(c);
+    }
+    int textRoom() const override { return label_->contentsRect().width(); }
+
     void syncKind() override {
         const auto& c = static_cast<const forms::Label&>(*control());
         const QString text = caption(c);
@@ -76,6 +83,25 @@ class ButtonView : public ControlView {
     }
 
   protected:
+    // A command button wraps its caption at spaces: each word must fit.
+    QString textToFit() const override {
+        const QString text = caption(*control());
+        return qobject_cast<QPushButton*>(button_) ? text.split(' ', Qt::SkipEmptyParts).join('\n') : text;
+    }
+    int textRoom() const override {
+        if (qobject_cast<QPushButton*>(button_)) return button_->width() - 8;
+        QStyleOptionButton option;
+        option.initFrom(button_);
+        const bool check = qobject_cast<QCheckBox*>(button_) != nullptr;
+        const QStyle* style = button_->style();
+        const int indicator =
+            style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, &option,
+                               button_) +
+            style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing,
+                               &option, button_);
+        return button_->width() - indicator;
+    }
+
     void syncKind() override {
         const Control& c = *control();
         QString text = caption(c);
@@ -129,6 +155,10 @@ class FrameView : public ControlView {
         : ControlView(f, c, new FrameWidget(parent)), frame_(static_cast<FrameWidget*>(widget())) {}
 
   protected:
+    QString textToFit() const override { return caption(*control()); }
+    // The caption sits in the top line, from 6 pixels in, with 2 pixels either side of it.
+    int textRoom() const override { return frame_->width() - 12; }
+
     void syncKind() override {
         frame_->caption = caption(*control());
         paint(frame_, QPalette::Window, QPalette::WindowText, true);

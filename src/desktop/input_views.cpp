@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace korvel::desktop {
 
@@ -81,6 +82,16 @@ class TextBoxView : public ControlView {
 
   protected:
     forms::TextBox& box() const { return static_cast<forms::TextBox&>(*control()); }
+
+    // A box the director cannot type into shows its text whole; an editable one scrolls it.
+    QString textToFit() const override {
+        return edit_ && (box().locked() || !box().enabled()) ? toQString(box().text()) : QString();
+    }
+    int textRoom() const override {
+        // QLineEdit draws inside its frame, 2 pixels in from either side.
+        if (!edit_) return 0;
+        return edit_->width() - 2 * edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_) - 4;
+    }
 
     void syncKind() override {
         const forms::TextBox& b = box();

@@ -33,7 +33,7 @@ double QtPrinter::scaleHeight() const {
 }
 
 QFont QtPrinter::deviceFont() const {
-    return toQFont(font);
+    return toPrinterFont(font);
 }
 
 double QtPrinter::textWidth(const std::string& text) const {

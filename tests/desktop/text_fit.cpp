@@ -1,0 +1,98 @@
+#include "text_fit.h"
+
+#include "desktop/conversions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+
+namespace korvel::desktop::testing {
+
+namespace {
+
+struct Room {
+    int width = 0, height = 0;
+};
+
+int widest(const QFontMetrics& fm, const QStringList& lines) {
+    int w = 0;
+    for (const QString& line : lines)
+        w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+std::string describe(const forms::Control& c, const QString& text, int needed, int room, const char* what) {
+    return c.form().name() + "." + c.qualifiedName() + " \"" + toStdString(text) + "\" needs " +
+           std::to_string(needed) + " of " + std::to_string(room) + " pixels " + what;
+}
+
+// The room a button's text has: Qt's own contents rectangle of the kind.
+Room buttonRoom(QAbstractButton* b) {
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(b)) element = QStyle::SE_CheckBoxContents;
+    if (qobject_cast<QRadioButton*>(b)) element = QStyle::SE_RadioButtonContents;
+    const QRect r = b->style()->subElementRect(element, &option, b);
+    return {r.width(), r.height()};
+}
+
+} // namespace
+
+std::vector<std::string> textMisfits(FrontEnd& frontEnd, const forms::Form& form) {
+    std::vector<std::string> out;
+    for (const auto& control : form.controls()) {
+        QWidget* w = frontEnd.widgetOf(*control);
+        if (!w || !w->isVisibleTo(w->window())) continue;
+        const QFontMetrics fm(w->font());
+        auto check = [&](const QString& text, const QStringList& lines, Room room) {
+            if (text.isEmpty()) return;
+            const int wide = widest(fm, lines);
+            if (wide > room.width) out.push_back(describe(*control, text, wide, room.width, "across"));
+            // Lines are cut only when the room below is less than their letters (descent included).
+            const int high = static_cast<int>(lines.size() - 1) * fm.lineSpacing() + fm.ascent() + fm.descent();
+            if (high > room.height + 1) out.push_back(describe(*control, text, high, room.height, "down"));
+        };
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            const QRect r = label->contentsRect();
+            if (label->wordWrap()) {
+                const QRect needed = fm.boundingRect(r, Qt::TextWordWrap | label->alignment(), label->text());
+                check(label->text(), label->text().split(QRegularExpression("[\\s]+")), {r.width(), 1 << 20});
+                if (needed.height() > r.height() + 1)
+                    out.push_back(describe(*control, label->text(), needed.height(), r.height(), "down"));
+            } else {
+                check(label->text(), label->text().split('\n'), {r.width(), r.height()});
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            check(button->text(), button->text().split('\n'), buttonRoom(button));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            // QLineEdit draws inside its frame, 2 pixels in from either side and 1 from top and bottom.
+            const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+            const Room room{edit->width() - 2 * frame - 4, edit->height() - 2 * frame - 2};
+            if (edit->isReadOnly() || !edit->isEnabled()) check(edit->text(), {edit->text()}, room);
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            const QRect r = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, combo);
+            if (!combo->isEditable()) check(combo->currentText(), {combo->currentText()}, {r.width(), r.height()});
+        } else if (control->kind() == forms::ControlKind::Frame) {
+            // A frame's caption sits in its top line, 6 pixels in, with 2 pixels either side.
+            const QString caption = toQString(control->displayText());
+            check(caption, {caption}, {w->width() - 12, fm.height()});
+        }
+    }
+    return out;
+}
+
+} // namespace korvel::desktop::testing
