@@ -1,6 +1,7 @@
 #include "registration/registration.h"
 
 #include "printing/print_command.h"
+#include "printing/text_export.h"
 
 namespace korvel::registration {
 
@@ -12,6 +13,7 @@ void registerRegistrationWindows(app::Context& ctx) {
             return std::make_unique<GeneralDataWindow>(ctx, profile);
         });
     ctx.filePrint = [&ctx] { printing::filePrint(ctx); };
+    printing::registerTextExports(ctx);
 }
 
 std::string generalDataWindowName(TournamentId tournament) {

@@ -1,0 +1,104 @@
+#include "printing/text_export.h"
+
+#include "files/field_codec.h"
+#include "files/file_store.h"
+#include "registration/registration.h"
+
+namespace korvel::printing {
+
+using state::TournamentFormula;
+using state::TournamentId;
+
+std::vector<std::string> exportLines(const state::TournamentState& t, TextExport kind,
+                                     const ExportOptions& options) {
+    const bool open = kind == TextExport::GroupsOf3And4 || kind == TextExport::GroupsOf5 ||
+                      kind == TextExport::DirectElimination || kind == TextExport::SingleGroup ||
+                      kind == TextExport::Swiss;
+    std::vector<std::string> lines = open ? openListSection(t, options.listOrder) : rankedNamesSection(t);
+    const auto append = [&lines](const std::vector<std::string>& more) {
+        lines.insert(lines.end(), more.begin(), more.end());
+    };
+    switch (kind) {
+    case TextExport::GroupsOf3And4:
+    case TextExport::GroupsOf5:
+    case TextExport::VeteranGroups:
+    case TextExport::ConsolationGroups:
+        append(groupSection(t, kind));
+        append(knockoutSection(t, kind));
+        break;
+    case TextExport::DirectElimination:
+    case TextExport::VeteranElimination:
+    case TextExport::ConsolationElimination:
+        append(knockoutSection(t, kind));
+        break;
+    case TextExport::SingleGroup:
+    case TextExport::Swiss:
+        break;
+    }
+    return lines;
+}
+
+namespace {
+
+// The Veteran and Consolation exports follow the tournament's formula; none for any other formula.
+std::optional<TextExport> variantOf(TournamentId id, TournamentFormula formula) {
+    const bool veteran = id == TournamentId::Veteran;
+    switch (formula) {
+    case TournamentFormula::GroupsOf3:
+    case TournamentFormula::GroupsOf4:
+        return veteran ? TextExport::VeteranGroups : TextExport::ConsolationGroups;
+    case TournamentFormula::DirectElimination:
+        return veteran ? TextExport::VeteranElimination : TextExport::ConsolationElimination;
+    default:
+        return std::nullopt;
+    }
+}
+
+ExportOptions optionsOf(app::Context& ctx) {
+    ExportOptions options;
+    // The list as the director last ordered it; by ranking once the general-data window has closed.
+    if (const auto* window = registration::generalDataWindow(ctx, TournamentId::Open))
+        options.listOrder = window->listOrder();
+    return options;
+}
+
+void runExport(app::Context& ctx, TournamentId id, TextExport kind) {
+    forms::FileDialogRequest request;
+    request.save = true;
+    request.filter = kind == TextExport::ConsolationElimination ? "Print the tournament in a file (*.doc)|*.doc"
+                                                                 : "Print tournament in a file (*.doc)|*.doc";
+    request.overwritePrompt = true;
+    const auto chosen = ctx.forms.files().ask(request);
+    if (!chosen) return;
+
+    std::string bytes;
+    for (const std::string& line : exportLines(ctx.state.tournament(id), kind, optionsOf(ctx)))
+        bytes += files::toCodePage(line) + "\r\n";
+    // The old file stays whole until the new one is complete; a failure is told, not swallowed.
+    if (!files::saveReplacing(chosen->path, bytes)) {
+        ctx.attention("It is not possible to write the file " + chosen->fileName + ".");
+        return;
+    }
+    ctx.state.currentFilePath = chosen->path;
+}
+
+} // namespace
+
+void registerTextExports(app::Context& ctx) {
+    auto& outputs = ctx.tournamentOutputs;
+    const auto openExport = [&ctx](TextExport kind) {
+        return [&ctx, kind] { runExport(ctx, TournamentId::Open, kind); };
+    };
+    outputs.exportGroupsOf3And4Text = openExport(TextExport::GroupsOf3And4);
+    outputs.exportGroupsOf5Text = openExport(TextExport::GroupsOf5);
+    outputs.exportDirectEliminationText = openExport(TextExport::DirectElimination);
+    for (TournamentId id : {TournamentId::Veteran, TournamentId::Consolation}) {
+        auto& slot = id == TournamentId::Veteran ? outputs.exportVeteranText : outputs.exportConsolationText;
+        slot = [&ctx, id] {
+            if (auto kind = variantOf(id, ctx.state.tournament(id).tournamentFormula))
+                runExport(ctx, id, *kind);
+        };
+    }
+}
+
+} // namespace korvel::printing

@@ -1,0 +1,277 @@
+#include "knockout/bracket_state.h"
+#include "knockout/match_rules.h"
+#include "printing/text_export.h"
+#include "registration/registration.h"
+
+#include <algorithm>
+
+namespace korvel::printing {
+
+using registration::ListOrder;
+
+namespace {
+
+std::string blanks(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+void closeSection(std::vector<std::string>& lines) {
+    lines.emplace_back();
+    lines.emplace_back();
+}
+
+} // namespace
+
+std::string numberField(long n) {
+    return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+}
+
+std::vector<std::string> openListSection(const state::TournamentState& t, ListOrder order) {
+    const std::vector<registration::Competitor> list = registration::competitors(t);
+    std::vector<std::string> lines;
+    switch (order) {
+    case ListOrder::Ranking:
+        lines.push_back("LIST OF COMPETITORS TO THE TOURNAMENT ARRANGED FOR RANKING");
+        break;
+    case ListOrder::Name:
+        lines.push_back("LIST OF COMPETITORS ARRANGED IN ALPHABETICAL ORDER");
+        break;
+    case ListOrder::Club:
+    case ListOrder::InsertionOrder:
+        lines.push_back("LIST OF COMPETITORS");
+        break;
+    }
+    // The list box's order, each row from its own entry: two competitors of one name keep their own
+    // ranking and club.
+    for (const registration::ListItem& item : registration::listItems(list, order)) {
+        const registration::Competitor& c = list[static_cast<std::size_t>(item.entry)];
+        switch (order) {
+        case ListOrder::Ranking:
+            lines.push_back(c.ranking + "    " + c.name + "     " + c.club);
+            break;
+        case ListOrder::Name:
+            lines.push_back(c.name + "    " + c.ranking + "     " + c.club);
+            break;
+        case ListOrder::Club:
+        case ListOrder::InsertionOrder:
+            lines.push_back(c.name + "   " + c.ranking + "     " + c.club);
+            break;
+        }
+    }
+    closeSection(lines);
+    return lines;
+}
+
+std::vector<std::string> rankedNamesSection(const state::TournamentState& t) {
+    std::vector<std::string> lines = {"LIST OF COMPETITORS TO THE TOURNAMENT ARRANGED FOR RANKING"};
+    for (const std::string& name : registration::rankedNameList(t))
+        lines.push_back(name);
+    closeSection(lines);
+    return lines;
+}
+
+namespace {
+
+// The block of one group of `size` players: title, matches, standings, legend.
+void writeGroup(std::vector<std::string>& lines, const state::TournamentState& t, int g, int size,
+                TextExport kind) {
+    const bool veteran = kind == TextExport::VeteranGroups;
+    lines.push_back((veteran ? "TURN N. " : "GROUP N. ") + numberField(g));
+    if (veteran)
+        lines.push_back("Results" + blanks(55) + "Referee");
+    else
+        lines.push_back("Results" + blanks(kind == TextExport::GroupsOf3And4 && size == 4 ? 53 : 54) + "referee");
+
+    const int matches = size == 3 ? 3 : size == 4 ? 6 : 10;
+    const auto cell = [&t](const state::Grid& grid, int i, int group) {
+        return grid.inRange(i, group) ? grid(i, group).text() : std::string();
+    };
+    for (int m = 1; m <= matches; ++m) {
+        const auto side = [&](int s) {
+            const state::Cells& names = t.groupMatchSideNames[static_cast<std::size_t>(m)][static_cast<std::size_t>(s)];
+            return names.inRange(g) ? names[g].text() : std::string();
+        };
+        lines.push_back(std::to_string(m) + " " + side(1) + " - " + side(2) + "    " +
+                        cell(t.groupScores, 10 * m + 1, g) + " - " + cell(t.groupScores, 10 * m + 2, g) + "    " +
+                        cell(t.groupReferees, m, g));
+    }
+
+    if (kind == TextExport::GroupsOf5)
+        lines.push_back("Classifica" + blanks(23) + " P  G  V  N  P    F    S");
+    else
+        lines.push_back("Final standings" + blanks(23) + " P  G  W  D  L    S    F");
+    for (int p = 1; p <= size; ++p) {
+        // A place whose cell was never computed, or names no slot, shows slot 0: no name, every count 0.
+        long slot = t.groupStandingsOrder.inRange(p, g) ? t.groupStandingsOrder(p, g).number() : 0;
+        if (slot < 1 || slot > 5) slot = 0;
+        const int s = static_cast<int>(slot);
+        const auto stat = [&](const state::Grid& grid) {
+            return numberField(s > 0 && grid.inRange(s, g) ? grid(s, g).number() : 0);
+        };
+        lines.push_back(std::to_string(p) + " " + (s > 0 ? cell(t.groupMemberNames, s, g) : std::string()) +
+                        blanks(8) + stat(t.groupPoints) + " " + stat(t.groupMatchesPlayed) + " " +
+                        stat(t.groupWins) + " " + stat(t.groupDraws) + " " + stat(t.groupLosses) + "   " +
+                        stat(t.groupGoalsFor) + "   " + stat(t.groupGoalsAgainst));
+    }
+    lines.push_back("P=points; G=game; W=win; D=in a draw; L=lost; S=scored goals; F=suffered goals.");
+    closeSection(lines);
+}
+
+} // namespace
+
+std::vector<std::string> groupSection(const state::TournamentState& t, TextExport kind) {
+    std::vector<std::string> lines;
+    const int groups = std::min(t.groupCount, t.capacity.maxGroups);
+    if (kind == TextExport::GroupsOf5) {
+        for (int g = 1; g <= groups; ++g)
+            writeGroup(lines, t, g, 5, kind);
+        return lines;
+    }
+    const int groupsOf3 = std::clamp(t.groupsOf3Count, 0, t.capacity.maxGroups);
+    for (int g = 1; g <= groupsOf3; ++g)
+        writeGroup(lines, t, g, 3, kind);
+    if (t.groupsOf4Count != 0)
+        for (int g = groupsOf3 + 1; g <= groups; ++g)
+            writeGroup(lines, t, g, 4, kind);
+    return lines;
+}
+
+namespace {
+
+using knockout::Level;
+using knockout::Match;
+
+std::string matchLine(int number, const Match& m) {
+    std::string line = numberField(number) + "  " + m.side1Name + " - " + m.side2Name + "   " + m.side1Score +
+                       " - " + m.side2Score;
+    if (knockout::compareScores(m.side1Score, m.side2Score) == 0) {
+        line += "  " + m.side1TiebreakScore + " - " + m.side2TiebreakScore;
+        if (m.tiebreakKind == knockout::kSuddenDeath) line += " S.D.";
+        if (m.tiebreakKind == knockout::kRowShots) line += " R.S.";
+    }
+    return line + "   " + m.referee;
+}
+
+// The heading texts and blanks of one export (empty word: the export has no such block).
+struct Headings {
+    std::string firstTurn;
+    int firstTurnBlanks = 0;
+    std::string thirtySecond;
+    int thirtySecondBlanks = 0;
+    std::string sixteenth;
+    int sixteenthBlanks = 0;
+    std::string eighth = "8TH FINALS";
+    std::string quarter = "QUARTER FINALS";
+    int quarterBlanks = 38;
+    int finalBlanks = 39;
+};
+
+Headings headingsOf(TextExport kind) {
+    Headings h;
+    switch (kind) {
+    case TextExport::GroupsOf3And4:
+        h.thirtySecond = "32TH FINALS", h.thirtySecondBlanks = 40;
+        h.sixteenth = "16th finals", h.sixteenthBlanks = 36;
+        h.finalBlanks = 38;
+        break;
+    case TextExport::GroupsOf5:
+        h.thirtySecond = "32TH FINALS", h.thirtySecondBlanks = 40;
+        h.sixteenth = "16TH FINALS", h.sixteenthBlanks = 37;
+        h.eighth = "8th finals";
+        break;
+    case TextExport::DirectElimination:
+        h.firstTurn = "MATCH OF THE FIRST TURN", h.firstTurnBlanks = 32;
+        h.sixteenth = "16TH FINALS", h.sixteenthBlanks = 36;
+        h.quarter = "QUARTE FINALS", h.quarterBlanks = 36;
+        break;
+    case TextExport::VeteranGroups:
+        h.sixteenth = "16TH FINALS", h.sixteenthBlanks = 40;
+        break;
+    case TextExport::VeteranElimination:
+        h.firstTurn = "MATCH OF THE FIRST TURN", h.firstTurnBlanks = 34;
+        h.sixteenth = "16TH FINALS", h.sixteenthBlanks = 36;
+        break;
+    case TextExport::ConsolationElimination:
+        h.firstTurn = "MATCH OF THE FIRST TURN", h.firstTurnBlanks = 35;
+        break;
+    case TextExport::ConsolationGroups:
+    case TextExport::SingleGroup:
+    case TextExport::Swiss:
+        break;
+    }
+    return h;
+}
+
+bool isDirectElimination(TextExport kind) {
+    return kind == TextExport::DirectElimination || kind == TextExport::VeteranElimination ||
+           kind == TextExport::ConsolationElimination;
+}
+
+} // namespace
+
+std::vector<std::string> knockoutSection(const state::TournamentState& t, TextExport kind) {
+    const Headings h = headingsOf(kind);
+    const knockout::Bracket bracket = knockout::readBracket(t);
+    const int x = bracket.finalists;
+    const bool elimination = isDirectElimination(kind);
+    std::vector<std::string> lines;
+    const auto heading = [&lines](const std::string& word, int count) {
+        lines.push_back(word + blanks(count) + "Referee");
+    };
+    const auto roundLines = [&](Level level) {
+        const auto& matches = bracket.round(level).matches;
+        const int count = knockout::playedMatchCount(bracket, level);
+        for (int i = 1; i <= count; ++i)
+            lines.push_back(matchLine(i, matches[static_cast<std::size_t>(i - 1)]));
+    };
+
+    if (elimination) {
+        heading(h.firstTurn, h.firstTurnBlanks);
+        const std::vector<Match> firstTurn = knockout::readFirstStage(t);
+        for (std::size_t i = 0; i < firstTurn.size(); ++i)
+            lines.push_back(matchLine(static_cast<int>(i) + 1, firstTurn[i]));
+        closeSection(lines);
+    }
+    // A counted round belongs to this final stage only when the players entering it reach it: a count an
+    // earlier final stage left must not write its matches again.
+    if (!h.thirtySecond.empty() && !elimination && x > 32 && bracket.round(Level::ThirtySecondFinal).matchCount > 0) {
+        if (x < 64)
+            heading("BARRAGES", 38);
+        else
+            heading(h.thirtySecond, h.thirtySecondBlanks);
+        roundLines(Level::ThirtySecondFinal);
+        closeSection(lines);
+    }
+    if (!h.sixteenth.empty() && x > (elimination ? 32 : 16) &&
+        bracket.round(Level::SixteenthFinal).matchCount > 0) {
+        if (x > 16 && x < 32)
+            heading("BARRAGES", 38);
+        else
+            heading(h.sixteenth, h.sixteenthBlanks);
+        roundLines(Level::SixteenthFinal);
+        closeSection(lines);
+    }
+    struct Ladder {
+        Level level;
+        int threshold;
+        std::string word;
+        int wordBlanks;
+    };
+    for (const Ladder& l : {Ladder{Level::EighthFinal, 8, h.eighth, 42},
+                            Ladder{Level::QuarterFinal, 4, h.quarter, h.quarterBlanks},
+                            Ladder{Level::SemiFinal, 2, "SEMIFINALS", 42}}) {
+        if (x > l.threshold) {
+            if (x >= 2 * l.threshold)
+                heading(l.word, l.wordBlanks);
+            else
+                heading("BARRAGES", 44);
+            roundLines(l.level);
+        }
+        closeSection(lines);
+    }
+    heading("FINAL", h.finalBlanks);
+    lines.push_back(matchLine(1, bracket.round(Level::Final).matches.front()));
+    return lines;
+}
+
+} // namespace korvel::printing
