@@ -59,8 +59,10 @@ struct FinalStageTest : korvel::testing::ProgramTest {
     FinalStageWindow& page(const std::string& name = "frmOttavi") {
         return forms().formAs<FinalStageWindow>(name);
     }
+    // Any loaded page, of whatever window class.
+    forms::Form& form(const std::string& name) { return forms().form(name); }
     forms::Control& control(const std::string& ref, int row = -1, const std::string& name = "frmOttavi") {
-        return page(name).control(ref, row);
+        return form(name).control(ref, row);
     }
     std::string text(const std::string& ref, int row = -1, const std::string& name = "frmOttavi") {
         return control(ref, row, name).displayText();

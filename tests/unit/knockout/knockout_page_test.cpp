@@ -1,0 +1,325 @@
+#include "final_stage_fixture.h"
+#include "knockout/bracket_state.h"
+#include "knockout/knockout_page_window.h"
+#include "knockout_fixture.h"
+
+namespace korvel::knockout::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+using state::TournamentFormula;
+
+struct KnockoutPageTest : FinalStageTest {
+    // N competitors "P1".."PN" (prefix aside) in ranking order, with the formula direct elimination.
+    void directElimination(TournamentId id, int n, const std::string& prefix = "P") {
+        auto& s = t(id);
+        s.tournamentFormula = TournamentFormula::DirectElimination;
+        s.playerCount = n;
+        for (int i = 1; i <= n; ++i)
+            s.rankedNames[i] = s.playerNames[i] = prefix + std::to_string(i);
+    }
+    forms::Form& open(const std::string& name) {
+        forms::Application::EventScope scope(forms());
+        return forms().show(name);
+    }
+    void hold(const std::string& page, int list, int index) {
+        gestures.dblClickItem(control("lstElenco" + std::to_string(list), -1, page), index);
+    }
+    void place(const std::string& page, int row, int side) {
+        gestures.click(control("etcg" + std::to_string(side), row, page));
+    }
+    // The next picks of the draws.
+    void picks(int count, double r) {
+        for (int i = 0; i < count; ++i)
+            random().push(r);
+    }
+    Strings cells(const state::Cells& c, int count) { return cellTexts(c, count); }
+    bool checkBox(const std::string& ref, int row, const std::string& page) {
+        return dynamic_cast<forms::CheckBox&>(control(ref, row, page)).checked();
+    }
+};
+
+// ---- The first stage ----
+
+TEST_F(KnockoutPageTest, TheFirstStageFitsThePageToTheCount) {
+    struct Case {
+        int n, m;
+        bool paging;
+        const char* next;
+    };
+    for (const Case& c : {Case{34, 2, false, "frm16esimi"}, Case{56, 24, true, "frm16esimi"},
+                          Case{16, 8, false, "frmOttavi"}, Case{2, 0, false, "frmOttavi"}}) {
+        SCOPED_TRACE(c.n);
+        if (forms().isLoaded("frmElimin")) forms().unload("frmElimin");
+        directElimination(TournamentId::Open, c.n);
+        open("frmElimin");
+        EXPECT_EQ(t().firstStageMatchCount, c.m);
+        EXPECT_EQ(t().finalStagePlayerCount, c.n);
+        EXPECT_EQ(t().qualifiedPerGroup, 1);
+        EXPECT_EQ(items("lstElenco1", -1, "frmElimin").size(), static_cast<std::size_t>(c.n / 2));
+        for (int row = 0; row < 16; ++row)
+            EXPECT_EQ(control("txtr1", row, "frmElimin").visible(), row < c.m) << row;
+        EXPECT_EQ(control("Command1", -1, "frmElimin").enabled(), c.paging);
+        EXPECT_EQ(t().tournamentKind, state::TournamentKind::DirectElimination);
+        EXPECT_EQ(t().currentWindow, state::code(state::StageWindow::DirectElimination));
+    }
+}
+
+TEST_F(KnockoutPageTest, SixPlayersPlacedByHandGoOnToTheSemifinals) {
+    directElimination(TournamentId::Open, 6);
+    open("frmElimin");
+    const std::string page = "frmElimin";
+    EXPECT_EQ(items("lstElenco1", -1, page), (Strings{"P1", "P2", "P3"}));
+    EXPECT_EQ(items("lstElenco2", -1, page), (Strings{"P4", "P5", "P6"}));
+    place(page, 0, 1); // nobody held: nothing happens
+    EXPECT_EQ(text("etcg1", 0, page), "");
+    hold(page, 1, 2);
+    place(page, 0, 1);
+    place(page, 1, 1); // one hold, one placement
+    EXPECT_EQ(text("etcg1", 1, page), "");
+    hold(page, 1, 0);
+    place(page, 1, 1);
+    hold(page, 2, 1);
+    place(page, 0, 2);
+    hold(page, 2, 2);
+    place(page, 1, 2);
+    EXPECT_EQ(cells(t().firstStageSide1Names, 2), (Strings{"P3", "P1"}));
+    EXPECT_EQ(cells(t().firstStageSide2Names, 2), (Strings{"P5", "P6"}));
+    result(0, "3", "1", page);
+    result(1, "0", "2", page);
+    takeMessages();
+    click("Command2", -1, page);
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_EQ(cells(t().firstStageQualifiedNames, 5), (Strings{"P3", "P6", "P2", "P4", ""}));
+    EXPECT_EQ(cells(t().firstStageList1ByeNames, 1), Strings{"P2"});
+    EXPECT_EQ(forms().activeChild()->name(), "frmOttavi");
+    EXPECT_EQ(items("lstElenco1"), (Strings{"P3", "P6", "P2", "P4"}));
+    EXPECT_FALSE(control("txtr1", 8).visible()) << "the page starts at the semifinals";
+    EXPECT_TRUE(control("txtr1", 12).visible());
+}
+
+TEST_F(KnockoutPageTest, NoPlayerVanishesAndNoEmptyNameGoesOn) {
+    directElimination(TournamentId::Open, 6);
+    open("frmElimin");
+    const std::string page = "frmElimin";
+    // Never drawn: the players of the lists have no place.
+    result(0, "1", "0", page);
+    result(1, "1", "0", page);
+    click("Command2", -1, page);
+    EXPECT_EQ(takeMessages(),
+              Strings{"A player is missing in match 1. It is not possible to go to the following stage."});
+    picks(10, 0.0);
+    click("Command5", -1, page);
+    click("Command6", -1, page);
+    // An emptied name box is a missing player, and its player a bye again.
+    messages().nextAnswer(forms::Answer::Yes);
+    gestures.dblClick(control("etcg2", 1, page));
+    click("Command2", -1, page);
+    EXPECT_EQ(takeMessages(),
+              (Strings{"Sei sicuro di voler cancellare il giocatore?",
+                       "A player is missing in match 2. It is not possible to go to the following "
+                       "stage."}));
+    // The same player placed twice: another one of his list would be lost.
+    hold(page, 2, 0);
+    place(page, 1, 2);
+    click("Command2", -1, page);
+    EXPECT_EQ(
+        takeMessages(),
+        Strings{"The players of list 2 are not all in a match or among the byes, or one stands twice. Draw "
+                "the list or place its players by hand. It is not possible to go to the following stage."});
+    EXPECT_FALSE(forms().isLoaded("frmOttavi"));
+    hold(page, 2, 1);
+    place(page, 1, 2);
+    click("Command2", -1, page);
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_EQ(cells(t().firstStageQualifiedNames, 4), (Strings{"P1", "P2", "P3", "P6"}));
+}
+
+TEST_F(KnockoutPageTest, PagingThereAndBackKeepsEveryMatchOf56Players) {
+    directElimination(TournamentId::Open, 56);
+    open("frmElimin");
+    const std::string page = "frmElimin";
+    picks(60, 0.0); // the lists in order: P1-P24 against P29-P52
+    click("Command5", -1, page);
+    click("Command6", -1, page);
+    EXPECT_EQ(items("cmbarbitro", 0, page),
+              (Strings{"P25", "P26", "P27", "P28", "P53", "P54", "P55", "P56"}));
+    result(2, "1", "1", page);
+    type("txts1", 2, "2", page);
+    type("txts2", 2, "1", page);
+    click("Option1", 2, page);
+    gestures.typeText(control("cmbarbitro", 2, page), "Ref A");
+
+    click("Command1", -1, page);
+    EXPECT_EQ(text("Command1", -1, page), "<-------");
+    EXPECT_EQ(text("etcnum", 0, page), "17");
+    EXPECT_EQ(text("etcg1", 0, page), "P17");
+    EXPECT_EQ(text("etcg2", 0, page), "P45");
+    EXPECT_EQ(text("txtr1", 2, page), "");
+    EXPECT_TRUE(control("txtr1", 7, page).visible());
+    EXPECT_FALSE(control("txtr1", 8, page).visible());
+    result(0, "4", "2", page);
+    gestures.clickItem(control("cmbarbitro", 0, page), 0);
+    hold(page, 1, 3);
+    place(page, 1, 1);
+    EXPECT_EQ(t().firstStageSide1Names[18].text(), "P4") << "row 2 of the second page is match 18";
+    const std::vector<Match> before = readFirstStageArrays(t());
+
+    click("Command1", -1, page);
+    click("Command1", -1, page);
+    click("Command1", -1, page);
+    EXPECT_EQ(text("Command1", -1, page), "------->");
+    EXPECT_EQ(readFirstStageArrays(t()).size(), before.size());
+    const std::vector<Match> after = readFirstStageArrays(t());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after[i].side1Name, before[i].side1Name) << i;
+        EXPECT_EQ(after[i].side1Score, before[i].side1Score) << i;
+        EXPECT_EQ(after[i].side1TiebreakScore, before[i].side1TiebreakScore) << i;
+        EXPECT_EQ(after[i].tiebreakKind, before[i].tiebreakKind) << i;
+        EXPECT_EQ(after[i].referee, before[i].referee) << i;
+    }
+    EXPECT_EQ(after[2].referee, "Ref A");
+    EXPECT_EQ(after[16].referee, "P25");
+    EXPECT_EQ(text("txts1", 2, page), "2");
+    EXPECT_TRUE(checkBox("Option1", 2, page));
+    EXPECT_EQ(text("cmbarbitro", 2, page), "Ref A");
+    EXPECT_EQ(items("cmbarbitro", 5, page), (Strings{"P26", "P27", "P28", "P53", "P54", "P55", "P56"}));
+}
+
+TEST_F(KnockoutPageTest, ScoresThatStopBeingLevelDropTheirTiebreak) {
+    directElimination(TournamentId::Open, 4);
+    open("frmElimin");
+    const std::string page = "frmElimin";
+    type("txts1", 0, "1", page);
+    EXPECT_EQ(takeMessages(), Strings{"The match is not in a draw at end of regulation time."});
+    EXPECT_EQ(text("txts1", 0, page), "");
+    result(0, "2", "02", page);
+    type("txts1", 0, "5", page);
+    type("txts2", 0, "4", page);
+    click("Option2", 0, page);
+    EXPECT_EQ(t().thirtySecondFinal.tiebreakKinds[1].text(), "2");
+    type("txtr2", 0, "1", page);
+    EXPECT_EQ(t().thirtySecondFinal.side1TiebreakScores[1].text(), "");
+    EXPECT_EQ(t().thirtySecondFinal.side2TiebreakScores[1].text(), "");
+    EXPECT_EQ(t().thirtySecondFinal.tiebreakKinds[1].text(), "");
+    EXPECT_EQ(text("txts2", 0, page), "");
+    EXPECT_FALSE(checkBox("Option2", 0, page));
+    click("Option1", 0, page);
+    EXPECT_EQ(takeMessages(), Strings{"The score inserted for this match it's impossible with this option."});
+    EXPECT_FALSE(checkBox("Option1", 0, page));
+}
+
+// ---- The Consolation filler ----
+
+TEST_F(KnockoutPageTest, TheConsolationFillerLosesItsMatchAndNeverReferees) {
+    directElimination(TournamentId::Consolation, 9, "C");
+    open("frmEliminIV");
+    const std::string page = "frmEliminIV";
+    auto& c = t(TournamentId::Consolation);
+    EXPECT_EQ(c.playerCount, 10);
+    EXPECT_EQ(c.rankedNames[10].text(), "empty");
+    EXPECT_EQ(c.finalStagePlayerCount, 9);
+    EXPECT_EQ(c.firstStageMatchCount, 2);
+    EXPECT_EQ(items("lstElenco2", -1, page), (Strings{"C6", "C7", "C8", "C9", "empty"}));
+    EXPECT_TRUE(forms().frame()->menu("mnu6").visible());
+
+    picks(4, 0.0); // C6, C7 play; C8, C9 and the filler drawn as byes
+    click("Command6", -1, page);
+    EXPECT_EQ(cells(c.firstStageSide2Names, 2), (Strings{"C6", "empty"}));
+    EXPECT_EQ(cells(c.firstStageList2ByeNames, 3), (Strings{"C8", "C9", "C7"}));
+    EXPECT_EQ(text("txtr1", 1, page), "3");
+    EXPECT_EQ(text("txtr2", 1, page), "0");
+    EXPECT_EQ(c.thirtySecondFinal.side1Scores[2].text(), "3");
+    EXPECT_EQ(items("cmbarbitro", 0, page), (Strings{"C8", "C9", "C7"}));
+
+    // Drawn again: the filler meets another player, and the two real players of match 2 start level.
+    picks(4, 0.999);
+    messages().nextAnswer(forms::Answer::Yes);
+    click("Command6", -1, page);
+    EXPECT_EQ(takeMessages(),
+              Strings{"This operation will modify the matches already fixed. Are you sure to continue?"});
+    EXPECT_EQ(cells(c.firstStageSide2Names, 2), (Strings{"empty", "C9"}));
+    EXPECT_EQ(c.thirtySecondFinal.side1Scores[1].text(), "3");
+    EXPECT_EQ(c.thirtySecondFinal.side2Scores[1].text(), "0");
+    EXPECT_EQ(c.thirtySecondFinal.side1Scores[2].text(), "");
+    EXPECT_EQ(c.thirtySecondFinal.side2Scores[2].text(), "");
+    EXPECT_EQ(text("txtr1", 1, page), "");
+    forms().unload(page);
+    EXPECT_FALSE(forms().frame()->menu("mnu6").visible());
+    EXPECT_EQ(c.currentWindow, 0);
+}
+
+// ---- The 16th finals ----
+
+TEST_F(KnockoutPageTest, PredefinedSixteenthFinalsSeatFromTheCellsAndMoveTheWinnersByThem) {
+    groupStage(TournamentId::Open, 12, 2, FinalStageDefinition::FistfGuidelines); // x = 24: 8 barrages
+    for (int i = 1; i <= 8; ++i)
+        define(t().sixteenthFinal, i, i, 1, i % 8 + 1, 2);
+    for (int k = 1; k <= 8; ++k)
+        define(t().eighthFinal, k, 8 + (k + 1) / 2, 2 - k % 2, "S", k);
+    define(t().eighthFinal, 8, 12, 2, "S", 0); // names no player
+    open("frm16esimi");
+    const std::string page = "frm16esimi";
+    EXPECT_EQ(form(page).caption(), "Barrages");
+    EXPECT_EQ(text("Command2", -1, page), "To the preliminary heat");
+    EXPECT_EQ(text("etcg1", 0, page), "A1");
+    EXPECT_EQ(text("etcg2", 0, page), "B2");
+    EXPECT_EQ(text("etcg2", 7, page), "A2");
+    EXPECT_FALSE(control("etcg1", 8, page).visible());
+    EXPECT_EQ(items("cmbarbitro", 0, page).size(), 12u) << "the thirds of the twelve groups";
+    click("Command5", -1, page);
+    EXPECT_EQ(takeMessages(),
+              Strings{std::string(
+                  "The final stage is already defined. It's not possible to proceed for the draw. For "
+                  "changing formula you have to annul pre-definition of the matches.")});
+    for (int row = 0; row < 8; ++row)
+        result(row, row % 2 ? "0" : "1", row % 2 ? "1" : "0", page);
+    click("Command1", -1, page);
+    EXPECT_EQ(forms().activeChild()->name(), "frmOttavi");
+    const Bracket b = readBracket(t());
+    EXPECT_EQ(name(b, Level::EighthFinal, 1, 1), "I1");
+    EXPECT_EQ(name(b, Level::EighthFinal, 1, 2), "A1");
+    EXPECT_EQ(name(b, Level::EighthFinal, 2, 1), "I2");
+    EXPECT_EQ(name(b, Level::EighthFinal, 2, 2), "C2") << "side 2 won match 2";
+    EXPECT_EQ(name(b, Level::EighthFinal, 8, 2), "");
+    EXPECT_EQ(text("etcg1", 0), "I1");
+}
+
+TEST_F(KnockoutPageTest, AVeteranEliminationOf40MovesItsWinnersAndACorrectionReplacesThem) {
+    directElimination(TournamentId::Veteran, 40, "V");
+    auto& v = t(TournamentId::Veteran);
+    open("frmEliminVE");
+    const std::string first = "frmEliminVE", sixteenth = "frm16esimiVE";
+    EXPECT_EQ(v.firstStageMatchCount, 8);
+    picks(60, 0.0);
+    click("Command5", -1, first);
+    click("Command6", -1, first);
+    for (int row = 0; row < 8; ++row)
+        result(row, "2", "1", first);
+    click("Command2", -1, first);
+    EXPECT_EQ(forms().activeChild()->name(), sixteenth);
+    EXPECT_TRUE(control("Command5", -1, sixteenth).enabled());
+    EXPECT_FALSE(control("Command3", -1, sixteenth).enabled());
+    EXPECT_EQ(items("lstElenco1", -1, sixteenth).size(), 32u);
+    picks(40, 0.0);
+    click("Command5", -1, sixteenth);
+    EXPECT_EQ(text("etcg1", 0, sixteenth), "V1");
+    EXPECT_EQ(text("etcg2", 0, sixteenth), v.firstStageQualifiedNames[17].text());
+    for (int row = 0; row < 16; ++row)
+        result(row, "1", "0", sixteenth);
+    click("Command1", -1, sixteenth);
+    EXPECT_EQ(forms().activeChild()->name(), "frmOttaviVE");
+    EXPECT_EQ(v.eighthFinal.side1Names[1].text(), "V1");
+    const std::string runnerUp = v.sixteenthFinal.side2Names[1].text();
+
+    // A corrected 16th final: its new winner takes the old one's seat, on the page and in its lists.
+    result(0, "0", "1", sixteenth);
+    click("Command1", -1, sixteenth);
+    EXPECT_EQ(v.eighthFinal.side1Names[1].text(), runnerUp);
+    EXPECT_EQ(text("etcg1", 0, "frmOttaviVE"), runnerUp);
+    EXPECT_EQ(items("lstElenco1", -1, "frmOttaviVE").front(), runnerUp);
+    EXPECT_EQ(v.currentWindow, state::code(state::StageWindow::FinalStage));
+}
+
+} // namespace
+} // namespace korvel::knockout::testing
