@@ -1,6 +1,7 @@
 #include "app/window_registry.h"
 
 #include "groups3/groups_of_3_window.h"
+#include "groups4/groups_of_4_window.h"
 #include "knockout/final_stage_window.h"
 #include "knockout/knockout_page_window.h"
 #include "registration/registration.h"
@@ -10,6 +11,7 @@ namespace korvel::app {
 void registerTournamentWindows(Context& ctx) {
     (void)ctx;
     groups3::registerGroupsOf3Windows(ctx);
+    groups4::registerGroupsOf4Windows(ctx);
     registration::registerRegistrationWindows(ctx);
     knockout::registerFinalStageWindows(ctx);
     knockout::registerKnockoutPages(ctx);

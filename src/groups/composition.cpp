@@ -1,5 +1,7 @@
 #include "groups/composition.h"
 
+#include "groups/fistf_table_4.h"
+
 #include <algorithm>
 
 namespace korvel::groups {
@@ -40,6 +42,35 @@ std::vector<std::string> bandMembers(const std::vector<std::string>& rankedNames
     for (int p = band.first; p < band.first + band.count && p <= static_cast<int>(rankedNames.size()); ++p)
         names.push_back(rankedNames[p - 1]);
     return names;
+}
+
+Composition plainCompositionOf4(int playerCount, int oneQualifiedAbove) {
+    Composition c;
+    c.groupCount = (std::max(playerCount, 0) + 3) / 4;
+    c.groupsOf3Count = 0;
+    c.groupsOf4Count = c.groupCount;
+    c.qualifiedPerGroup = oneQualifiedAbove > 0 && playerCount > oneQualifiedAbove ? 1 : 2;
+    return c;
+}
+
+HeatPlan composeHeatOf4(const HeatRules& rules, int playerCount, bool fistfGuidelines) {
+    const int groupCount = (std::max(playerCount, 0) + 3) / 4;
+    const int groupsOf3Count = 4 * groupCount - playerCount;
+    if (fistfGuidelines && playerCount >= 7 && playerCount <= rules.fistfMaxPlayers) {
+        if (const FistfRow* row = fistfRowOf4(groupCount))
+            return {{groupCount, groupsOf3Count, groupCount - groupsOf3Count, 2}, row};
+    }
+    return {plainCompositionOf4(playerCount, rules.oneQualifiedAbove), nullptr};
+}
+
+std::array<Band, 4> bandLayoutOf4(int playerCount, int groupCount) {
+    std::array<Band, 4> bands;
+    for (int s = 0; s < 4; ++s) {
+        const int first = s * groupCount + 1;
+        const int left = std::max(playerCount - first + 1, 0);
+        bands[s] = {first, s == 3 ? left : std::min(groupCount, left)};
+    }
+    return bands;
 }
 
 int groupSize(const Composition& composition, int group) {

@@ -62,6 +62,26 @@ std::array<Band, 3> bandLayout(int playerCount, int groupCount);
 // The names of a band, in ranking order; rankedNames[0] is place 1.
 std::vector<std::string> bandMembers(const std::vector<std::string>& rankedNames, Band band);
 
+// --- Groups of 4 ---
+
+// HeatRules of the groups-of-4 heats: the largest FISTF heat, the count above which only winners go on.
+inline constexpr HeatRules openHeatOf4{128, 128, Round::ThirtySecondFinal};
+inline constexpr HeatRules veteranHeatOf4{64, 0, Round::SixteenthFinal};
+// The Consolation heat follows the guidelines below 32 players.
+inline constexpr HeatRules consolationHeatOf4{31, 32, Round::EighthFinal};
+
+// G = N/4 rounded up groups of 4, the last ones short of slot 4, two qualified per group, one above
+// oneQualifiedAbove players (0 = never).
+Composition plainCompositionOf4(int playerCount, int oneQualifiedAbove);
+
+// The FISTF composition of N players: G = N/4 rounded up, the first 4G - N groups of 3, the others of 4,
+// two qualified, with the row of the groups-of-4 table. Counts without a composition (fewer than 7
+// players) are composed plainly and get no predefined pairings.
+HeatPlan composeHeatOf4(const HeatRules& rules, int playerCount, bool fistfGuidelines);
+
+// Band s fills slot s: bands 1 to 3 are G places each, band 4 the places 3G + 1 .. N (none past N).
+std::array<Band, 4> bandLayoutOf4(int playerCount, int groupCount);
+
 // Players of group g (1..G): 4 for the last groupsOf4Count groups, else 3.
 int groupSize(const Composition& composition, int group);
 

@@ -70,6 +70,31 @@ std::vector<SlotPlaces> drawGroups(int playerCount, const Composition& compositi
     return groups;
 }
 
+std::vector<SlotPlaces> drawGroupsOf4(int playerCount, const Composition& composition, SeedOption seeds,
+                                      const RandomSource& random) {
+    const int g = composition.groupCount;
+    const int n = playerCount;
+    std::vector<SlotPlaces> groups(std::max(g, 0), SlotPlaces{});
+    if (g <= 0 || n <= 0) return groups;
+    const std::array<Band, 4> bands = bandLayoutOf4(n, g);
+    std::vector<bool> taken(n + 1, false);
+    for (int slot = 0; slot < 4; ++slot) {
+        for (int i = 1; i <= g && slot * g + i <= n; ++i) {
+            if (slot == 0 && seeds == SeedOption::SeedNumberIsGroupNumber) {
+                groups[i - 1][0] = i;
+                taken[i] = true;
+            } else {
+                groups[i - 1][slot] = drawFreePlace(bands[slot], taken, random);
+            }
+        }
+    }
+    for (int i = 1; i <= composition.groupsOf3Count && i <= g; ++i) {
+        groups[g - i][3] = groups[i - 1][3];
+        groups[i - 1][3] = 0;
+    }
+    return groups;
+}
+
 std::vector<SlotNames> memberNames(const std::vector<SlotPlaces>& groups,
                                    const std::vector<std::string>& rankedNames) {
     std::vector<SlotNames> names(groups.size());

@@ -29,6 +29,12 @@ using SlotNames = std::array<std::string, 4>;
 std::vector<SlotPlaces> drawGroups(int playerCount, const Composition& composition, SeedOption seeds,
                                    const RandomSource& random);
 
+// The automatic draw of a groups-of-4 heat: slot s of group i from band s while (s - 1)G + i <= N (slot 1
+// by the seed option), then the slot-4 player of each group i <= groupsOf3Count moves to group G + 1 - i,
+// so that exactly the first groupsOf3Count groups have 3 players.
+std::vector<SlotPlaces> drawGroupsOf4(int playerCount, const Composition& composition, SeedOption seeds,
+                                      const RandomSource& random);
+
 // The names standing in the drawn places; rankedNames[0] is place 1.
 std::vector<SlotNames> memberNames(const std::vector<SlotPlaces>& groups,
                                    const std::vector<std::string>& rankedNames);

@@ -28,7 +28,8 @@ const BarrageOverride kOverrides[] = {
 PairingSource parseSource(const std::string& text) {
     for (int r = 0; r < kRoundCount; ++r) {
         const Round round = static_cast<Round>(r);
-        if (text.rfind(std::string(roundLetter(round)), 0) == 0)
+        const std::string_view letter = roundLetter(round);
+        if (!letter.empty() && text.rfind(letter, 0) == 0)
             return PairingSource::winnerOf(round, std::stoi(text.substr(1)));
     }
     const auto slash = text.find('/');

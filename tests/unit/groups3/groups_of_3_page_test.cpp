@@ -128,14 +128,6 @@ TEST_F(Groups3PageTest, ManualCreationGivesTheGroupsOf4WindowTheBands) {
     EXPECT_EQ(dynamic_cast<forms::ItemList&>(stand.control("cmbarbitro1")).count(), 0);
 }
 
-TEST_F(Groups3PageTest, WithoutTheGroupsOf4WindowForwardOnTheLastGroupOf3DoesNothing) {
-    enterOpen(7, true);
-    show("frmGironida3");
-    gestures.click(control("Command1"));
-    EXPECT_EQ(text("etcnumerogirone"), "1");
-    EXPECT_EQ(forms().activeChild()->name(), "frmGironida3");
-}
-
 TEST_F(Groups3PageTest, CaptionsAndArrowHintsOfTheThreeWindows) {
     enterOpen(6);
     enter(TournamentId::Veteran, 6);

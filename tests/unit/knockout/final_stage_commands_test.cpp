@@ -115,7 +115,11 @@ TEST_F(FinalStageTest, AHeldPlayerIsPlacedOnceAndASlotEmptiedAfterTheQuestion) {
 
 TEST_F(FinalStageTest, LeavingWithAnnulmentEmptiesTheResultsButKeepsThePairings) {
     groupStage(TournamentId::Open, 8);
-    t().tournamentFormula = state::TournamentFormula::GroupsOf4; // its page is not there: nothing shown
+    t().tournamentFormula = state::TournamentFormula::GroupsOf4;
+    // The heat's window stands loaded behind the final stage, as it does after its next-stage command.
+    st().loadingFlag = 1;
+    forms().load("frmGironida4");
+    st().loadingFlag = 0;
     show();
     for (int m = 1; m <= 8; ++m) {
         gestures.dblClickItem(control("lstElenco1"), m - 1);

@@ -1,0 +1,215 @@
+#include "groups/group_page.h"
+#include "groups4/groups_of_4_window.h"
+
+#include <algorithm>
+
+namespace korvel::groups4 {
+
+using namespace korvel::forms;
+using namespace korvel::groups;
+using namespace korvel::groups::page;
+
+namespace {
+
+constexpr Color kMatchLabelColor = 0x0080FFFF; // light yellow: match labels take a dragged player
+constexpr Color kHeadingColor = 0x00FF8080;    // light blue: section headings
+constexpr int kPageLeft = 3720;
+constexpr int kFirstMatchRow = 2880;
+constexpr int kFirstStandingsRow = 5760;
+
+const Font kBold{"MS Sans Serif", 8.25, true, false, false};
+const Font kLargeBold{"MS Sans Serif", 12, true, false, false};
+
+GroupPageConfig pageConfigOf(const Groups4Profile& p) {
+    GroupPageConfig c;
+    c.groupSize = 4;
+    c.bandLists = 4;
+    c.clubsTournament = p.generalDataTournament;
+    c.generalDataWindow = p.generalDataWindow;
+    c.twinWindow = p.groupsOf3Window;
+    c.qualificationEnabled = p.qualificationEnabled;
+    c.qualificationChecks = p.qualificationChecks;
+    c.oneQualifiedAbove = p.heat.oneQualifiedAbove;
+    c.twoQualifiedRefusal = "With groups of 3 it's not possible two qualified per group if the number of "
+                            "competitors is more than 128.";
+    c.pageAbove32 = p.pageAbove32;
+    c.page17To32 = p.page17To32;
+    c.pageUpTo16 = p.pageUpTo16;
+    c.tooManyFinalistsMessage = p.tooManyFinalistsMessage;
+    return c;
+}
+
+} // namespace
+
+GroupsOf4Window::GroupsOf4Window(app::Context& ctx, const Groups4Profile& profile)
+    : GroupWindow(ctx, profile.name, profile.activation, pageConfigOf(profile)), profile_(profile) {
+    setCaption(profile.caption);
+    setRect({0, 0, 11880, 8400});
+    buildControls();
+}
+
+void GroupsOf4Window::buildControls() {
+    buildBandColumn();
+    buildGroupPage();
+    buildStandings();
+    wireScoreGrid();
+    wirePlacement();
+    wireButtons();
+    setTabOrder();
+}
+
+void GroupsOf4Window::buildBandColumn() {
+    auto& numberCaption = add<Label>("Label1");
+    numberCaption.move(120, 120, 1455, 255);
+    numberCaption.setCaption(profile_.groupCountCaption);
+    auto& number = add<Label>("etcnumgir");
+    number.move(1680, 120, 495, 255);
+    number.setBorderStyle(1);
+    for (int b = 1; b <= 4; ++b) {
+        const int top = 480 + (b - 1) * 1080;
+        auto& heading = add<Label>("Label" + std::to_string(40 + b));
+        heading.move(120, top, 3255, 255);
+        heading.setCaption(profile_.bandHeadings[b - 1]);
+        add<ListBox>("lstElenco" + std::to_string(b)).move(120, top + 240, 3255, 780);
+    }
+    struct ButtonSpec {
+        const char* name;
+        std::string caption;
+        Rect rect;
+    };
+    std::vector<ButtonSpec> buttons{
+        {"Command5", "Print all the preliminary heat", {120, 5760, 1575, 735}},
+        {"Command7", "Print arbitral report with matches programmed", {1800, 5760, 1575, 735}},
+        {"Command6", "Print arbitral report empty", {120, 6600, 1575, 735}}};
+    if (profile_.hasFinalStagePredefinition)
+        buttons.push_back(
+            {"Command4", "Before stablish the matches of the Final Stage", {1800, 6600, 1575, 735}});
+    if (!profile_.gameTurnsCaption.empty())
+        buttons.push_back({"Command8", profile_.gameTurnsCaption, {120, 7440, 3255, 375}});
+    for (const auto& spec : buttons) {
+        auto& button = add<CommandButton>(spec.name);
+        button.move(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height);
+        button.setCaption(spec.caption);
+    }
+    add<Line>("Line1").setEnds(3600, 120, 3600, 8040);
+}
+
+void GroupsOf4Window::buildGroupPage() {
+    auto& groupCaption = add<Label>("Label2");
+    groupCaption.move(kPageLeft, 120, 1095, 375);
+    groupCaption.setCaption("  Group");
+    groupCaption.setFont(kLargeBold);
+    auto& group = add<Label>("etcnumerogirone");
+    group.move(4920, 120, 495, 375);
+    group.setBorderStyle(1);
+    group.setAlignment(Alignment::Center);
+    group.setFont(kLargeBold);
+    auto& forward = add<CommandButton>("Command1");
+    forward.move(5520, 120, 615, 375);
+    forward.setCaption("----->");
+    forward.setFont(kBold);
+    forward.onClick = [this] { goForward(); };
+    auto& back = add<CommandButton>("Command2");
+    back.move(6240, 120, 615, 375);
+    back.setCaption("<-----");
+    back.setFont(kBold);
+    back.onClick = [this] { goBack(); };
+
+    auto& frame = add<Frame>("Frame1");
+    frame.move(7080, 120, 2415, 975);
+    frame.setCaption("Qualified");
+    auto& onlyFirst = add<OptionButton>("Option1", -1, &frame);
+    onlyFirst.move(120, 240, 2175, 255);
+    onlyFirst.setCaption("Only the first classified");
+    auto& firstTwo = add<OptionButton>("Option2", -1, &frame);
+    firstTwo.move(120, 600, 2175, 255);
+    firstTwo.setCaption("First two classified");
+    firstTwo.setValue(true);
+    onlyFirst.setEnabled(profile_.qualificationEnabled);
+    firstTwo.setEnabled(profile_.qualificationEnabled);
+
+    auto& next = add<CommandButton>("Command3");
+    next.move(9600, 120, 2055, 975);
+    next.setCaption(profile_.nextStageCaption);
+
+    for (int s = 1; s <= 4; ++s) {
+        auto& square = add<Label>(squareName(s));
+        square.move(kPageLeft, 1200 + (s - 1) * 300, 2895, 255);
+        square.setBorderStyle(1);
+        square.setDraggable(true);
+    }
+    auto& matches = add<Label>("Label3");
+    matches.move(kPageLeft, 2520, 5775, 255);
+    matches.setCaption("Matches");
+    matches.setBackColor(kHeadingColor);
+    auto& referees = add<Label>("Label10");
+    referees.move(9540, 2520, 2175, 255);
+    referees.setCaption("Referee");
+    referees.setFont(kBold);
+    for (int m = 1; m <= 6; ++m) {
+        const int top = kFirstMatchRow + (m - 1) * 360;
+        auto& number = add<Label>("Label" + std::to_string(20 + m));
+        number.move(kPageLeft, top, 255, 255);
+        number.setCaption(std::to_string(m) + ")");
+        for (int side = 1; side <= 2; ++side) {
+            auto& label = add<Label>(matchLabelName(m, side));
+            label.move(side == 1 ? 3960 : 6300, top, 2295, 255);
+            label.setBackColor(kMatchLabelColor);
+            auto& box = add<TextBox>(scoreBoxName(m, side));
+            box.move(side == 1 ? 8640 : 9060, top, 375, 285);
+            box.setAlignment(Alignment::Right);
+            box.setMaxLength(2);
+        }
+        add<ComboBox>("cmbarbitro" + std::to_string(m)).move(9540, top, 2175, 315);
+    }
+}
+
+void GroupsOf4Window::buildStandings() {
+    auto& heading = add<Label>("Label4");
+    heading.move(kPageLeft, 5160, 7935, 255);
+    heading.setCaption("Final standings");
+    heading.setBackColor(kHeadingColor);
+    for (const auto& column : kStandingsColumns) {
+        auto& head = add<Label>(column.headLabel);
+        head.move(column.left, 5460, 375, 255);
+        head.setCaption(column.head);
+    }
+    for (int p = 1; p <= 4; ++p) {
+        const int top = kFirstStandingsRow + (p - 1) * 300;
+        auto& place = add<Label>("Label" + std::to_string(30 + p));
+        place.move(kPageLeft, top, 255, 255);
+        place.setCaption(std::to_string(p));
+        add<Label>("etcclass" + std::to_string(p)).move(3960, top, 2895, 255);
+        for (const auto& column : kStandingsColumns) {
+            auto& value = add<Label>(column.prefix + std::to_string(p));
+            value.move(column.left, top, 375, 255);
+            value.setAlignment(Alignment::Right);
+        }
+    }
+    auto& legend = add<Label>("Label36");
+    legend.move(kPageLeft, 7080, 7935, 255);
+    legend.setCaption("P = points;  G = played;  W = win;  D = draw;  L =  lost;  S = scored goals;  F = "
+                      "suffered goals");
+    auto& cap = add<CheckBox>("Check1");
+    cap.move(120, 5280, 3255, 375);
+    cap.setCaption("For the difference goals you consider maximum 5 goals");
+    auto& modify = add<CommandButton>("Command9");
+    modify.move(10680, 7440, 1035, 735);
+    modify.setCaption("Modify final standings");
+}
+
+void GroupsOf4Window::setTabOrder() {
+    std::vector<std::string> order;
+    for (int m = 1; m <= 6; ++m)
+        for (int side = 1; side <= 2; ++side)
+            order.push_back(scoreBoxName(m, side));
+    order.insert(order.end(), {"Command1", "Command2"});
+    int next = 0;
+    for (const auto& name : order)
+        control(name).setTabIndex(next++);
+    // Every other control follows in the order it was built.
+    for (const auto& c : controls())
+        if (std::find(order.begin(), order.end(), c->name()) == order.end()) c->setTabIndex(next++);
+}
+
+} // namespace korvel::groups4

@@ -1,0 +1,103 @@
+#include "groups4/groups_of_4_window.h"
+
+#include <memory>
+
+namespace korvel::groups4 {
+
+using state::StageWindow;
+using state::TournamentId;
+using state::TournamentKind;
+
+namespace {
+
+const std::array<std::string, 4> kBandHeadings{"Players of first band(seeds)", "Players of second band",
+                                               "Players of third band", "Players of fourth band"};
+const std::string kBandThreeQuestion = "Premere 3 per giocatore di terza fascia oppure  premere 4 per "
+                                       "giocatore di quarta fascia.";
+
+} // namespace
+
+const Groups4Profile& openGroups4Profile() {
+    static const Groups4Profile profile = [] {
+        Groups4Profile p;
+        p.name = "frmGironida4";
+        p.caption = "Preliminary heat with groups Open Tournament";
+        p.activation = {TournamentId::Open, true, TournamentKind::GroupsOf4,
+                        state::code(StageWindow::GroupsOf4), false};
+        p.heat = groups::openHeatOf4;
+        p.groupCountCaption = "Number of group";
+        p.bandHeadings = kBandHeadings;
+        p.nextStageCaption = "Go to the next stage";
+        p.gameTurnsCaption = "Management of the game turns";
+        p.hasFinalStagePredefinition = true;
+        p.qualificationChecks = true;
+        p.manualCreation = true;
+        p.bandThreeQuestion = "In quale casella va inserit questo giocatore? " + kBandThreeQuestion;
+        p.generalDataWindow = "frmGen";
+        p.groupsOf3Window = "frmGironida3";
+        p.predefinitionWindow = "frmDefinizione";
+        p.gameTurnsWindow = "frmTurni2";
+        p.pageAbove32 = "frm32esimi";
+        p.page17To32 = "frm16esimi";
+        p.pageUpTo16 = "frmOttavi";
+        return p;
+    }();
+    return profile;
+}
+
+const Groups4Profile& veteranGroups4Profile() {
+    static const Groups4Profile profile = [] {
+        Groups4Profile p;
+        p.name = "frmGironida4VE";
+        p.caption = "Preliminary heat with groups Veteran Tournament";
+        p.activation = {TournamentId::Veteran, true, TournamentKind::GroupsOf4,
+                        state::code(StageWindow::GroupsOf4), false};
+        p.heat = groups::veteranHeatOf4;
+        p.groupCountCaption = "Number of groups";
+        p.bandHeadings = kBandHeadings;
+        p.nextStageCaption = "Go to the next turn";
+        p.qualificationEnabled = false;
+        p.bandThreeQuestion = "In quale casella va inserit questo giocatore? " + kBandThreeQuestion;
+        p.generalDataTournament = TournamentId::Veteran;
+        p.generalDataWindow = "frmGenVE";
+        p.groupsOf3Window = "frmGironida3VE";
+        p.page17To32 = "frm16esimiVE";
+        p.pageUpTo16 = "frmOttaviVE";
+        return p;
+    }();
+    return profile;
+}
+
+const Groups4Profile& consolationGroups4Profile() {
+    static const Groups4Profile profile = [] {
+        Groups4Profile p;
+        p.name = "frmGironi4IV";
+        p.caption = "Preliminary heat with groups Consolation Tournament";
+        p.activation = {TournamentId::Consolation, false, TournamentKind::GroupsOf4,
+                        state::code(state::ConsolationStageWindow::GroupsOf4), true};
+        p.heat = groups::consolationHeatOf4;
+        p.groupCountCaption = "Number of groups";
+        p.bandHeadings = kBandHeadings;
+        p.nextStageCaption = "Go to the next turn";
+        p.gameTurnsCaption = "Print of the game turns";
+        p.fistfByPlayerCount = true;
+        p.bandThreeQuestion = "In quale casella va inserito questo giocatore? " + kBandThreeQuestion;
+        p.groupsOf3Window = "frmGironi3IV";
+        p.pageUpTo16 = "frmOttaviIV";
+        p.tooManyFinalistsMessage = "Troppi qualificati. Indicare l'opzione di qualificazione solo del primo "
+                                    "classificato.";
+        return p;
+    }();
+    return profile;
+}
+
+void registerGroupsOf4Windows(app::Context& ctx) {
+    for (const Groups4Profile* profile :
+         {&openGroups4Profile(), &veteranGroups4Profile(), &consolationGroups4Profile()}) {
+        ctx.forms.registerForm(profile->name, [&ctx, profile](forms::Application&) {
+            return std::make_unique<GroupsOf4Window>(ctx, *profile);
+        });
+    }
+}
+
+} // namespace korvel::groups4
