@@ -32,6 +32,8 @@ class ControlView : public QObject {
     virtual void detach();
     // The widget's place is kept by a layout (the frame window's strips): only its height follows.
     void setLaidOut(bool v) { laidOut_ = v; }
+    // Every control of the window has its widget: what depends on the neighbours can be settled.
+    virtual void siblingsPlaced() {}
     void takeFocus();
     // The view whose widget this is, or null.
     static ControlView* of(QWidget* w);

@@ -3,6 +3,7 @@
 #include "desktop/pictures.h"
 #include "desktop/view_kinds.h"
 
+#include <QBitmap>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
@@ -11,6 +12,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTimer>
+
+#include <set>
 
 namespace korvel::desktop {
 
@@ -48,6 +51,40 @@ class LabelView : public ControlView {
         label_->setFrameStyle(c.borderStyle() == 1 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
         label_->setLineWidth(1);
         paint(label_, QPalette::Window, QPalette::WindowText, true);
+        keepTextInSight();
+    }
+    void siblingsPlaced() override { keepTextInSight(); }
+
+    // A later sibling laid over part of the text (the squares over the match numbers) would cut letters:
+    // the label is raised above it, showing there only its letters.
+    void keepTextInSight() {
+        QWidget* parent = label_->parentWidget();
+        if (!parent) return;
+        const QRegion ink = labelInk(*label_);
+        const QRect inkBox = ink.boundingRect().translated(label_->pos());
+        // The siblings laid over it are the controls the window placed after it.
+        std::set<const Control*> later;
+        bool after = false;
+        for (const auto& c : control()->form().controls()) {
+            if (after) later.insert(c.get());
+            after = after || c.get() == control();
+        }
+        QRegion covered;
+        for (QObject* o : parent->children()) {
+            auto* sibling = qobject_cast<QWidget*>(o);
+            ControlView* view = sibling ? ControlView::of(sibling) : nullptr;
+            if (!view || !later.count(view->control()) || sibling->isHidden() ||
+                !sibling->geometry().intersects(inkBox))
+                continue;
+            covered += sibling->geometry().translated(-label_->pos());
+        }
+        // Letters wholly under a sibling were meant to be hidden.
+        if (covered.isEmpty() || ink.subtracted(covered).isEmpty()) {
+            if (!label_->mask().isEmpty()) label_->clearMask();
+            return;
+        }
+        label_->setMask(QRegion(label_->rect()).subtracted(covered).united(ink));
+        label_->raise();
     }
 
   private:
@@ -291,6 +328,18 @@ class TimerView : public ControlView {
 };
 
 } // namespace
+
+QRegion labelInk(const QLabel& label) {
+    QImage letters(label.size(), QImage::Format_ARGB32_Premultiplied);
+    letters.fill(Qt::transparent);
+    QPainter p(&letters);
+    p.setFont(label.font());
+    p.setPen(Qt::black);
+    p.drawText(label.contentsRect(), static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0),
+               label.text());
+    p.end();
+    return QRegion(QBitmap::fromImage(letters.createAlphaMask()));
+}
 
 ControlView* createLabelView(FrontEnd& f, forms::Label& label, QWidget* parent) {
     return new LabelView(f, label, parent);

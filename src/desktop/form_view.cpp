@@ -33,6 +33,8 @@ void FormView::build() {
     if (!form_) return;
     for (const auto& control : form_->controls())
         addControl(*control);
+    for (auto& [control, view] : views_)
+        view->siblingsPlaced();
 }
 
 void FormView::addControl(forms::Control& control) {

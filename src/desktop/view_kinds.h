@@ -2,11 +2,16 @@
 
 #include "desktop/control_view.h"
 
+class QLabel;
+class QRegion;
+
 namespace korvel::desktop {
 
 // The views of each kind of control. Display views only show what the control holds; input views also
 // turn the director's typing and picking into gestures, and their widgets only ever show what the
 // layer holds.
+// The pixels of a label's letters, in its own coordinates.
+QRegion labelInk(const QLabel& label);
 ControlView* createLabelView(FrontEnd& frontEnd, forms::Label& label, QWidget* parent);
 // Command buttons, check boxes and option buttons.
 ControlView* createButtonView(FrontEnd& frontEnd, forms::Control& button, QWidget* parent);

@@ -1,6 +1,7 @@
 #include "text_fit.h"
 
 #include "desktop/conversions.h"
+#include "desktop/view_kinds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,6 +49,25 @@ Room buttonRoom(QAbstractButton* b) {
 
 } // namespace
 
+// The name of a sibling stacked above the label that hides some of its letters, or empty.
+std::string coveringSibling(const QLabel& label) {
+    QWidget* parent = label.parentWidget();
+    const QRegion ink = labelInk(label);
+    if (!parent || ink.isEmpty()) return {};
+    if (!label.mask().isEmpty() && !ink.subtracted(label.mask()).isEmpty()) return "its own mask";
+    const QRegion inParent = ink.translated(label.pos());
+    bool above = false;
+    for (QObject* o : parent->children()) {
+        above = above || o == &label;
+        auto* sibling = qobject_cast<QWidget*>(o);
+        if (!above || o == &label || !sibling || sibling->isHidden()) continue;
+        const QRegion shown = sibling->mask().isEmpty() ? QRegion(sibling->geometry())
+                                                        : sibling->mask().translated(sibling->pos());
+        if (shown.intersects(inParent)) return sibling->objectName().toStdString();
+    }
+    return {};
+}
+
 std::vector<std::string> textMisfits(FrontEnd& frontEnd, const forms::Form& form) {
     std::vector<std::string> out;
     for (const auto& control : form.controls()) {
@@ -64,6 +84,8 @@ std::vector<std::string> textMisfits(FrontEnd& frontEnd, const forms::Form& form
         };
         if (auto* label = qobject_cast<QLabel*>(w)) {
             const QRect r = label->contentsRect();
+            if (const std::string by = coveringSibling(*label); !by.empty())
+                out.push_back(describe(*control, label->text(), 0, 0, ("hidden under " + by).c_str()));
             if (label->wordWrap()) {
                 const QRect needed = fm.boundingRect(r, Qt::TextWordWrap | label->alignment(), label->text());
                 check(label->text(), label->text().split(QRegularExpression("[\\s]+")), {r.width(), 1 << 20});
@@ -96,3 +118,4 @@ std::vector<std::string> textMisfits(FrontEnd& frontEnd, const forms::Form& form
 }
 
 } // namespace korvel::desktop::testing
+
