@@ -5,6 +5,7 @@
 #include "knockout/final_stage_window.h"
 #include "knockout/knockout_page_window.h"
 #include "registration/registration.h"
+#include "roundrobin/single_group_window.h"
 
 namespace korvel::app {
 
@@ -15,6 +16,7 @@ void registerTournamentWindows(Context& ctx) {
     registration::registerRegistrationWindows(ctx);
     knockout::registerFinalStageWindows(ctx);
     knockout::registerKnockoutPages(ctx);
+    roundrobin::registerSingleGroupWindows(ctx);
 }
 
 } // namespace korvel::app

@@ -34,6 +34,18 @@ void PageWriter::centred(double y, const std::string& title) {
     text(pageWidth_ / 2 - printer_.textWidth(title) / 2, y, title);
 }
 
+void PageWriter::centredAt(double centre, double y, const std::string& s) {
+    text(centre - printer_.textWidth(s) / 2, y, s);
+}
+
+void PageWriter::line(double x1, double y1, double x2, double y2) {
+    printer_.line(x1, y1, x2, y2);
+}
+
+double PageWriter::pageHeight() const {
+    return printer_.scaleHeight();
+}
+
 double PageWriter::nextRow() {
     y_ += rows_.lineStep;
     if (y_ > rows_.bottomLimit) {

@@ -28,6 +28,9 @@ class PageWriter {
     void text(double x, double y, const std::string& s);
     // At x = page width / 2 - printed width / 2, measured in the current font.
     void centred(double y, const std::string& title);
+    // Centred on x = centre instead of the page's middle.
+    void centredAt(double centre, double y, const std::string& s);
+    void line(double x1, double y1, double x2, double y2);
 
     // The running position of the rows.
     double y() const { return y_; }
@@ -40,6 +43,8 @@ class PageWriter {
     bool endDoc();
 
     double pageWidth() const { return pageWidth_; }
+    // The printable height of the page in use: nothing may be placed below it.
+    double pageHeight() const;
     int pages() const { return pages_; }
 
   private:

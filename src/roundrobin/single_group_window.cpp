@@ -1,0 +1,355 @@
+#include "roundrobin/single_group_window.h"
+
+#include "roundrobin/schedule_checks.h"
+#include "roundrobin/standings_window.h"
+#include "roundrobin/turn_printout.h"
+
+#include <memory>
+
+namespace korvel::roundrobin {
+
+using namespace korvel::forms;
+using state::TournamentId;
+
+namespace {
+
+const Font kBold{"MS Sans Serif", 8.25, true, false, false};
+const Font kLargeBold{"MS Sans Serif", 12, true, false, false};
+constexpr Color kHeadingColor = 0x00FF8080;
+constexpr int kPlayerLabels = 20;
+
+const TurnWindowProfile& singleGroupProfile() {
+    static const TurnWindowProfile profile = [] {
+        TurnWindowProfile p;
+        p.name = "frmGironeU";
+        p.caption = "Open Tournament with One Group";
+        p.activation = {TournamentId::Open, true, state::TournamentKind::SingleGroup,
+                        state::code(state::StageWindow::SingleGroup), false};
+        p.layout = kSingleGroupLayout;
+        p.rowsTop = 2040;
+        p.restHeading = "Rest";
+        p.restLabel = {600, 4560, 735, 255};
+        p.restBox = {1440, 4560, 2895, 255};
+        p.playedColumn = true;
+        p.generalDataWindow = "frmGen";
+        return p;
+    }();
+    return profile;
+}
+
+} // namespace
+
+void writeSchedule(state::TournamentState& t, const Schedule& schedule,
+                   const std::vector<std::string>& ranked) {
+    auto name = [&](int p) {
+        return p >= 1 && p <= static_cast<int>(ranked.size()) ? ranked[static_cast<std::size_t>(p - 1)]
+                                                              : std::string();
+    };
+    for (std::size_t i = 0; i < schedule.size(); ++i) {
+        Turn turn;
+        turn.resting = name(schedule[i].resting);
+        for (const NumberedMatch& m : schedule[i].matches)
+            turn.matches.push_back({name(m.side1), name(m.side2), "", "", ""});
+        writeTurn(t, static_cast<int>(i) + 1, turn, kSingleGroupLayout);
+    }
+}
+
+SingleGroupWindow::SingleGroupWindow(app::Context& ctx) : TurnWindow(ctx, singleGroupProfile()) {
+    setRect({1485, 480, 11805, 7305});
+    buildControls();
+}
+
+void SingleGroupWindow::buildControls() {
+    for (int i = 0; i < kPlayerLabels; ++i) {
+        const int column = i / 5;
+        const int row = i % 5;
+        auto& number = add<Label>("Label1", i);
+        number.move(column == 0 ? 0 : (column == 1 ? (i == 9 ? 2880 : 3000) : (column == 2 ? 5880 : 8880)),
+                    row * 240, 255, 255);
+        number.setCaption(std::to_string(i + 1));
+        auto& player = add<Label>("etc1", i);
+        player.move(120 + 3000 * column, row * 240, 2655, 255);
+        player.setBorderStyle(1);
+        player.setDraggable(true);
+        player.onMouseMove = [this] {
+            ctx().hint("Drag&drop the player on a yellow square for then manual definition of the matches.");
+        };
+    }
+    auto& turnHeading = add<Label>("Label49");
+    turnHeading.move(240, 1320, 1095, 375);
+    turnHeading.setCaption("Turn N.");
+    turnHeading.setFont(kLargeBold);
+    auto& turn = add<Label>("etcnumerogirone");
+    turn.move(1440, 1320, 495, 375);
+    turn.setBorderStyle(1);
+    turn.setAlignment(Alignment::Center);
+    turn.setFont(kLargeBold);
+    turn.setCaption("1");
+    auto& forward = add<CommandButton>("Command1");
+    forward.move(2520, 1320, 615, 375);
+    forward.setCaption("----->");
+    forward.setFont(kBold);
+    auto& back = add<CommandButton>("Command2");
+    back.move(3360, 1320, 615, 375);
+    back.setCaption("<-----");
+    back.setFont(kBold);
+    forward.onClick = [this] { forwardPressed(); };
+    back.onClick = [this] { backPressed(); };
+    forward.onGotFocus = forward.onMouseMove = [this] { ctx().hint("Go to the next turn."); };
+    back.onGotFocus = back.onMouseMove = [this] { ctx().hint("Go to the previous turn."); };
+    auto& matches = add<Label>("Label3");
+    matches.move(120, 1800, 7215, 255);
+    matches.setCaption("Matches");
+    matches.setBackColor(kHeadingColor);
+    matches.setAlignment(Alignment::Center);
+    matches.setFont(kLargeBold);
+    auto& referee = add<Label>("Label10");
+    referee.move(8640, 1800, 735, 255);
+    referee.setCaption("Referee");
+    referee.setFont(kBold);
+
+    buildTurnControls();
+    for (int r = 0; r < rowCount(); ++r)
+        for (int side = 1; side <= 2; ++side) {
+            auto& square = label("etc1" + std::to_string(side), r);
+            square.onDragDrop = [this, r, side](Control& source) { dropOnSide(source, r, side); };
+            square.onDblClick = [this, r] { swapSides(r); };
+            square.onMouseMove = [this] {
+                ctx().hint("A double click on this square inverts the order of the players in this match.");
+            };
+        }
+    label("etcriposa").onDragDrop = [this](Control& source) { dropOnRest(source); };
+
+    auto& cap = add<CheckBox>("Check1");
+    cap.move(240, 4920, 4575, 255);
+    cap.setCaption("For the difference goals you consider maximum 5 goals");
+    auto& listButton = add<CommandButton>("Command9");
+    listButton.move(240, 5280, 5655, 255);
+    listButton.setCaption("Watch the matches of a single player");
+    listButton.onClick = [this] { listPlayerMatches(); };
+    auto& list = add<TextBox>("txtspi");
+    list.move(240, 5520, 5655, 1335);
+    list.setMultiLine(true);
+    struct ButtonSpec {
+        const char* name;
+        const char* caption;
+        Rect rect;
+    };
+    for (const ButtonSpec& spec :
+         {ButtonSpec{
+              "Command3", "Watch the Final Standings until the current turn", {6240, 4560, 1695, 1575}},
+          ButtonSpec{"Command4", "Print Tournament until the current turn", {8160, 4560, 1695, 855}},
+          ButtonSpec{"Command6",
+                     "Print only this turn with the final standings up-to-date",
+                     {10080, 4560, 1575, 855}},
+          ButtonSpec{"Command5", "Print referee reports of the current turn", {8160, 5520, 3495, 615}},
+          ButtonSpec{"Command7", "Control possible repeated matches", {6240, 6240, 1695, 615}},
+          ButtonSpec{"Command8", "Print all the matches of a single player", {8160, 6240, 3495, 615}}}) {
+        auto& button = add<CommandButton>(spec.name);
+        button.setRect(spec.rect);
+        button.setCaption(spec.caption);
+    }
+    button("Command3").onClick = [this] { ctx().forms.show("frmClassificaU"); };
+    button("Command4").onClick = [this] { printTurns(false); };
+    button("Command6").onClick = [this] { printTurns(true); };
+    button("Command5").onClick = [this] { printRefereeReports(); };
+    button("Command7").onClick = [this] { checkRepeats(); };
+    button("Command8").onClick = [this] { printPlayerMatchList(); };
+}
+
+// ---- Set-up ----
+
+void SingleGroupWindow::onLoad() {
+    if (ctx().state.loadingFlag == 1) return;
+    auto& t = tournament();
+    t.tournamentFormula = state::TournamentFormula::SingleGroup;
+    clearTurns(t, 1, kMaxTurns, kSingleGroupLayout);
+    t.clearGroupData();
+    t.matchesPerTurn = matchesPerTurnFor(t.playerCount);
+    t.turnCount = singleGroupTurnCount(t.playerCount);
+    showRowsFor(t.playerCount);
+    fillPlayerLabels();
+    fillRefereeLists();
+    if (t.manualGroupsFlag == 1) return;
+    drawSchedule();
+    showTurn(1);
+}
+
+void SingleGroupWindow::rebuildFromState() {
+    showRowsFor(tournament().playerCount);
+    fillPlayerLabels();
+    fillRefereeLists();
+    showTurn(1);
+}
+
+void SingleGroupWindow::fillPlayerLabels() {
+    const std::vector<std::string> names = ranked();
+    for (int i = 0; i < kPlayerLabels; ++i)
+        label("etc1", i).setCaption(i < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(i)]
+                                                                       : "");
+}
+
+void SingleGroupWindow::fillRefereeLists() {
+    // Every player is offered for every match, the match's own players included.
+    const std::vector<std::string> names = ranked();
+    for (int r = 0; r < rowCount(); ++r)
+        comboBox("cmbarbitro", r).setItems(names);
+}
+
+void SingleGroupWindow::drawSchedule() {
+    auto& t = tournament();
+    const Schedule schedule = drawSingleGroupSchedule(t.playerCount, app().startDraw(),
+                                                      [this] { ctx().attention("I draw lots again."); });
+    clearTurns(t, 1, kMaxTurns, kSingleGroupLayout);
+    writeSchedule(t, schedule, ranked());
+}
+
+void SingleGroupWindow::onUnload() {
+    auto& t = tournament();
+    clearTurns(t, 1, kMaxTurns, kSingleGroupLayout);
+    t.clearGroupData();
+    if (ctx().forms.isRegistered(turnProfile().generalDataWindow))
+        ctx().forms.show(turnProfile().generalDataWindow);
+}
+
+bool SingleGroupWindow::fiveGoalCap() const {
+    return checkBox("Check1").checked();
+}
+
+// ---- Turns and scores ----
+
+void SingleGroupWindow::showTurn(int turn) {
+    screenBusy_ = true;
+    if (turn != shownTurn()) setTurnCaption(turn);
+    fillRows(turn);
+    screenBusy_ = false;
+}
+
+void SingleGroupWindow::forwardPressed() {
+    const int t = shownTurn();
+    if (t >= tournament().turnCount || t >= kMaxTurns) return;
+    screenBusy_ = true;
+    setTurnCaption(t + 1);
+    fillRows(t + 1);
+    setFocus(textBox("txtr11", 0));
+    screenBusy_ = false;
+}
+
+void SingleGroupWindow::backPressed() {
+    const int t = shownTurn();
+    if (t <= 1) return;
+    screenBusy_ = true;
+    setTurnCaption(t - 1);
+    fillRows(t - 1);
+    setFocus(textBox("txtr11", 0));
+    screenBusy_ = false;
+}
+
+void SingleGroupWindow::scoreTyped(int row, int side) {
+    const int t = shownTurn();
+    if (t < 1 || t > kMaxTurns) return;
+    const int cell = row + 1 + (side == 2 ? kSingleGroupLayout.side2ScoreOffset : 0);
+    tournament().groupScores(cell, t) = textBox("txtr1" + std::to_string(side), row).text();
+}
+
+groups3::Standings SingleGroupWindow::standingsOf(const std::vector<Turn>& turns) const {
+    return singleGroupStandings(ranked(), turns, fiveGoalCap());
+}
+
+// ---- Drag and drop, swap ----
+
+std::string SingleGroupWindow::draggedName(Control& source) {
+    // Only the player labels carry a player; the name is the one the drag began on.
+    if (source.name() == "etc1" && &source.form() == this)
+        draggedPlayerName_ = label("etc1", source.index()).caption();
+    return draggedPlayerName_;
+}
+
+void SingleGroupWindow::onDragCancel(Control&) {
+    // A drag released where no drop is taken ends there: its player must not reach a later drop.
+    draggedPlayerName_.clear();
+}
+
+void SingleGroupWindow::dropOnSide(Control& source, int row, int side) {
+    if (source.name() != "etc1") return;
+    const std::string name = draggedName(source);
+    const int t = shownTurn();
+    if (t < 1 || t > kMaxTurns) return;
+    label("etc1" + std::to_string(side), row).setCaption(name);
+    (side == 1 ? tournament().turnSide1Names : tournament().turnSide2Names)(row + 1, t) = name;
+    draggedPlayerName_.clear();
+}
+
+void SingleGroupWindow::dropOnRest(Control& source) {
+    if (source.name() != "etc1") return;
+    const std::string name = draggedName(source);
+    const int t = shownTurn();
+    if (t < 1 || t > kMaxTurns) return;
+    label("etcriposa").setCaption(name);
+    tournament().restingPlayers[t] = name;
+    draggedPlayerName_.clear();
+}
+
+void SingleGroupWindow::swapSides(int row) {
+    const int t = shownTurn();
+    if (t < 1 || t > kMaxTurns) return;
+    auto& st = tournament();
+    auto& one = label("etc11", row);
+    auto& two = label("etc12", row);
+    const std::string first = one.caption();
+    one.setCaption(two.caption());
+    two.setCaption(first);
+    std::swap(st.turnSide1Names(row + 1, t), st.turnSide2Names(row + 1, t));
+}
+
+// ---- Checks and one player's matches ----
+
+void SingleGroupWindow::checkRepeats() {
+    auto& t = tournament();
+    t.matchesPerTurn = matchesPerTurnFor(t.playerCount);
+    t.turnCount = singleGroupTurnCount(t.playerCount);
+    const auto repeats = repeatedPairs(ranked(), turnsUpTo(t.turnCount));
+    for (const RepeatedPair& pair : repeats)
+        ctx().forms.msgBox(repeatMessage(pair));
+    ctx().attention(repeats.empty() ? "Controlled. OK." : "Controlled. Same matches repeat themselves.");
+}
+
+std::optional<int> SingleGroupWindow::askPlayer() {
+    const auto answer = ctx().forms.input().ask(kPlayerNumberPrompt, kPlayerNumberTitle, "");
+    const auto number = answeredPlayerNumber(answer, tournament().playerCount);
+    if (!number) ctx().attention(kPlayerNumberRefusal);
+    return number;
+}
+
+std::vector<std::string> SingleGroupWindow::playerLines(int player) const {
+    const auto& t = tournament();
+    return playerMatchLines(ranked()[static_cast<std::size_t>(player - 1)], turnsUpTo(t.turnCount),
+                            oddField());
+}
+
+void SingleGroupWindow::listPlayerMatches() {
+    auto& box = textBox("txtspi");
+    box.setText("");
+    const auto player = askPlayer();
+    if (!player) return;
+    std::string text;
+    for (const std::string& line : playerLines(*player))
+        text += line + "\r\n";
+    box.setText(text);
+}
+
+void SingleGroupWindow::printPlayerMatchList() {
+    const auto player = askPlayer();
+    if (!player) return;
+    if (!printPlayerMatches(ctx().forms.printer(), ranked()[static_cast<std::size_t>(*player - 1)],
+                            playerLines(*player)))
+        printerFailed();
+}
+
+void registerSingleGroupWindows(app::Context& ctx) {
+    ctx.forms.registerForm("frmGironeU",
+                           [&ctx](Application&) { return std::make_unique<SingleGroupWindow>(ctx); });
+    registerSingleGroupStandingsWindow(ctx);
+}
+
+} // namespace korvel::roundrobin

@@ -1,0 +1,40 @@
+#pragma once
+
+// The printouts of the single group and of the Switzerland formula: the turn pages (matches, rest and
+// the standings after the turn), the referee reports of a turn and the list of one player's matches.
+
+#include "forms/printer.h"
+#include "groups3/standings.h"
+#include "roundrobin/turns.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace korvel::roundrobin {
+
+// The standings after the turns given (turns 1..t of the schedule).
+using TurnStandings = std::function<groups3::Standings(const std::vector<Turn>& turns)>;
+
+struct TurnPagesRequest {
+    std::vector<std::string> ranked; // the players by number
+    std::vector<Turn> turns;         // turns 1..last
+    int first = 1;                   // first turn printed; the pages run to the last turn given
+    bool oddField = false;           // prints the rest line
+    bool playedColumn = true;        // the standings show "G", the matches played
+    TurnStandings standings;
+};
+
+// One page per turn (more when its rows pass the bottom of the page: they continue on a new page, the
+// standings heading repeated). Sends the job; false when the printer reports a failure.
+bool printTurnPages(forms::Printer& printer, const TurnPagesRequest& request);
+
+// One report per match of the turn, three to an A4 page (fewer on a shorter page). `turnCaption` is the
+// turn label as it reads. Sends the job; false when the printer reports a failure.
+bool printRefereeReports(forms::Printer& printer, const Turn& turn, const std::string& turnCaption);
+
+// Title "The matches of NAME" and one line per turn (empty lines skipped). Sends the job.
+bool printPlayerMatches(forms::Printer& printer, const std::string& player,
+                        const std::vector<std::string>& lines);
+
+} // namespace korvel::roundrobin
