@@ -227,20 +227,19 @@ void SingleGroupWindow::showTurn(int turn) {
 
 void SingleGroupWindow::forwardPressed() {
     const int t = shownTurn();
-    if (t >= tournament().turnCount || t >= kMaxTurns) return;
-    screenBusy_ = true;
-    setTurnCaption(t + 1);
-    fillRows(t + 1);
-    setFocus(textBox("txtr11", 0));
-    screenBusy_ = false;
+    if (t < tournament().turnCount && t < kMaxTurns) moveToTurn(t + 1);
 }
 
 void SingleGroupWindow::backPressed() {
     const int t = shownTurn();
-    if (t <= 1) return;
+    if (t > 1) moveToTurn(t - 1);
+}
+
+void SingleGroupWindow::moveToTurn(int turn) {
+    // The caption first: the rows' change handlers store into the cells of the turn it names.
     screenBusy_ = true;
-    setTurnCaption(t - 1);
-    fillRows(t - 1);
+    setTurnCaption(turn);
+    fillRows(turn);
     setFocus(textBox("txtr11", 0));
     screenBusy_ = false;
 }

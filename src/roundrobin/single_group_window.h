@@ -40,6 +40,7 @@ class SingleGroupWindow : public TurnWindow {
     void scoreTyped(int row, int side) override;
     void forwardPressed() override;
     void backPressed() override;
+    void moveToTurn(int turn);
 
     void dropOnSide(forms::Control& source, int row, int side);
     void dropOnRest(forms::Control& source);
