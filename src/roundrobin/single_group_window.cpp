@@ -251,7 +251,7 @@ void SingleGroupWindow::scoreTyped(int row, int side) {
     tournament().groupScores(cell, t) = textBox("txtr1" + std::to_string(side), row).text();
 }
 
-groups3::Standings SingleGroupWindow::standingsOf(const std::vector<Turn>& turns) const {
+groups::Standings SingleGroupWindow::standingsOf(const std::vector<Turn>& turns) const {
     return singleGroupStandings(ranked(), turns, fiveGoalCap());
 }
 

@@ -29,7 +29,7 @@ class SingleGroupWindow : public TurnWindow {
     // Puts turn t on the screen.
     void showTurn(int turn);
     bool fiveGoalCap() const;
-    groups3::Standings standingsOf(const std::vector<Turn>& turns) const override;
+    groups::Standings standingsOf(const std::vector<Turn>& turns) const override;
 
   private:
     void buildControls();

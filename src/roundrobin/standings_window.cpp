@@ -119,11 +119,11 @@ void StandingsWindow::onLoad() {
     auto& t = turns->tournament();
     const std::vector<std::string> names = turns->ranked();
     const int players = std::min(static_cast<int>(names.size()), profile_.rows);
-    const groups3::Standings standings = turns->standingsOf(turns->turnsUpTo(turns->shownTurn()));
+    const groups::Standings standings = turns->standingsOf(turns->turnsUpTo(turns->shownTurn()));
     storeStandings(t, standings, turns->turnProfile().layout);
     for (int i = 0; i < players; ++i) {
         const int player = standings.slotAt(i + 1);
-        const groups3::SlotStatistics& s = standings.statisticsOf(player);
+        const groups::SlotStatistics& s = standings.statisticsOf(player);
         label("Label18", i).setVisible(true);
         label("etcclass1", i).setVisible(true);
         label("etcclass1", i).setCaption(names[static_cast<std::size_t>(player - 1)]);

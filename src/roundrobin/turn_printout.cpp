@@ -71,7 +71,7 @@ void standingsHeading(PageWriter& page, bool playedColumn) {
     page.setY(y + kRow);
 }
 
-void standingsRow(PageWriter& page, int place, const std::string& name, const groups3::SlotStatistics& s,
+void standingsRow(PageWriter& page, int place, const std::string& name, const groups::SlotStatistics& s,
                   bool playedColumn) {
     if (breakBefore(page, kRow)) standingsHeading(page, playedColumn);
     const double y = page.y();
@@ -109,7 +109,7 @@ void turnPage(PageWriter& page, const TurnPagesRequest& r, int t) {
         page.setY(page.y() + kRow);
     }
     const std::vector<Turn> counted(r.turns.begin(), r.turns.begin() + t);
-    const groups3::Standings standings = r.standings(counted);
+    const groups::Standings standings = r.standings(counted);
     standingsHeading(page, r.playedColumn);
     for (int place = 1; place <= static_cast<int>(standings.order.size()); ++place) {
         const int player = standings.slotAt(place);

@@ -4,7 +4,7 @@
 // the standings after the turn), the referee reports of a turn and the list of one player's matches.
 
 #include "forms/printer.h"
-#include "groups3/standings.h"
+#include "groups/standings.h"
 #include "roundrobin/turns.h"
 
 #include <functional>
@@ -14,7 +14,7 @@
 namespace korvel::roundrobin {
 
 // The standings after the turns given (turns 1..t of the schedule).
-using TurnStandings = std::function<groups3::Standings(const std::vector<Turn>& turns)>;
+using TurnStandings = std::function<groups::Standings(const std::vector<Turn>& turns)>;
 
 struct TurnPagesRequest {
     std::vector<std::string> ranked; // the players by number

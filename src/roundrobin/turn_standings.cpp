@@ -11,31 +11,31 @@ namespace {
 constexpr long kRestGoals = 5;
 constexpr int kSwissWinPoints = 2;
 
-groups3::StandingsInput matchesOf(const std::vector<std::string>& ranked, const std::vector<Turn>& turns) {
-    groups3::StandingsInput input;
+groups::StandingsInput matchesOf(const std::vector<std::string>& ranked, const std::vector<Turn>& turns) {
+    groups::StandingsInput input;
     input.memberNames = ranked;
     for (const Turn& turn : turns)
         for (const TurnMatch& m : turn.matches) {
             input.matches.push_back({m.side1, m.side2});
             const int match = static_cast<int>(input.matches.size());
-            input.scores.resize(static_cast<std::size_t>(groups3::scoreCell(match, 2)) + 1);
-            input.scores[static_cast<std::size_t>(groups3::scoreCell(match, 1))] = m.score1;
-            input.scores[static_cast<std::size_t>(groups3::scoreCell(match, 2))] = m.score2;
+            input.scores.resize(static_cast<std::size_t>(groups::scoreCell(match, 2)) + 1);
+            input.scores[static_cast<std::size_t>(groups::scoreCell(match, 1))] = m.score1;
+            input.scores[static_cast<std::size_t>(groups::scoreCell(match, 2))] = m.score2;
         }
     return input;
 }
 
 } // namespace
 
-groups3::Standings singleGroupStandings(const std::vector<std::string>& ranked,
-                                        const std::vector<Turn>& turns, bool fiveGoalCap) {
-    groups3::StandingsInput input = matchesOf(ranked, turns);
+groups::Standings singleGroupStandings(const std::vector<std::string>& ranked, const std::vector<Turn>& turns,
+                                       bool fiveGoalCap) {
+    groups::StandingsInput input = matchesOf(ranked, turns);
     input.fiveGoalCap = fiveGoalCap;
-    return groups3::computeStandings(input);
+    return groups::computeStandings(input);
 }
 
-groups3::Standings swissStandings(const std::vector<std::string>& ranked, const std::vector<Turn>& turns) {
-    groups3::Standings s = groups3::computeStandings(matchesOf(ranked, turns));
+groups::Standings swissStandings(const std::vector<std::string>& ranked, const std::vector<Turn>& turns) {
+    groups::Standings s = groups::computeStandings(matchesOf(ranked, turns));
     for (const Turn& turn : turns) {
         if (turn.resting.empty()) continue;
         for (std::size_t i = 0; i < ranked.size(); ++i)
@@ -55,14 +55,14 @@ groups3::Standings swissStandings(const std::vector<std::string>& ranked, const 
     return s;
 }
 
-void storeStandings(state::TournamentState& t, const groups3::Standings& standings, TurnTableLayout layout) {
+void storeStandings(state::TournamentState& t, const groups::Standings& standings, TurnTableLayout layout) {
     for (int k = 1; k <= layout.statisticsRows; ++k)
         for (state::Grid* g : {&t.groupPoints, &t.groupMatchesPlayed, &t.groupWins, &t.groupDraws,
                                &t.groupLosses, &t.groupGoalsFor, &t.groupGoalsAgainst})
             (*g)(k, 1) = 0;
     const int n = std::min(static_cast<int>(standings.slots.size()), layout.statisticsRows);
     for (int k = 1; k <= n; ++k) {
-        const groups3::SlotStatistics& s = standings.statisticsOf(k);
+        const groups::SlotStatistics& s = standings.statisticsOf(k);
         t.groupPoints(k, 1) = s.points;
         t.groupMatchesPlayed(k, 1) = s.matchesPlayed;
         t.groupWins(k, 1) = s.wins;

@@ -42,7 +42,7 @@ class TurnWindow : public app::TournamentWindow {
     std::vector<Turn> turnsUpTo(int last) const;
 
     // The standings over the turns given, as this formula counts them.
-    virtual groups3::Standings standingsOf(const std::vector<Turn>& turns) const = 0;
+    virtual groups::Standings standingsOf(const std::vector<Turn>& turns) const = 0;
 
     // Makes rows 0..M-1 and, for an odd count, the rest heading and box visible (the set-up of a window
     // a file reader shows under the loading guard).

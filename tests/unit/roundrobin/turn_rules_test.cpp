@@ -12,7 +12,7 @@ Turn turn(std::vector<TurnMatch> matches, std::string resting = "") {
     return Turn{std::move(resting), std::move(matches)};
 }
 
-std::vector<std::string> placesOf(const groups3::Standings& s, const std::vector<std::string>& names) {
+std::vector<std::string> placesOf(const groups::Standings& s, const std::vector<std::string>& names) {
     std::vector<std::string> places;
     for (int slot : s.order)
         places.push_back(names[static_cast<std::size_t>(slot - 1)]);
