@@ -61,8 +61,10 @@ std::string coveringSibling(const QLabel& label) {
         above = above || o == &label;
         auto* sibling = qobject_cast<QWidget*>(o);
         if (!above || o == &label || !sibling || sibling->isHidden()) continue;
-        const QRegion shown = sibling->mask().isEmpty() ? QRegion(sibling->geometry())
-                                                        : sibling->mask().translated(sibling->pos());
+        // Letters drawn over letters hide none of them; a background does.
+        QRegion shown = sibling->mask().isEmpty() ? QRegion(sibling->rect()) : sibling->mask();
+        if (auto* other = qobject_cast<QLabel*>(sibling)) shown -= labelInk(*other);
+        shown.translate(sibling->pos());
         if (shown.intersects(inParent)) return sibling->objectName().toStdString();
     }
     return {};

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QDir>
 
 #include <set>
 
@@ -223,6 +224,36 @@ TEST_F(DesktopTest, AScreenshotShowsEveryControlAtItsLayoutPlace) {
     const QRect title = toPixels(form("frmINF").control("Label6").rect());
     EXPECT_EQ(info.pixelColor(title.left() + 4, title.bottom() - 4), QColor(0, 255, 0));
     EXPECT_EQ(info.pixelColor(title.left() + 4, title.bottom() + 6), toQColor(0x00FFC0C0));
+}
+
+TEST_F(DesktopTest, APictureOfTheGeneralDataWindowIsKeptUnderTheBuildFolder) {
+    QMainWindow* frame = frontEnd->frameWindow();
+    frame->resize(1280, 1024);
+    frontEnd->actionOf("mnucoord")->trigger();
+    settle();
+    for (const char* name : {"Rossi Mario", "Bianchi Luca", "Verdi Paolo"}) {
+        frontEnd->run([&] {
+            frontEnd->gestures().typeText(form("frmGen").control("txtnome"), name);
+            frontEnd->gestures().typeText(form("frmGen").control("txtrank"), "10");
+            frontEnd->gestures().click(form("frmGen").control("Command2"));
+        });
+    }
+    settle(50);
+    const QImage shot = frame->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(1280, 1024));
+    QDir().mkpath(KORVEL_ARTEFACT_DIR);
+    const QString path = KORVEL_ARTEFACT_DIR "/general_data_window.png";
+    ASSERT_TRUE(shot.save(path)) << path.toStdString();
+    EXPECT_EQ(QImage(path).size(), shot.size());
+
+    // The caption over the list is drawn in black on the window's grey, inside its label.
+    QWidget* caption = widget("frmGen", "Label1");
+    const QRect r(caption->mapTo(frame, QPoint(0, 0)), caption->size());
+    int dark = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            dark += qGray(shot.pixel(x, y)) < 64 ? 1 : 0;
+    EXPECT_GT(dark, 100) << "the caption is not drawn";
 }
 
 } // namespace korvel::desktop::testing
