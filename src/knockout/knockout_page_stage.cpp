@@ -96,8 +96,6 @@ void KnockoutPageWindow::setUpFirstStage() {
     if (profile_.untickFistfBox) {
         if (auto* general = registration::generalDataWindow(ctx(), TournamentId::Open))
             general->setFistfBox(false);
-        else
-            t.finalStageDefinition = FinalStageDefinition::None;
     }
     clearKnockoutData(t);
     manualPlacement_ = false;
@@ -111,89 +109,93 @@ void KnockoutPageWindow::setUpFirstStage() {
             t.rankedNames[t.playerCount] = std::string(kFillerName);
         }
     }
-    const std::vector<std::string> ranked = registration::rankedNameList(t);
-    const FirstStagePlan plan = firstStagePlan(static_cast<int>(ranked.size())).value_or(FirstStagePlan{});
+    const int competitors = static_cast<int>(registration::rankedNameList(t).size());
+    const FirstStagePlan plan = firstStagePlan(competitors).value_or(FirstStagePlan{});
     t.firstStageMatchCount = std::min(plan.matchCount, profile_.capacity);
     for (Level level : {Level::SixteenthFinal, Level::EighthFinal, Level::QuarterFinal, Level::SemiFinal})
         *matchCountCell(t, level) = plan.counts[levelIndex(level)];
-    showLists(firstStageLists(ranked));
-    refereeLists_ = RefereeLists{};
     showFromState();
 }
 
 void KnockoutPageWindow::setUpThirtySecondFinals() {
     auto& t = tournament();
-    const int x = std::clamp(t.finalStagePlayerCount, 33, 64);
-    const auto ladder = *roundLadder(x);
+    const auto ladder = *roundLadder(std::clamp(t.finalStagePlayerCount, 33, 64));
     for (Level level : {Level::ThirtySecondFinal, Level::SixteenthFinal, Level::EighthFinal,
                         Level::QuarterFinal, Level::SemiFinal})
         *matchCountCell(t, level) = ladder.matchCount(level);
-    if (ladder.isBarrage(Level::ThirtySecondFinal)) setCaption("Barrages");
-    const GroupTable table = groups();
     if (isPredefined(t.finalStageDefinition)) {
         Bracket b = bracket();
-        seatFromPairingTable(b, table, Level::ThirtySecondFinal);
+        seatFromPairingTable(b, groups(), Level::ThirtySecondFinal);
         store(b);
     }
-    showLists(groupPlayerLists(table, t.qualifiedPerGroup));
-    refereeLists_ = RefereeLists{};
-    refereeLists_.offered[levelIndex(Level::ThirtySecondFinal)] =
-        groupRefereeEntries(table, t.qualifiedPerGroup);
     showFromState();
 }
 
 void KnockoutPageWindow::setUpSixteenthFinals() {
     auto& t = tournament();
-    refereeLists_ = RefereeLists{};
-    const int x = t.finalStagePlayerCount;
     for (Level level : {Level::SixteenthFinal, Level::EighthFinal, Level::QuarterFinal, Level::SemiFinal})
         *matchCountCell(t, level) = fullMatchCount(level);
-    if (directElimination()) {
-        showLists({cellTexts(t.firstStageQualifiedNames, 32), {}});
-        for (const char* name : {"Command5", "Command6"})
-            button(name).setEnabled(true);
-    } else if (x <= 32) {
-        button(profile_.backButton).setCaption("To the preliminary heat");
-        const auto ladder = *roundLadder(std::clamp(x, 17, 32));
+    if (!directElimination() && t.finalStagePlayerCount <= 32) {
         t.thirtySecondFinalMatchCount = 0;
-        t.sixteenthFinalMatchCount = ladder.matchCount(Level::SixteenthFinal);
-        if (ladder.isBarrage(Level::SixteenthFinal)) setCaption("Barrages");
-        const GroupTable table = groups();
-        showLists(groupPlayerLists(table, t.qualifiedPerGroup));
-        refereeLists_.offered[levelIndex(Level::SixteenthFinal)] =
-            groupRefereeEntries(table, t.qualifiedPerGroup);
+        t.sixteenthFinalMatchCount =
+            roundLadder(std::clamp(t.finalStagePlayerCount, 17, 32))->matchCount(Level::SixteenthFinal);
         if (isPredefined(t.finalStageDefinition)) {
             Bracket b = bracket();
-            seatFromPairingTable(b, table, Level::SixteenthFinal);
+            seatFromPairingTable(b, groups(), Level::SixteenthFinal);
             store(b);
         }
-    } else {
-        // After the 32nd finals: every 16th-final seat is taken; the 32nd-final losers referee.
-        showLists(seatedSixteenthFinalists());
-        if (x < 64)
-            if (const auto* page =
-                    dynamic_cast<const KnockoutPageWindow*>(ctx().forms.find(profile_.thirtySecondPage)))
-                refereeLists_.offered[levelIndex(Level::SixteenthFinal)] = page->refereeOffers();
     }
     showFromState();
 }
 
 void KnockoutPageWindow::showFromState() {
+    const auto& t = tournament();
+    const bool afterGroups = !directElimination() && profile_.round != PageRound::FirstStage;
+    const bool afterThirtySecond =
+        afterGroups && profile_.round == PageRound::SixteenthFinal && t.finalStagePlayerCount > 32;
+    const int count = matchCount();
+    if (count < fullMatchCount(level()) && afterGroups) setCaption("Barrages");
+    if (afterGroups && !afterThirtySecond && profile_.round == PageRound::SixteenthFinal)
+        button(profile_.backButton).setCaption("To the preliminary heat");
+    if (profile_.round == PageRound::SixteenthFinal && directElimination())
+        for (const char* name : {"Command5", "Command6"})
+            button(name).setEnabled(true);
+
+    // Lists and referee candidates.
+    // Names chosen stay out of the lists; so do the referees stored for the round's matches.
+    std::vector<std::string>& offered = refereeLists_.offered[levelIndex(level())];
+    std::vector<std::string>& taken = refereeLists_.taken[levelIndex(level())];
+    offered.clear();
+    const Bracket stored = bracket();
+    for (int m = 1; m <= playedMatchCount(stored, level()); ++m)
+        if (const std::string& referee = stored.match(level(), m)->referee; !referee.empty())
+            taken.push_back(referee);
+    if (profile_.round == PageRound::FirstStage) {
+        showLists(firstStageLists(registration::rankedNameList(t)));
+        for (const state::Cells* cells : {&t.firstStageList1ByeNames, &t.firstStageList2ByeNames})
+            for (const std::string& name : cellTexts(*cells, cells->upper()))
+                if (!name.empty() && name != kFillerName) offered.push_back(name);
+    } else if (directElimination()) {
+        showLists({cellTexts(t.firstStageQualifiedNames, 32), {}});
+    } else if (afterThirtySecond) {
+        // Every 16th-final seat is taken; the candidates left on the 32nd-finals page referee again.
+        showLists(seatedSixteenthFinalists());
+        const auto* page =
+            dynamic_cast<const KnockoutPageWindow*>(ctx().forms.find(profile_.thirtySecondPage));
+        if (page && t.finalStagePlayerCount < 64) offered = page->refereeOffers();
+    } else {
+        const GroupTable table = groups();
+        showLists(groupPlayerLists(table, t.qualifiedPerGroup));
+        offered = groupRefereeEntries(table, t.qualifiedPerGroup);
+    }
+
     secondPage_ = false;
     if (profile_.paged) {
         button("Command1").setCaption("------->");
-        button("Command1").setEnabled(matchCount() >= kPageRows);
-    }
-    if (profile_.round == PageRound::FirstStage) {
-        auto& t = tournament();
-        std::vector<std::string> byes;
-        for (const state::Cells* cells : {&t.firstStageList1ByeNames, &t.firstStageList2ByeNames})
-            for (const std::string& name : cellTexts(*cells, cells->upper()))
-                if (!name.empty() && name != kFillerName) byes.push_back(name);
-        refereeLists_.offered[levelIndex(Level::ThirtySecondFinal)] = byes;
+        button("Command1").setEnabled(count >= kPageRows);
     }
     fillRows();
-    refreshRefereeLists(bracket());
+    refreshRefereeLists(stored);
 }
 
 PlayerLists KnockoutPageWindow::seatedSixteenthFinalists() const {

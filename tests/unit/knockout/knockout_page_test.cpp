@@ -186,6 +186,23 @@ TEST_F(KnockoutPageTest, PagingThereAndBackKeepsEveryMatchOf56Players) {
     EXPECT_EQ(items("cmbarbitro", 5, page), (Strings{"P26", "P27", "P28", "P53", "P54", "P55", "P56"}));
 }
 
+TEST_F(KnockoutPageTest, TheByesRefereeAndAChosenOneStaysChosenThroughARedraw) {
+    directElimination(TournamentId::Open, 10); // m = 2, three byes a list
+    open("frmElimin");
+    const std::string page = "frmElimin";
+    picks(20, 0.0);
+    click("Command5", -1, page);
+    EXPECT_EQ(items("cmbarbitro", 1, page), (Strings{"P3", "P4", "P5"}));
+    gestures.clickItem(control("cmbarbitro", 0, page), 1);
+    EXPECT_EQ(t().thirtySecondFinal.referees[1].text(), "P4");
+    EXPECT_EQ(items("cmbarbitro", 1, page), (Strings{"P3", "P5"}));
+    click("Command6", -1, page);
+    messages().nextAnswer(forms::Answer::Yes);
+    click("Command5", -1, page);
+    EXPECT_EQ(items("cmbarbitro", 1, page), (Strings{"P3", "P5", "P8", "P9", "P10"}));
+    EXPECT_EQ(text("cmbarbitro", 0, page), "P4");
+}
+
 TEST_F(KnockoutPageTest, ScoresThatStopBeingLevelDropTheirTiebreak) {
     directElimination(TournamentId::Open, 4);
     open("frmElimin");
