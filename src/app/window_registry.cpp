@@ -2,6 +2,7 @@
 
 #include "groups3/groups_of_3_window.h"
 #include "groups4/groups_of_4_window.h"
+#include "knockout/final_stage_definition_window.h"
 #include "knockout/final_stage_window.h"
 #include "knockout/knockout_page_window.h"
 #include "registration/registration.h"
@@ -17,6 +18,7 @@ void registerTournamentWindows(Context& ctx) {
     knockout::registerFinalStageWindows(ctx);
     knockout::registerKnockoutPages(ctx);
     roundrobin::registerSingleGroupWindows(ctx);
+    knockout::registerFinalStageDefinitionWindow(ctx);
 }
 
 } // namespace korvel::app

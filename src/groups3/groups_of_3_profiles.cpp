@@ -23,7 +23,6 @@ const Groups3Profile& openGroups3Profile() {
         p.manualCreation = true;
         p.generalDataWindow = "frmGen";
         p.groupsOf4Window = "frmGironida4";
-        p.predefinitionWindow = "frmDefinizione";
         p.gameTurnsWindow = "frmTurni";
         p.gameTurnsRefusal =
             "This is a tournament with groups of 4. Watch the window of game turn with the button "

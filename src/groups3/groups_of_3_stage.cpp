@@ -1,5 +1,7 @@
 #include "groups3/groups_of_3_window.h"
 
+#include "knockout/final_stage_definition_window.h"
+
 namespace korvel::groups3 {
 
 using namespace korvel::forms;
@@ -7,7 +9,9 @@ using namespace korvel::forms;
 void GroupsOf3Window::wireButtons() {
     wireQualification();
     if (profile_.hasFinalStagePredefinition)
-        button("Command4").onClick = [this] { ctx().showStage(profile_.predefinitionWindow); };
+        button("Command4").onClick = [this] {
+            knockout::showFinalStagePredefinition(ctx(), profile_.activation.tournament);
+        };
     button("Command8").onClick = [this] { showGameTurns(); };
 
     if (!profile_.arrowHintsAndKeys) return;

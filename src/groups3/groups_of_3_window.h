@@ -34,7 +34,6 @@ struct Groups3Profile {
     state::TournamentId generalDataTournament = state::TournamentId::Open;
     std::string generalDataWindow;   // shown again on unload; "" for the Consolation window
     std::string groupsOf4Window;     // the other window of a mixed composition
-    std::string predefinitionWindow; // shown by Command4
     std::string gameTurnsWindow;     // shown by Command8; "" when Command8 prints
     std::string gameTurnsRefusal;    // Command8 in a groups-of-4 tournament
     // First page of the final stage by number of finalists; "" = that count is refused.
