@@ -1,4 +1,5 @@
 #include "groups/fistf_table.h"
+#include "groups/fistf_table_4.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +32,6 @@ Round roundNamedBy(const std::string& letter) {
     return Round::SemiFinal;
 }
 
-TEST(FistfTable, RowsExistExactlyForTwoTo32Groups) {
-    EXPECT_EQ(fistfRow(1), nullptr);
-    EXPECT_EQ(fistfRow(33), nullptr);
-    for (int g = kFistfFirstRow; g <= kFistfLastRow; ++g) {
-        ASSERT_NE(fistfRow(g), nullptr) << g;
-        EXPECT_EQ(fistfRow(g)->groupCount, g);
-    }
-}
-
 // Round sizes by number of groups: 32nd, 16th, 8th finals, quarter-finals, semifinals.
 std::array<int, kRoundCount> expectedSizes(int g) {
     if (g == 2) return {0, 0, 0, 0, 2};
@@ -53,19 +45,37 @@ std::array<int, kRoundCount> expectedSizes(int g) {
     return {32, 16, 8, 4, 2};
 }
 
-TEST(FistfTable, RoundSizesOfEveryRow) {
+// Every table, one per group size, answers the same properties.
+struct Table {
+    const char* name;
+    const FistfRow* (*row)(int groupCount);
+};
+const Table kTables[] = {{"groups of 3", &fistfRow}, {"groups of 4", &fistfRowOf4}};
+
+struct EveryTable : ::testing::TestWithParam<Table> {};
+INSTANTIATE_TEST_SUITE_P(FistfTables, EveryTable, ::testing::ValuesIn(kTables),
+                         [](const auto& param) { return std::string("size") + std::to_string(param.index + 3); });
+
+TEST_P(EveryTable, RowsExistExactlyForTwoTo32Groups) {
+    EXPECT_EQ(GetParam().row(1), nullptr);
+    EXPECT_EQ(GetParam().row(33), nullptr);
+    for (int g = kFistfFirstRow; g <= kFistfLastRow; ++g)
+        EXPECT_EQ(GetParam().row(g)->groupCount, g);
+}
+
+TEST_P(EveryTable, RoundSizesOfEveryRow) {
     for (int g = kFistfFirstRow; g <= kFistfLastRow; ++g) {
-        const FistfRow& row = *fistfRow(g);
+        const FistfRow& row = *GetParam().row(g);
         for (int r = 0; r < kRoundCount; ++r)
             EXPECT_EQ(row.matchCount(static_cast<Round>(r)), expectedSizes(g)[r])
                 << "G " << g << " round " << r;
     }
 }
 
-TEST(FistfTable, EveryRowSeatsEachGroupPlaceOnceAndEachWinnerOnce) {
+TEST_P(EveryTable, EveryRowSeatsEachGroupPlaceOnceAndEachWinnerOnce) {
     for (int g = kFistfFirstRow; g <= kFistfLastRow; ++g) {
-        SCOPED_TRACE("G " + std::to_string(g));
-        const FistfRow& row = *fistfRow(g);
+        SCOPED_TRACE(std::string(GetParam().name) + ", G " + std::to_string(g));
+        const FistfRow& row = *GetParam().row(g);
         std::map<std::pair<int, int>, int> groupPlaces;
         std::set<int> roundsWithGroupSources;
         for (int r = 0; r < kRoundCount; ++r) {
@@ -181,6 +191,67 @@ TEST(FistfTable, FewGroupsSeatOnlyTheWinnersOfGroupsOneAndTwoDirectly) {
         for (const PairingSource* side : {&m.side1, &m.side2})
             if (!side->isRoundSource()) direct.insert(side->groupNumber * 10 + side->position);
     EXPECT_EQ(direct, (std::set<int>{11, 21}));
+}
+
+// ---- The groups-of-4 table ----
+
+TEST(FistfTableOf4, SharesEveryRowWithTheGroupsOf3TableButFourBarrageRounds) {
+    for (int g = kFistfFirstRow; g <= kFistfLastRow; ++g) {
+        for (int r = 0; r < kRoundCount; ++r) {
+            const Round round = static_cast<Round>(r);
+            const bool own = (round == Round::EighthFinal && (g == 6 || g == 7)) ||
+                             (round == Round::SixteenthFinal && (g == 13 || g == 15));
+            EXPECT_EQ(fistfRowOf4(g)->matches(round) == fistfRow(g)->matches(round), !own)
+                << "G " << g << " round " << r;
+        }
+    }
+}
+
+TEST(FistfTableOf4, PinnedRounds) {
+    struct Case {
+        int groups;
+        Round round;
+        const char* pairings;
+    };
+    const Case cases[] = {
+        // 7 players: the semifinals alone.
+        {2, Round::SemiFinal, "1/1-2/2 1/2-2/1"},
+        // 10 players: two quarter-final barrages, then the winners of groups 1 and 2 wait.
+        {3, Round::QuarterFinal, "3/1-1/2 2/2-3/2"},
+        {3, Round::SemiFinal, "1/1-Q2 Q1-2/1"},
+        // The Consolation rows for 21 to 28 players.
+        {6, Round::EighthFinal, "5/1-6/2 6/1-5/2 1/2-4/2 2/2-3/2"},
+        {7, Round::EighthFinal, "3/1-4/2 4/1-7/2 5/1-6/2 6/1-5/2 7/1-1/2 2/2-3/2"},
+        {7, Round::QuarterFinal, "1/1-O6 O3-O2 O1-O4 O5-2/1"},
+        // 36 players: two 16th-final barrages among runners-up.
+        {9, Round::SixteenthFinal, "8/2-9/2 6/2-7/2"},
+        {13, Round::SixteenthFinal,
+         "7/1-4/2 8/1-5/2 9/1-7/2 10/1-6/2 11/1-8/2 12/1-9/2 13/1-10/2 1/2-12/2 3/2-11/2 2/2-13/2"},
+        // 77 players: the runners-up of groups 1 to 4 enter the 16th finals as seeds 22, 21, 24, 23.
+        {20, Round::ThirtySecondFinal, "5/2-13/2 6/2-14/2 7/2-15/2 8/2-16/2 9/2-17/2 10/2-18/2 11/2-19/2 12/2-20/2"},
+        // 113 players: the winners of groups 1 to 6 wait in the 16th finals.
+        {29, Round::SixteenthFinal,
+         "1/1-T26 T11-T10 T3-T18 T19-T2 5/1-T22 T15-T6 T7-T14 T23-4/1 3/1-T24 T13-T8 T5-T16 T21-6/1 T1-T20 "
+         "T17-T4 T9-T12 T25-2/1"},
+        // 125 players: the second of group 2 against the first of group 32.
+        {32, Round::ThirtySecondFinal,
+         "1/1-31/2 2/2-32/1 17/1-15/2 18/2-16/1 9/1-23/2 10/2-24/1 25/1-7/2 26/2-8/1 5/1-27/2 6/2-28/1 "
+         "21/1-11/2 22/2-12/1 13/1-19/2 14/2-20/1 29/1-3/2 30/2-4/1 3/1-29/2 4/2-30/1 19/1-13/2 20/2-14/1 "
+         "11/1-21/2 12/2-22/1 27/1-5/2 28/2-6/1 7/1-25/2 8/2-26/1 23/1-9/2 24/2-10/1 15/1-17/2 16/2-18/1 "
+         "31/1-1/2 32/2-2/1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(describe(fistfRowOf4(c.groups)->matches(c.round)), describe(parsePairings(c.pairings)))
+            << "G " << c.groups << " round " << static_cast<int>(c.round);
+}
+
+TEST(FistfTableOf4, PairingsReadTheirNotation) {
+    const auto matches = parsePairings("12/1-T3 S4-2/2");
+    ASSERT_EQ(matches.size(), 2u);
+    EXPECT_EQ(matches[0].side1, PairingSource::group(12, 1));
+    EXPECT_EQ(matches[0].side2, PairingSource::winnerOf(Round::ThirtySecondFinal, 3));
+    EXPECT_EQ(matches[1].side1, PairingSource::winnerOf(Round::SixteenthFinal, 4));
+    EXPECT_THROW(parsePairings("12/1"), std::invalid_argument);
 }
 
 } // namespace
