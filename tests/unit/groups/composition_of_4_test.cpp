@@ -67,8 +67,8 @@ TEST(DrawOf4, EveryPlayerOnceInTheSlotOfHisBandAndTheGroupsOf3First) {
         int players;
         Composition composition;
     };
-    const Case cases[] = {{5, {2, 0, 2, 2}},   {10, {3, 0, 3, 2}},  {13, {4, 3, 1, 2}},
-                          {7, {2, 1, 1, 2}},   {64, {16, 0, 16, 2}}, {113, {29, 3, 26, 2}},
+    const Case cases[] = {{5, {2, 0, 2, 2}},    {10, {3, 0, 3, 2}},   {13, {4, 3, 1, 2}},
+                          {7, {2, 1, 1, 2}},    {64, {16, 0, 16, 2}}, {113, {29, 3, 26, 2}},
                           {129, {33, 0, 33, 1}}};
     for (const Case& c : cases) {
         for (SeedOption seeds : {SeedOption::DrawSeeds, SeedOption::SeedNumberIsGroupNumber}) {

@@ -53,8 +53,9 @@ struct Table {
 const Table kTables[] = {{"groups of 3", &fistfRow}, {"groups of 4", &fistfRowOf4}};
 
 struct EveryTable : ::testing::TestWithParam<Table> {};
-INSTANTIATE_TEST_SUITE_P(FistfTables, EveryTable, ::testing::ValuesIn(kTables),
-                         [](const auto& param) { return std::string("size") + std::to_string(param.index + 3); });
+INSTANTIATE_TEST_SUITE_P(FistfTables, EveryTable, ::testing::ValuesIn(kTables), [](const auto& param) {
+    return std::string("size") + std::to_string(param.index + 3);
+});
 
 TEST_P(EveryTable, RowsExistExactlyForTwoTo32Groups) {
     EXPECT_EQ(GetParam().row(1), nullptr);
@@ -228,7 +229,8 @@ TEST(FistfTableOf4, PinnedRounds) {
         {13, Round::SixteenthFinal,
          "7/1-4/2 8/1-5/2 9/1-7/2 10/1-6/2 11/1-8/2 12/1-9/2 13/1-10/2 1/2-12/2 3/2-11/2 2/2-13/2"},
         // 77 players: the runners-up of groups 1 to 4 enter the 16th finals as seeds 22, 21, 24, 23.
-        {20, Round::ThirtySecondFinal, "5/2-13/2 6/2-14/2 7/2-15/2 8/2-16/2 9/2-17/2 10/2-18/2 11/2-19/2 12/2-20/2"},
+        {20, Round::ThirtySecondFinal,
+         "5/2-13/2 6/2-14/2 7/2-15/2 8/2-16/2 9/2-17/2 10/2-18/2 11/2-19/2 12/2-20/2"},
         // 113 players: the winners of groups 1 to 6 wait in the 16th finals.
         {29, Round::SixteenthFinal,
          "1/1-T26 T11-T10 T3-T18 T19-T2 5/1-T22 T15-T6 T7-T14 T23-4/1 3/1-T24 T13-T8 T5-T16 T21-6/1 T1-T20 "
