@@ -1,5 +1,6 @@
 #include "app/window_registry.h"
 
+#include "files/file_commands.h"
 #include "groups3/groups_of_3_window.h"
 #include "groups4/groups_of_4_window.h"
 #include "knockout/final_stage_definition_window.h"
@@ -19,6 +20,7 @@ void registerTournamentWindows(Context& ctx) {
     knockout::registerKnockoutPages(ctx);
     roundrobin::registerSingleGroupWindows(ctx);
     knockout::registerFinalStageDefinitionWindow(ctx);
+    files::registerFileCommands(ctx);
 }
 
 } // namespace korvel::app

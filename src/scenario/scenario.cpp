@@ -388,8 +388,12 @@ class Runner {
         const auto& shown = messages_->shown[checkedMessages_++].request;
         // The bare word any takes whatever words the box had; only its title is then checked.
         const bool anyText = !line.quoted.at(1) && arg(line, 1) == "any";
-        if (!anyText && shown.text != arg(line, 1))
-            fail("message: expected " + quote(arg(line, 1)) + ", found " + quote(shown.text));
+        // {folder} stands for the scenario's own folder, where its relative file names lead.
+        std::string expected = arg(line, 1);
+        if (const auto at = expected.find("{folder}"); at != std::string::npos)
+            expected.replace(at, 8, folder_.string());
+        if (!anyText && shown.text != expected)
+            fail("message: expected " + quote(expected) + ", found " + quote(shown.text));
         if (line.words.size() > 3 && line.words[2] == "title" && shown.title != line.words[3])
             fail("message title: expected " + quote(line.words[3]) + ", found " + quote(shown.title));
     }

@@ -1,0 +1,441 @@
+#include "files/file_commands.h"
+
+#include "files/competitor_list_file.h"
+#include "files/consolation_file.h"
+#include "files/file_store.h"
+#include "files/group_file.h"
+#include "files/window_rebuild.h"
+
+#include <memory>
+
+namespace korvel::files {
+
+using state::TournamentFormula;
+using state::TournamentId;
+using state::TournamentKind;
+
+namespace {
+
+const char* const damagedList = "You want to open a damaged file.";
+const char* const damagedTournament = "There is an error in the saved file.";
+const char* const refusedOf4 = "Save the tournament when you see a window with groups of 4 players.";
+const char* const refusedOf3 = "Save the tournament when you see a window with groups of 3 players.";
+
+const char* const openFilter =
+    "Entrant list (*.ind)|*.ind|Tournament with groups of 3 (*.tre)|*.tre|Tournament with groups of 4 "
+    "(*.qtr)|*.qtr|Tournament with groups of 5 (*.cnq)|*.cnq|Tournament with direct elimination "
+    "(*.edi)|*.edi|Tournament with one group (*.uni)|*.uni|Tournament with Switzerland formula "
+    "(*.svi)|*.svi|Consolation tournament (*.con)|*.con|All files (*.*)|*.*";
+const char* const veteranOpenFilter =
+    "List of competitors (*.ind)|*.ind|Tournament with groups of 3 (*.3ve)|*.3ve|Tournament with groups of "
+    "4 (*.4ve)|*.4ve|Tournament with direct elimination (*.eve)|*.eve";
+
+bool endsWith(const std::string& path, const std::string& extension) {
+    return path.size() >= extension.size() &&
+           path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
+}
+
+// The candidate lists of a window's referee combos cmbarbitro1..count; empty when it is not loaded.
+RefereeLists comboLists(app::Context& ctx, const std::string& window, int count) {
+    RefereeLists lists(static_cast<std::size_t>(count));
+    const forms::Form* form = ctx.forms.find(window);
+    if (!form) return lists;
+    for (int k = 1; k <= count; ++k)
+        if (const auto* combo =
+                dynamic_cast<const forms::ItemList*>(form->find("cmbarbitro" + std::to_string(k))))
+            lists[static_cast<std::size_t>(k - 1)] = combo->texts();
+    return lists;
+}
+
+// What Save and Save As write for the tournament of the active window.
+struct SaveTarget {
+    std::string extension;
+    std::string saveFilter, saveAsFilter;
+    std::string message, title;         // after a Save straight into the current file
+    bool list = false;                  // the competitor list: saving it clears the unsaved mark
+    std::function<std::string()> write; // empty: the program cannot write this kind yet
+};
+
+class FileCommands {
+  public:
+    explicit FileCommands(app::Context& ctx) : ctx_(ctx) {}
+
+    void save(bool asking);
+    void open();
+
+  private:
+    std::optional<SaveTarget> openTarget();
+    std::optional<SaveTarget> veteranTarget();
+    SaveTarget consolationTarget();
+    void openVeteran();
+    void readList(TournamentId id, const std::string& damaged);
+    void readTournament(TournamentId id, const std::string& extension);
+    bool refusedInProgress(TournamentId id);
+    std::string groupWriter(TournamentId id, const GroupFileLayout& layout, const std::string& window,
+                            int lists);
+
+    app::Context& ctx_;
+    int openFilterIndex_ = 1;
+    RefereeLists loadedRefereeLists_;
+};
+
+std::string FileCommands::groupWriter(TournamentId id, const GroupFileLayout& layout,
+                                      const std::string& window, int lists) {
+    return writeGroupFile(ctx_.state.tournament(id), layout, comboLists(ctx_, window, lists));
+}
+
+std::optional<SaveTarget> FileCommands::openTarget() {
+    const auto& t = ctx_.state.open;
+    const std::string tournamentSaved = "The tournament is been saved in the file:: ";
+    const std::string savedTitle = "Save of tournament OK";
+    switch (t.tournamentKind) {
+    case TournamentKind::CompetitorList:
+        return SaveTarget{"ind",
+                          "Competitors list (*.ind)|*.ind",
+                          "List of competitors (*.ind)|*.ind",
+                          "The list is been saved in the file: ",
+                          "Save of list OK",
+                          true,
+                          [this] { return writeCompetitorListFile(ctx_.state.open); }};
+    case TournamentKind::GroupsOf3:
+        if (t.tournamentFormula == TournamentFormula::GroupsOf4) {
+            ctx_.attention(refusedOf4);
+            return std::nullopt;
+        }
+        return SaveTarget{"tre",
+                          "Tournament with groups of 3(*.tre)|*.tre",
+                          "Tournament with groups of 3 (*.tre)|*.tre",
+                          tournamentSaved,
+                          savedTitle,
+                          false,
+                          [this] { return groupWriter(TournamentId::Open, treLayout(), "frmGironida3", 3); }};
+    case TournamentKind::GroupsOf4:
+        if (t.tournamentFormula == TournamentFormula::GroupsOf3) {
+            ctx_.attention(refusedOf3);
+            return std::nullopt;
+        }
+        return SaveTarget{"qtr",
+                          "Tournament with groups of 4 (*.qtr)|*.qtr",
+                          "Tournament with groups of 4 (*.qtr)|*.qtr",
+                          tournamentSaved,
+                          savedTitle,
+                          false,
+                          [this] { return groupWriter(TournamentId::Open, qtrLayout(), "frmGironida4", 6); }};
+    case TournamentKind::GroupsOf5:
+        return SaveTarget{
+            "cnq",
+            "Tournaments with groups of 5 (*.cnq)|*.cnq",
+            "Tournament with groups of 5 (*.cnq)|*.cnq",
+            tournamentSaved,
+            savedTitle,
+            false,
+            [this] { return groupWriter(TournamentId::Open, cnqLayout(), "frmGironida5", 10); }};
+    case TournamentKind::DirectElimination:
+        return SaveTarget{"edi",
+                          "Tournament with direct elimination (*.edi)|*.edi",
+                          "Tournament with direct elimination (*.edi)|*.edi",
+                          tournamentSaved,
+                          savedTitle,
+                          false,
+                          {}};
+    case TournamentKind::SingleGroup:
+        return SaveTarget{"uni",
+                          "Tournament with one group (*.uni)|*.uni",
+                          "Tournament with one group (*.uni)|*.uni",
+                          tournamentSaved,
+                          savedTitle,
+                          false,
+                          {}};
+    case TournamentKind::Switzerland:
+        return SaveTarget{"svi",
+                          "Tournament with switzerland formula(*.svi)|*.svi",
+                          "Tournament with switzerland formula (*.svi)|*.svi",
+                          tournamentSaved,
+                          savedTitle,
+                          false,
+                          {}};
+    case TournamentKind::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<SaveTarget> FileCommands::veteranTarget() {
+    const auto& t = ctx_.state.veteran;
+    const std::string tournamentSaved = "The tournament is been saved in the file: ";
+    const std::string savedTitle = "Save of tournament OK";
+    switch (t.tournamentKind) {
+    case TournamentKind::CompetitorList: {
+        const std::string filter = "List of competitors (*.ind)|*.ind";
+        return SaveTarget{"ind",
+                          filter,
+                          filter,
+                          "The list of competitors is been saved in the file: ",
+                          "Save of list OK",
+                          true,
+                          [this] { return writeCompetitorListFile(ctx_.state.veteran); }};
+    }
+    case TournamentKind::GroupsOf3: {
+        if (t.tournamentFormula == TournamentFormula::GroupsOf4) {
+            ctx_.attention(refusedOf4);
+            return std::nullopt;
+        }
+        const std::string filter = "Tournament with groups of 3 (*.3ve)|*.3ve";
+        return SaveTarget{"3ve", filter, filter, tournamentSaved, savedTitle, false, [this] {
+                              return groupWriter(TournamentId::Veteran, veteranLayout(3), "frmGironida3VE",
+                                                 3);
+                          }};
+    }
+    case TournamentKind::GroupsOf4: {
+        if (t.tournamentFormula == TournamentFormula::GroupsOf3) {
+            ctx_.attention(refusedOf3);
+            return std::nullopt;
+        }
+        const std::string filter = "Tournament with groups of 4 (*.4ve)|*.4ve";
+        return SaveTarget{"4ve", filter, filter, tournamentSaved, savedTitle, false, [this] {
+                              return groupWriter(TournamentId::Veteran, veteranLayout(4), "frmGironida4VE",
+                                                 6);
+                          }};
+    }
+    case TournamentKind::DirectElimination: {
+        const std::string filter = "Tournament with direct elimination (*.eve)|*.eve";
+        return SaveTarget{"eve", filter, filter, tournamentSaved, savedTitle, false, {}};
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+SaveTarget FileCommands::consolationTarget() {
+    const std::string filter = "Consolation tournament (*.con)|*.con";
+    SaveTarget target{
+        "con", filter, filter, "The tournament is been saved in the file:: ", "Save of tournament OK",
+        false, {}};
+    const auto formula = ctx_.state.consolation.tournamentFormula;
+    if (formula == TournamentFormula::GroupsOf3 || formula == TournamentFormula::GroupsOf4) {
+        const bool of3 = formula == TournamentFormula::GroupsOf3;
+        target.write = [this, of3] {
+            return writeConsolationFile(ctx_.state.consolation,
+                                        comboLists(ctx_, of3 ? "frmGironi3IV" : "frmGironi4IV", of3 ? 3 : 6));
+        };
+    }
+    return target;
+}
+
+void FileCommands::save(bool asking) {
+    auto& st = ctx_.state;
+    std::optional<SaveTarget> target;
+    TournamentId id = st.activeTournament;
+    if (id == TournamentId::Consolation)
+        target = consolationTarget();
+    else if (id == TournamentId::Veteran)
+        target = veteranTarget();
+    else {
+        id = TournamentId::Open;
+        target = openTarget();
+    }
+    if (!target) return;
+    if (!target->write) {
+        ctx_.attention("The save of this tournament is not yet available.");
+        return;
+    }
+    const bool straight = !asking && endsWith(st.currentFilePath, target->extension);
+    if (!straight) {
+        forms::FileDialogRequest request;
+        request.save = true;
+        request.filter = asking ? target->saveAsFilter : target->saveFilter;
+        request.overwritePrompt = true;
+        const auto chosen = ctx_.forms.files().ask(request);
+        if (!chosen) return;
+        st.currentFilePath = chosen->path;
+    }
+    const std::string path = st.currentFilePath;
+    if (!saveReplacing(path, target->write())) {
+        ctx_.attention("It was not possible to save the file: " + path +
+                       ". The file already there is kept as it was.");
+        return;
+    }
+    if (target->list) st.tournament(id).playerListUnsaved = 0;
+    if (straight) ctx_.forms.msgBox(target->message + path, forms::Buttons::OK, target->title);
+}
+
+bool tournamentWindowLoaded(app::Context& ctx, TournamentId id) {
+    static const char* const open[] = {"frmGironida3",    "frmGironida4", "frmGironida5", "frmElimin",
+                                       "frmGironeU",      "frmSvizzera",  "frm32esimi",   "frm16esimi",
+                                       "frmOttavi",       "frmTurni",     "frmTurni2",    "frmClassificaU",
+                                       "frmSvizzeraClass"};
+    static const char* const veteran[] = {"frmGironida3VE", "frmGironida4VE", "frmEliminVE",
+                                          "frm16esimiVE",   "frmOttaviVE",    "frmTurniVE"};
+    static const char* const consolation[] = {"frmGironi3IV", "frmGironi4IV", "frmEliminIV", "frmOttaviIV"};
+    auto anyLoaded = [&ctx](const auto& names) {
+        for (const char* name : names)
+            if (ctx.forms.isLoaded(name)) return true;
+        return false;
+    };
+    switch (id) {
+    case TournamentId::Veteran:
+        return anyLoaded(veteran);
+    case TournamentId::Consolation:
+        return anyLoaded(consolation);
+    default:
+        return anyLoaded(open);
+    }
+}
+
+bool FileCommands::refusedInProgress(TournamentId id) {
+    if (!tournamentInProgress(ctx_, id)) return false;
+    ctx_.attention(id == TournamentId::Veteran
+                       ? "A Veteran tournament is already open. Close it before opening another."
+                   : id == TournamentId::Consolation
+                       ? "A consolation tournament is already open. Close it before opening another."
+                       : "An Open tournament is already open. Close it before opening another.");
+    return true;
+}
+
+void FileCommands::readList(TournamentId id, const std::string& damaged) {
+    auto& t = ctx_.state.tournament(id);
+    const auto bytes = readWhole(ctx_.state.currentFilePath);
+    try {
+        if (!bytes) throw FileDamaged("the file cannot be read");
+        t = readCompetitorListFile(*bytes, t);
+    } catch (const FileDamaged&) {
+        ctx_.attention(damaged);
+        return;
+    }
+    showReadCompetitorList(ctx_, id);
+}
+
+void FileCommands::readTournament(TournamentId id, const std::string& extension) {
+    auto& st = ctx_.state;
+    const auto bytes = readWhole(st.currentFilePath);
+    StagedTournament staged{st.tournament(id), {}};
+    try {
+        if (!bytes) throw FileDamaged("the file cannot be read");
+        if (extension == "tre")
+            staged = readGroupFile(*bytes, treLayout(), st.open);
+        else if (extension == "3ve")
+            staged = readGroupFile(*bytes, veteranLayout(3), st.veteran);
+        else if (extension == "con")
+            staged = readConsolationFile(*bytes, st.consolation);
+        else {
+            ctx_.attention("The opening of this kind of file is not yet available.");
+            return;
+        }
+    } catch (const FileDamaged&) {
+        ctx_.attention(damagedTournament);
+        return;
+    }
+    st.tournament(id) = std::move(staged.state);
+    loadedRefereeLists_ = std::move(staged.refereeLists);
+    try {
+        if (id != TournamentId::Consolation) rebuildGeneralData(ctx_, id);
+        rebuildGroupsOf3(ctx_, id, loadedRefereeLists_);
+        rebuildFinalStage(ctx_, id);
+    } catch (const std::exception&) {
+        st.loadingFlag = 0;
+        ctx_.attention(damagedTournament);
+    }
+}
+
+void FileCommands::openVeteran() {
+    auto& st = ctx_.state;
+    forms::FileDialogRequest request;
+    request.fileName = "*.*";
+    request.filter = veteranOpenFilter;
+    request.fileMustExist = true;
+    switch (st.veteran.tournamentKind) {
+    case TournamentKind::CompetitorList:
+        request.fileName = "*.ind", openFilterIndex_ = 1;
+        break;
+    case TournamentKind::GroupsOf3:
+        request.fileName = "*.3ve", openFilterIndex_ = 2;
+        break;
+    case TournamentKind::GroupsOf4:
+        request.fileName = "*.4ve", openFilterIndex_ = 3;
+        break;
+    case TournamentKind::DirectElimination:
+        request.fileName = "*.eve", openFilterIndex_ = 4;
+        break;
+    default:
+        break;
+    }
+    request.filterIndex = openFilterIndex_;
+    const auto chosen = ctx_.forms.files().ask(request);
+    if (!chosen) return;
+    st.currentFilePath = chosen->path;
+    const std::string& path = st.currentFilePath;
+    if (endsWith(path, "ind")) {
+        readList(TournamentId::Veteran, damagedTournament);
+        return;
+    }
+    for (const char* extension : {"3ve", "4ve", "eve"})
+        if (endsWith(path, extension)) {
+            if (!refusedInProgress(TournamentId::Veteran)) readTournament(TournamentId::Veteran, extension);
+            return;
+        }
+}
+
+void FileCommands::open() {
+    auto& st = ctx_.state;
+    if (st.activeTournament == TournamentId::Veteran) {
+        openVeteran();
+        return;
+    }
+    static const struct {
+        TournamentKind kind;
+        const char* preset;
+        int index;
+    } byKind[] = {{TournamentKind::CompetitorList, "*.ind", 1},    {TournamentKind::GroupsOf3, "*.tre", 2},
+                  {TournamentKind::GroupsOf4, "*.qtr", 3},         {TournamentKind::GroupsOf5, "*.cnq", 4},
+                  {TournamentKind::DirectElimination, "*.edi", 5}, {TournamentKind::SingleGroup, "*.uni", 6},
+                  {TournamentKind::Switzerland, "*.svi", 7}};
+    forms::FileDialogRequest request;
+    request.fileName = "*.*";
+    bool knownKind = false;
+    for (const auto& k : byKind)
+        if (k.kind == st.open.tournamentKind) {
+            knownKind = true;
+            if (st.activeTournament == TournamentId::Open) {
+                request.fileName = k.preset;
+                openFilterIndex_ = k.index;
+            }
+        }
+    if (st.activeTournament == TournamentId::Consolation) {
+        request.fileName = "*.con";
+        openFilterIndex_ = 8;
+    }
+    if (!knownKind) openFilterIndex_ = 9;
+    request.filter = openFilter;
+    request.filterIndex = openFilterIndex_;
+    request.fileMustExist = true;
+    const auto chosen = ctx_.forms.files().ask(request);
+    if (!chosen) return;
+    st.currentFilePath = chosen->path;
+    const std::string& path = st.currentFilePath;
+    if (endsWith(path, "ind")) {
+        readList(TournamentId::Open, damagedList);
+        return;
+    }
+    for (const char* extension : {"tre", "qtr", "cnq", "edi", "uni", "svi"})
+        if (endsWith(path, extension)) {
+            if (!refusedInProgress(TournamentId::Open)) readTournament(TournamentId::Open, extension);
+            return;
+        }
+    if (endsWith(path, "con") && !refusedInProgress(TournamentId::Consolation))
+        readTournament(TournamentId::Consolation, "con");
+}
+
+} // namespace
+
+bool tournamentInProgress(app::Context& ctx, TournamentId id) {
+    return ctx.state.tournament(id).currentWindow > 0 || tournamentWindowLoaded(ctx, id);
+}
+
+void registerFileCommands(app::Context& ctx) {
+    auto commands = std::make_shared<FileCommands>(ctx);
+    ctx.fileSave = [commands] { commands->save(false); };
+    ctx.fileSaveAs = [commands] { commands->save(true); };
+    ctx.fileOpen = [commands] { commands->open(); };
+}
+
+} // namespace korvel::files
