@@ -27,6 +27,30 @@ void deactivateTournament(Context& ctx, TournamentId id) {
     if (forms::Form* frame = ctx.forms.frame()) frame->menu(windowMenuEntry(id)).setChecked(false);
 }
 
+bool tournamentInProgress(Context& ctx, TournamentId id) {
+    static const char* const open[] = {"frmGironida3",    "frmGironida4", "frmGironida5", "frmElimin",
+                                       "frmGironeU",      "frmSvizzera",  "frm32esimi",   "frm16esimi",
+                                       "frmOttavi",       "frmTurni",     "frmTurni2",    "frmClassificaU",
+                                       "frmSvizzeraClass"};
+    static const char* const veteran[] = {"frmGironida3VE", "frmGironida4VE", "frmEliminVE",
+                                          "frm16esimiVE",   "frmOttaviVE",    "frmTurniVE"};
+    static const char* const consolation[] = {"frmGironi3IV", "frmGironi4IV", "frmEliminIV", "frmOttaviIV"};
+    auto anyLoaded = [&ctx](const auto& names) {
+        for (const char* name : names)
+            if (ctx.forms.isLoaded(name)) return true;
+        return false;
+    };
+    if (ctx.state.tournament(id).currentWindow > 0) return true;
+    switch (id) {
+    case TournamentId::Veteran:
+        return anyLoaded(veteran);
+    case TournamentId::Consolation:
+        return anyLoaded(consolation);
+    default:
+        return anyLoaded(open);
+    }
+}
+
 std::string windowForCode(TournamentId id, int code) {
     switch (id) {
     case TournamentId::Open: {

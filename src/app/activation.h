@@ -23,6 +23,10 @@ std::string windowMenuEntry(state::TournamentId id);
 void activateTournament(Context& ctx, const ActivationProfile& profile);
 void deactivateTournament(Context& ctx, state::TournamentId id);
 
+// Whether the tournament is under way: a stage window of it is open or was the current one. A file or a
+// fresh list must not replace what those windows show.
+bool tournamentInProgress(Context& ctx, state::TournamentId id);
+
 // The window a tournament's Window-menu entry shows, by its stored code; "" when none.
 std::string windowForCode(state::TournamentId id, int code);
 

@@ -1,5 +1,7 @@
 #include "files/file_commands.h"
 
+#include "app/activation.h"
+
 #include "files/competitor_list_file.h"
 #include "files/consolation_file.h"
 #include "files/file_store.h"
@@ -259,31 +261,8 @@ void FileCommands::save(bool asking) {
     if (straight) ctx_.forms.msgBox(target->message + path, forms::Buttons::OK, target->title);
 }
 
-bool tournamentWindowLoaded(app::Context& ctx, TournamentId id) {
-    static const char* const open[] = {"frmGironida3",    "frmGironida4", "frmGironida5", "frmElimin",
-                                       "frmGironeU",      "frmSvizzera",  "frm32esimi",   "frm16esimi",
-                                       "frmOttavi",       "frmTurni",     "frmTurni2",    "frmClassificaU",
-                                       "frmSvizzeraClass"};
-    static const char* const veteran[] = {"frmGironida3VE", "frmGironida4VE", "frmEliminVE",
-                                          "frm16esimiVE",   "frmOttaviVE",    "frmTurniVE"};
-    static const char* const consolation[] = {"frmGironi3IV", "frmGironi4IV", "frmEliminIV", "frmOttaviIV"};
-    auto anyLoaded = [&ctx](const auto& names) {
-        for (const char* name : names)
-            if (ctx.forms.isLoaded(name)) return true;
-        return false;
-    };
-    switch (id) {
-    case TournamentId::Veteran:
-        return anyLoaded(veteran);
-    case TournamentId::Consolation:
-        return anyLoaded(consolation);
-    default:
-        return anyLoaded(open);
-    }
-}
-
 bool FileCommands::refusedInProgress(TournamentId id) {
-    if (!tournamentInProgress(ctx_, id)) return false;
+    if (!app::tournamentInProgress(ctx_, id)) return false;
     ctx_.attention(id == TournamentId::Veteran
                        ? "A Veteran tournament is already open. Close it before opening another."
                    : id == TournamentId::Consolation
@@ -330,7 +309,7 @@ void FileCommands::readTournament(TournamentId id, const std::string& extension)
     try {
         if (id != TournamentId::Consolation) rebuildGeneralData(ctx_, id);
         rebuildGroupsOf3(ctx_, id, loadedRefereeLists_);
-        rebuildFinalStage(ctx_, id);
+        rebuildKnockoutPages(ctx_, id);
     } catch (const std::exception&) {
         st.loadingFlag = 0;
         ctx_.attention(damagedTournament);
@@ -364,8 +343,9 @@ void FileCommands::openVeteran() {
     if (!chosen) return;
     st.currentFilePath = chosen->path;
     const std::string& path = st.currentFilePath;
+    // A list read under a tournament in progress would leave its groups holding players it no longer has.
     if (endsWith(path, "ind")) {
-        readList(TournamentId::Veteran, damagedTournament);
+        if (!refusedInProgress(TournamentId::Veteran)) readList(TournamentId::Veteran, damagedTournament);
         return;
     }
     for (const char* extension : {"3ve", "4ve", "eve"})
@@ -413,7 +393,7 @@ void FileCommands::open() {
     st.currentFilePath = chosen->path;
     const std::string& path = st.currentFilePath;
     if (endsWith(path, "ind")) {
-        readList(TournamentId::Open, damagedList);
+        if (!refusedInProgress(TournamentId::Open)) readList(TournamentId::Open, damagedList);
         return;
     }
     for (const char* extension : {"tre", "qtr", "cnq", "edi", "uni", "svi"})
@@ -426,10 +406,6 @@ void FileCommands::open() {
 }
 
 } // namespace
-
-bool tournamentInProgress(app::Context& ctx, TournamentId id) {
-    return ctx.state.tournament(id).currentWindow > 0 || tournamentWindowLoaded(ctx, id);
-}
 
 void registerFileCommands(app::Context& ctx) {
     auto commands = std::make_shared<FileCommands>(ctx);

@@ -1,18 +1,20 @@
-// The final-stage page rebuilt from a tournament file: rows shown by the number of finalists, the stored
-// matches on their rows, the lists and the referee candidates of its first rounds.
+// The knock-out pages rebuilt from a tournament file: the 32nd and 16th finals as they stand, then the
+// final-stage page: rows shown by the number of finalists, the stored matches on their rows, the lists
+// and the referee candidates of its first rounds.
 
 #include "files/window_rebuild.h"
 
-#include "groups3/groups_of_3_page.h"
+#include "groups/group_page.h"
 #include "knockout/bracket_state.h"
 #include "knockout/final_stage_window.h"
+#include "knockout/knockout_page_window.h"
 #include "knockout/match_rules.h"
 #include "knockout/pairing_aids.h"
 #include "knockout/referee_lists.h"
 
 namespace korvel::files {
 
-using groups3::page::LoadingGuard;
+using groups::page::LoadingGuard;
 using knockout::Level;
 using state::TournamentId;
 
@@ -75,18 +77,30 @@ void addToRows(forms::Form& page, int from, int to, const std::vector<std::strin
 
 } // namespace
 
-bool rebuildFinalStage(app::Context& ctx, TournamentId id) {
+bool rebuildKnockoutPages(app::Context& ctx, TournamentId id) {
     const auto& t = ctx.state.tournament(id);
     const int x = t.finalStagePlayerCount;
     const int k8 = t.eighthFinalMatchCount, kq = t.quarterFinalMatchCount, ks = t.semiFinalMatchCount;
     if (x <= 0) return false;
     const KnockoutPages pages = knockoutPages(id);
-    // The pages of the 32nd and 16th finals come first; without them the page after cannot be reached.
-    if ((*pages.thirtySecond && t.thirtySecondFinalMatchCount > 0) ||
-        (*pages.sixteenth && t.sixteenthFinalMatchCount > 0))
-        return false;
-    if (k8 == 0 && kq == 0 && ks == 0) return false;
     const knockout::Bracket b = knockout::readBracket(t);
+    // The pages of the 32nd and the 16th finals, each once the pairings it opens with are complete.
+    const struct {
+        const char* page;
+        Level level;
+        int count;
+    } early[] = {{pages.thirtySecond, Level::ThirtySecondFinal, t.thirtySecondFinalMatchCount},
+                 {pages.sixteenth, Level::SixteenthFinal, t.sixteenthFinalMatchCount}};
+    for (const auto& e : early) {
+        if (!*e.page || e.count <= 0) continue;
+        if (!pairingsComplete(b, e.level, e.count) || !ctx.forms.isRegistered(e.page)) return false;
+        {
+            LoadingGuard guard(ctx.state);
+            ctx.forms.show(e.page);
+        }
+        ctx.forms.formAs<knockout::KnockoutPageWindow>(e.page).showFromState();
+    }
+    if (k8 == 0 && kq == 0 && ks == 0) return false;
     const Level first = k8 > 0 ? Level::EighthFinal : kq > 0 ? Level::QuarterFinal : Level::SemiFinal;
     if (!pairingsComplete(b, first,
                           first == Level::EighthFinal    ? k8
@@ -137,8 +151,8 @@ bool rebuildFinalStage(app::Context& ctx, TournamentId id) {
     if (fromGroups && x <= 16) {
         const auto groups = knockout::readGroupTable(t);
         const auto lists = knockout::groupPlayerLists(groups, t.qualifiedPerGroup);
-        groups3::page::fillList(page, "lstElenco1", lists.list1);
-        groups3::page::fillList(page, "lstElenco2", lists.list2);
+        groups::page::fillList(page, "lstElenco1", lists.list1);
+        groups::page::fillList(page, "lstElenco2", lists.list2);
         const auto candidates = knockout::groupRefereeEntries(groups, t.qualifiedPerGroup);
         const bool barrages = x != 4 && x != 8 && x != 16;
         if (x > 8) {
@@ -152,8 +166,8 @@ bool rebuildFinalStage(app::Context& ctx, TournamentId id) {
             if (barrages) addToRows(page, 14, 14, candidates);
         }
     } else if (fromGroups) {
-        groups3::page::fillList(page, "lstElenco1", knockout::eighthFinalPlayerLists(b).list1);
-        groups3::page::fillList(page, "lstElenco2", {});
+        groups::page::fillList(page, "lstElenco1", knockout::eighthFinalPlayerLists(b).list1);
+        groups::page::fillList(page, "lstElenco2", {});
         std::vector<std::string> candidates;
         if (x < 32)
             if (const forms::Form* sixteenth = ctx.forms.find(pages.sixteenth))

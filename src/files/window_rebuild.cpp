@@ -2,13 +2,13 @@
 
 #include "app/activation.h"
 #include "groups/composition.h"
-#include "groups3/groups_of_3_page.h"
+#include "groups/group_page.h"
 #include "groups3/groups_of_3_window.h"
 #include "registration/registration.h"
 
 namespace korvel::files {
 
-using groups3::page::LoadingGuard;
+using groups::page::LoadingGuard;
 using state::TournamentId;
 
 namespace {
@@ -93,11 +93,11 @@ void rebuildGroupsOf3(app::Context& ctx, TournamentId id, const RefereeLists& li
     const auto ranked = registration::rankedNameList(t);
     const auto bands = groups::bandLayout(t.playerCount, t.groupCount);
     for (int b = 1; b <= 3; ++b)
-        groups3::page::fillList(window, "lstElenco" + std::to_string(b),
-                                groups::bandMembers(ranked, bands[static_cast<std::size_t>(b - 1)]));
+        groups::page::fillList(window, "lstElenco" + std::to_string(b),
+                               groups::bandMembers(ranked, bands[static_cast<std::size_t>(b - 1)]));
     for (std::size_t k = 0; k < 3; ++k)
-        groups3::page::fillList(window, "cmbarbitro" + std::to_string(k + 1),
-                                k < lists.size() ? lists[k] : std::vector<std::string>{});
+        groups::page::fillList(window, "cmbarbitro" + std::to_string(k + 1),
+                               k < lists.size() ? lists[k] : std::vector<std::string>{});
     window.receiveGroup(1, 0);
 }
 

@@ -20,8 +20,8 @@ void rebuildGeneralData(app::Context& ctx, state::TournamentId id);
 // band lists, squares, match labels, scores with their standings, referee combos from the stored lists.
 void rebuildGroupsOf3(app::Context& ctx, state::TournamentId id, const RefereeLists& lists);
 
-// The final-stage page when the stored stage reached it and its opening pairings are complete. Returns
-// whether it was shown.
-bool rebuildFinalStage(app::Context& ctx, state::TournamentId id);
+// The knock-out pages the stored stage reached, each once the pairings it opens with are complete.
+// Returns whether the final-stage page was shown.
+bool rebuildKnockoutPages(app::Context& ctx, state::TournamentId id);
 
 } // namespace korvel::files

@@ -192,6 +192,12 @@ void GeneralDataWindow::onLoad() {
     auto& st = ctx().state;
     if (st.loadingFlag == 1) return;
     auto& t = tournament();
+    // A list emptied under a tournament in progress would leave its groups holding players it no longer has.
+    if (app::tournamentInProgress(ctx(), profile_.tournament)) {
+        showPlayerCount();
+        refillCompetitorList();
+        return;
+    }
     t.playerListUnsaved = 0;
     storeCompetitors(t, {});
     showPlayerCount();
