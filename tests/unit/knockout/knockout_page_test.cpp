@@ -266,6 +266,50 @@ TEST_F(KnockoutPageTest, TheConsolationFillerLosesItsMatchAndNeverReferees) {
     EXPECT_EQ(c.currentWindow, 0);
 }
 
+// ---- The 32nd finals ----
+
+TEST_F(KnockoutPageTest, FortyFinalistsDrawnFromTwoListsPlayEightBarragesBeforeTheSixteenthFinals) {
+    groupStage(TournamentId::Open, 20); // x = 40
+    open("frm32esimi");
+    const std::string page = "frm32esimi";
+    EXPECT_EQ(form(page).caption(), "Barrages");
+    EXPECT_EQ(t().thirtySecondFinalMatchCount, 8);
+    EXPECT_EQ(t().sixteenthFinalMatchCount, 16);
+    EXPECT_FALSE(control("Command1", -1, page).enabled());
+    EXPECT_EQ(t().currentWindow, state::code(state::StageWindow::ThirtySecondFinal));
+    picks(40, 0.0);
+    click("Command5", -1, page);
+    EXPECT_EQ(text("etcg1", 7, page), "H1");
+    EXPECT_EQ(t().sixteenthFinal.side1Names[12].text(), "T1") << "the other twelve firsts pass by bye";
+    for (int row = 0; row < 8; ++row)
+        result(row, "1", "0", page);
+    click("Command2", -1, page);
+    EXPECT_EQ(takeMessages(),
+              Strings{"A player is missing in match 1. It is not possible to go to the following stage."});
+    click("Command6", -1, page);
+    EXPECT_EQ(t().sixteenthFinal.side2Names[12].text(), "T2");
+    gestures.clickItem(control("cmbarbitro", 0, page), 0);
+    click("Command2", -1, page);
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_EQ(forms().activeChild()->name(), "frm16esimi");
+    // The barrage winners take the first free seats.
+    EXPECT_EQ(t().sixteenthFinal.side1Names[13].text(), "A1");
+    EXPECT_EQ(t().sixteenthFinal.side2Names[13].text(), "B1");
+    EXPECT_EQ(t().sixteenthFinal.side2Names[16].text(), "H1");
+    EXPECT_EQ(text("etcg2", 15, "frm16esimi"), "H1");
+    EXPECT_EQ(text("Command2", -1, "frm16esimi"), "To the page of 32th");
+    Strings referees = items("cmbarbitro", 0, "frm16esimi");
+    ASSERT_EQ(referees.size(), 19u + 8u) << "the thirds but the one chosen, then the eight losers";
+    EXPECT_EQ(referees.front(), "B3");
+    EXPECT_EQ(referees.back(), "H2");
+
+    messages().nextAnswer(forms::Answer::No);
+    click("Command2", -1, "frm16esimi");
+    EXPECT_FALSE(forms().isLoaded("frm16esimi"));
+    EXPECT_EQ(forms().activeChild()->name(), page);
+    EXPECT_EQ(t().sixteenthFinal.side1Names[1].text(), "");
+}
+
 // ---- The 16th finals ----
 
 TEST_F(KnockoutPageTest, PredefinedSixteenthFinalsSeatFromTheCellsAndMoveTheWinnersByThem) {
