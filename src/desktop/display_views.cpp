@@ -60,23 +60,31 @@ class LabelView : public ControlView {
     void keepTextInSight() {
         QWidget* parent = label_->parentWidget();
         if (!parent) return;
-        const QRegion ink = labelInk(*label_);
-        const QRect inkBox = ink.boundingRect().translated(label_->pos());
-        // The siblings laid over it are the controls the window placed after it.
-        std::set<const Control*> later;
-        bool after = false;
-        for (const auto& c : control()->form().controls()) {
-            if (after) later.insert(c.get());
-            after = after || c.get() == control();
-        }
-        QRegion covered;
+        // Most labels have no neighbour over them: that is settled on geometry alone.
+        std::vector<QWidget*> over;
         for (QObject* o : parent->children()) {
             auto* sibling = qobject_cast<QWidget*>(o);
-            ControlView* view = sibling ? ControlView::of(sibling) : nullptr;
-            if (!view || !later.count(view->control()) || sibling->isHidden() ||
-                !sibling->geometry().intersects(inkBox))
-                continue;
-            covered += sibling->geometry().translated(-label_->pos());
+            if (sibling && sibling != label_ && !sibling->isHidden() &&
+                sibling->geometry().intersects(label_->geometry()))
+                over.push_back(sibling);
+        }
+        QRegion covered;
+        QRegion ink;
+        if (!over.empty()) {
+            ink = labelInk(*label_);
+            const QRect inkBox = ink.boundingRect().translated(label_->pos());
+            // The siblings laid over it are the controls the window placed after it.
+            std::set<const Control*> later;
+            bool after = false;
+            for (const auto& c : control()->form().controls()) {
+                if (after) later.insert(c.get());
+                after = after || c.get() == control();
+            }
+            for (QWidget* sibling : over) {
+                ControlView* view = ControlView::of(sibling);
+                if (view && later.count(view->control()) && sibling->geometry().intersects(inkBox))
+                    covered += sibling->geometry().translated(-label_->pos());
+            }
         }
         // Letters wholly under a sibling were meant to be hidden.
         if (covered.isEmpty() || ink.subtracted(covered).isEmpty()) {
