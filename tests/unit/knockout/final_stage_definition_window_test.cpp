@@ -265,6 +265,33 @@ TEST_F(DefinitionWindowTest, ReopeningWhileOpenKeepsTheBoxesAndOnlyTheOpenTourna
     EXPECT_FALSE(showFinalStagePredefinition(program.context(), TournamentId::Veteran));
 }
 
+TEST_F(DefinitionWindowTest, PrintingPrintsTheBoxesAsTheyStandAndStoresNothing) {
+    groupStage(TournamentId::Open, 3, 2, FinalStageDefinition::FistfGuidelines);
+    define(t().quarterFinal, 1, 2, 1, 3, 2);
+    open();
+    typeIn(L::QuarterFinal, 1, 1, "1");
+    typeIn(L::QuarterFinal, 2, 3, "2");
+    typeIn(L::QuarterFinal, 2, 4, "2");
+    press("Command3");
+    EXPECT_TRUE(takeMessages().empty());
+    ASSERT_EQ(printer().jobs.size(), 1u);
+    std::vector<std::string> sources;
+    for (const auto& item : printer().jobs[0].pages[0].items)
+        if (item.x == 750 || item.x == 3550) sources.push_back(item.text);
+    EXPECT_EQ(sources,
+              (std::vector<std::string>{"1 - 1", "3 - 2", " - ", "2 - 2", " - ", " - ", " - ", " - "}));
+    EXPECT_EQ(t().quarterFinal.side1SourceGroups[1], 2);
+    EXPECT_TRUE(t().quarterFinal.side2SourcePositions[2].isEmpty());
+    EXPECT_EQ(t().finalStageDefinition, FinalStageDefinition::FistfGuidelines);
+    EXPECT_TRUE(forms().isLoaded("frmDefinizione"));
+
+    printer().failNextJob = true;
+    press("Command3");
+    EXPECT_EQ(takeMessages(),
+              std::vector<std::string>{"The printer did not print the definition of the final stage."});
+    EXPECT_EQ(messages().shown.back().request.title, "ATTENTION");
+}
+
 TEST_F(DefinitionWindowTest, ASavedDefinitionSeatsTheFinalStage) {
     groupStage(TournamentId::Open, 3);
     open();
