@@ -1,0 +1,176 @@
+// File Open and Save through the frame for the three tournaments, and the readers under mutated files.
+
+#include "../support/program_fixture.h"
+#include "file_test_support.h"
+#include "files/consolation_file.h"
+#include "files/file_store.h"
+#include "files/group_file.h"
+
+#include <filesystem>
+#include <random>
+
+namespace korvel::files {
+namespace {
+
+using namespace files::testing;
+using state::TournamentId;
+
+struct FileCommandsTest : korvel::testing::ProgramTest {
+    FileCommandsTest() {
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("korvel_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    ~FileCommandsTest() override { std::filesystem::remove_all(folder); }
+    forms::ScriptedFileDialog& dialogs() { return static_cast<forms::ScriptedFileDialog&>(forms().files()); }
+    std::string put(const std::string& name, const std::string& bytes) {
+        const auto path = (folder / name).string();
+        EXPECT_TRUE(saveReplacing(path, bytes));
+        return path;
+    }
+    std::string caption(const std::string& window, const std::string& control, int index = -1) {
+        return forms().form(window).control(control, index).displayText();
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(FileCommandsTest, AVeteranGroupsOf3FileReopensOnTheVeteranWindows) {
+    state::TournamentState t(state::Capacity::veteran());
+    fillGroupStageOfThree(t);
+    const auto path = put("vet.3ve", writeGroupFile(t, veteranLayout(3), {{"Bruno"}, {}, {}}));
+    forms().show("frmGenVE");
+    dialogs().nextAnswer(path);
+    program.context().fileOpen();
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_TRUE(forms().isShown("frmGironida3VE"));
+    EXPECT_EQ(st().veteran.tournamentKind, state::TournamentKind::GroupsOf3);
+    EXPECT_EQ(caption("frmGironida3VE", "etc1"), "Anna");
+    EXPECT_EQ(caption("frmGironida3VE", "txtr11"), "2");
+    EXPECT_EQ(forms().form("frmGironida3VE").comboBox("cmbarbitro1").texts(),
+              std::vector<std::string>{"Bruno"});
+    EXPECT_EQ(caption("frmGenVE", "etcnumero"), "3");
+    EXPECT_EQ(st().loadingFlag, 0);
+}
+
+TEST_F(FileCommandsTest, AConsolationFileReopensWhatTheOpenTournamentLeavesAlone) {
+    state::TournamentState t(state::Capacity::consolation());
+    fillGroupStageOfThree(t);
+    for (int i = 1; i <= 3; ++i)
+        t.rankedNames[i] = t.playerNames[i];
+    const auto path = put("cons.con", writeConsolationFile(t, {}));
+    forms().show("frmGen");
+    dialogs().nextAnswer(path);
+    program.context().fileOpen();
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_TRUE(forms().isShown("frmGironi3IV"));
+    EXPECT_EQ(st().consolation.tournamentKind, state::TournamentKind::GroupsOf3);
+    EXPECT_EQ(caption("frmGironi3IV", "etc2"), "Bruno");
+    EXPECT_EQ(st().open.playerCount, 0);
+    // A second Consolation file cannot load over those windows.
+    dialogs().nextAnswer(path);
+    program.context().fileOpen();
+    EXPECT_EQ(takeMessages(),
+              std::vector<std::string>{
+                  "A consolation tournament is already open. Close it before opening another."});
+}
+
+TEST_F(FileCommandsTest, ADamagedTournamentFileChangesNothing) {
+    forms().show("frmGen");
+    st().open.playerCount = 0;
+    const auto path = put("bad.tre", dataFile("broken/shifted.tre"));
+    dialogs().nextAnswer(path);
+    program.context().fileOpen();
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"There is an error in the saved file."});
+    EXPECT_EQ(st().open.playerCount, 0);
+    EXPECT_FALSE(forms().isLoaded("frmGironida3"));
+    EXPECT_EQ(st().loadingFlag, 0);
+}
+
+TEST_F(FileCommandsTest, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
+    forms().show("frmGen");
+    const auto kept = put("list.ind", "0\r\n");
+    std::filesystem::create_directories(folder / "list.ind.saving");
+    st().currentFilePath = kept;
+    program.context().fileSave();
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"It was not possible to save the file: " + kept +
+                                                       ". The file already there is kept as it was."});
+    EXPECT_EQ(readWhole(kept), "0\r\n");
+}
+
+TEST_F(FileCommandsTest, AFileOfTheQuarterFinalsReopensTheFinalStagePage) {
+    state::TournamentState t(state::Capacity::open());
+    fillGroupStageOfThree(t);
+    t.finalStagePlayerCount = 8;
+    t.quarterFinalMatchCount = 4;
+    for (int i = 1; i <= 4; ++i) {
+        t.quarterFinal.side1Names[i] = "A" + std::to_string(i);
+        t.quarterFinal.side2Names[i] = "B" + std::to_string(i);
+    }
+    t.quarterFinal.side1Scores[1] = "2";
+    t.quarterFinal.side2Scores[1] = "2";
+    t.quarterFinal.side1TiebreakScores[1] = "1";
+    t.quarterFinal.side2TiebreakScores[1] = "0";
+    t.quarterFinal.tiebreakKinds[1] = "1";
+    t.quarterFinal.referees[1] = "Carla";
+    const auto path = put("ko.tre", writeGroupFile(t, treLayout(), {}));
+    forms().show("frmGen");
+    dialogs().nextAnswer(path);
+    program.context().fileOpen();
+    EXPECT_TRUE(takeMessages().empty());
+    ASSERT_TRUE(forms().isShown("frmOttavi"));
+    auto& page = forms().form("frmOttavi");
+    EXPECT_FALSE(page.control("etcg1", 0).visible());
+    EXPECT_EQ(caption("frmOttavi", "etcg1", 8), "A1");
+    EXPECT_EQ(caption("frmOttavi", "etcg2", 11), "B4");
+    EXPECT_EQ(caption("frmOttavi", "txts1", 8), "1");
+    EXPECT_TRUE(page.checkBox("Option1", 8).checked());
+    EXPECT_EQ(page.comboBox("cmbarbitro", 8).text(), "Carla");
+    EXPECT_EQ(caption("frmOttavi", "Command2"), "To the preliminary heat");
+    EXPECT_EQ(st().open.quarterFinal.side1Names[1].text(), "A1");
+}
+
+// Whatever bytes a file holds, a reader takes it whole or refuses it: never a crash, never a half read.
+TEST(FileReaders, MutatedFilesAreReadWholeOrRefused) {
+    const std::string golden = dataFile("groups_of_3_group_stage.tre");
+    std::mt19937 random(17);
+    for (int round = 0; round < 500; ++round) {
+        std::string bytes = golden;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = random() % bytes.size();
+            switch (random() % 4) {
+            case 0:
+                bytes[at] = static_cast<char>(random() % 256);
+                break;
+            case 1:
+                bytes.erase(at, 1 + random() % 40);
+                break;
+            case 2:
+                bytes.insert(at, std::string(1 + random() % 3, "0123456789\",\r\n"[random() % 14]));
+                break;
+            default:
+                bytes.resize(at);
+                break;
+            }
+            if (bytes.empty()) bytes = "9";
+        }
+        for (const auto& capacity : {state::Capacity::open(), state::Capacity::veteran()}) {
+            const state::TournamentState base(capacity);
+            try {
+                const auto staged = readGroupFile(bytes, treLayout(), base);
+                EXPECT_LE(staged.state.groupCount, capacity.maxGroups);
+                EXPECT_LE(staged.state.playerCount, capacity.maxPlayers);
+            } catch (const FileDamaged&) {
+            }
+            try {
+                readConsolationFile(bytes, state::TournamentState(state::Capacity::consolation()));
+            } catch (const FileDamaged&) {
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace korvel::files
