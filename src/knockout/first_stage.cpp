@@ -80,8 +80,10 @@ FirstStageOutcome qualifyFirstStage(const FirstStageInput& in) {
             return out;
         }
     }
-    out.byes1 = in.manualPlacement ? byesOf(in.lists.list1, sideNames(in.matches, 1)) : in.byes1;
-    out.byes2 = in.manualPlacement ? byesOf(in.lists.list2, sideNames(in.matches, 2)) : in.byes2;
+    // With no match there is nothing to draw: every player passes by bye.
+    const bool recompute = in.manualPlacement || in.matches.empty();
+    out.byes1 = recompute ? byesOf(in.lists.list1, sideNames(in.matches, 1)) : in.byes1;
+    out.byes2 = recompute ? byesOf(in.lists.list2, sideNames(in.matches, 2)) : in.byes2;
     // Each list seats exactly its own players: m on its side, the others as byes.
     const std::size_t m = in.matches.size();
     for (int list : {1, 2}) {

@@ -117,6 +117,15 @@ TEST(FirstStageNext, WinnersThenTheByesOfEachList) {
     EXPECT_EQ(out.qualified, (Names{"A2", "B1", "A3", "B2"}));
 }
 
+TEST(FirstStageNext, TwoPlayersGoToTheFinalWithoutADraw) {
+    FirstStageInput in;
+    in.lists = {{"A"}, {"B"}};
+    in.byes1 = in.byes2 = {""};
+    const FirstStageOutcome out = qualifyFirstStage(in);
+    ASSERT_EQ(out.refusal, FirstStageRefusal::None);
+    EXPECT_EQ(out.qualified, (Names{"A", "B"}));
+}
+
 TEST(FirstStageNext, ResultChecksStopAtTheFirstFailingMatch) {
     struct Case {
         Match second;
