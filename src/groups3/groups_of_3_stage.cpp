@@ -1,6 +1,7 @@
 #include "groups3/groups_of_3_window.h"
 
 #include "knockout/final_stage_definition_window.h"
+#include "turns/consolation_turns.h"
 
 namespace korvel::groups3 {
 
@@ -28,8 +29,11 @@ void GroupsOf3Window::wireButtons() {
 }
 
 void GroupsOf3Window::showGameTurns() {
-    // The Consolation window prints its game turns instead; that printout comes with the printing.
-    if (profile_.gameTurnsWindow.empty()) return;
+    // The Consolation window has no game-turn window: it plans and prints at once.
+    if (profile_.gameTurnsWindow.empty()) {
+        turns::printConsolationGameTurns(ctx(), tournament());
+        return;
+    }
     if (tournament().tournamentFormula == state::TournamentFormula::GroupsOf4) {
         ctx().attention(profile_.gameTurnsRefusal);
         return;

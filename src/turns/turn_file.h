@@ -1,0 +1,27 @@
+#pragma once
+
+// The game-turn file (.tur): line 1 the numbers of playing-fields and game turns, then for every game
+// turn and, within it, every field four lines: group, match, encounter text, referee.
+
+#include "turns/turn_plan.h"
+
+#include <string>
+
+namespace korvel::turns {
+
+// The heat a file is opened into: a cell must name one of its groups and a match that group has.
+struct HeatBounds {
+    int groupCount = 0;
+    int groupsOf3Count = 0; // groups 1..groupsOf3Count (and group 0) have 3 matches, the others 6
+    int matchesOf(int group) const { return group <= groupsOf3Count ? 3 : 6; }
+};
+
+// Fields 1..F of game turns 1..T.
+std::string writeTurnFile(const TurnPlan& plan);
+
+// Reads a whole file into `plan` (cells outside the file's fields and turns keep what they hold) only
+// when every value is there and within the plan and the heat; otherwise `plan` is left untouched and
+// `error` says why.
+bool readTurnFile(const std::string& data, const HeatBounds& heat, TurnPlan& plan, std::string& error);
+
+} // namespace korvel::turns
