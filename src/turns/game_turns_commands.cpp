@@ -64,7 +64,8 @@ void GameTurnsWindow::openTurns() {
     ctx().state.currentFilePath = chosen->path;
     const auto data = files::readWhole(chosen->path);
     if (!data) {
-        ctx().attention("The game turns were not opened: the file " + chosen->fileName + " could not be read.");
+        ctx().attention("The game turns were not opened: the file " + chosen->fileName +
+                        " could not be read.");
         return;
     }
     auto staged = std::make_unique<TurnPlan>(*plan_);

@@ -33,8 +33,9 @@ bool isDigitOrBackspace(int ascii) {
 } // namespace
 
 GameTurnsWindow::GameTurnsWindow(app::Context& ctx, const GameTurnsProfile& profile)
-    : app::TournamentWindow(ctx, profile.name,
-                            app::ActivationProfile{profile.tournament, false, std::nullopt, std::nullopt, false}),
+    : app::TournamentWindow(
+          ctx, profile.name,
+          app::ActivationProfile{profile.tournament, false, std::nullopt, std::nullopt, false}),
       profile_(profile), plan_(std::make_unique<TurnPlan>()) {
     setCaption(profile.caption);
     setRect({0, 0, 11880, 7875});

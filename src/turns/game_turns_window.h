@@ -21,7 +21,7 @@ struct GameTurnsProfile {
     std::string returnWindow;  // the group page Command7 shows
     std::string openCaption;   // Command3
     ScheduleFamily family = ScheduleFamily::GroupsOf3Window;
-    std::string noFieldsMessage; // the automatic scheduling without playing-fields
+    std::string noFieldsMessage;    // the automatic scheduling without playing-fields
     bool refusesFewPlayers = false; // fewer than 7 players: no automatic turns
 };
 

@@ -12,8 +12,8 @@ inline constexpr int kMaxGameTurns = 50;
 
 // Field f of game turn t.
 struct TurnCell {
-    int group = 0; // 0 = no match on the field
-    int match = 0; // within the group: 1..3 in a group of 3, 1..6 in a group of 4; 0 = none
+    int group = 0;         // 0 = no match on the field
+    int match = 0;         // within the group: 1..3 in a group of 3, 1..6 in a group of 4; 0 = none
     std::string encounter; // "side 1-side 2", copied from the group table
     std::string referee;   // copied from the referee table
     friend bool operator==(const TurnCell&, const TurnCell&) = default;
@@ -22,11 +22,13 @@ struct TurnCell {
 // Fields 1..50 by game turns 1..50; game turn 0 takes what is typed while no turn is shown and is never
 // shown, saved or printed.
 struct TurnPlan {
-    int fieldCount = 0; // F, 0..50
-    int turnCount = 0;  // T, 0..50
+    int fieldCount = 0;                                                          // F, 0..50
+    int turnCount = 0;                                                           // T, 0..50
     std::array<std::array<TurnCell, kMaxFields + 1>, kMaxGameTurns + 1> cells{}; // [turn][field]
 
-    TurnCell& cell(int field, int turn) { return cells.at(static_cast<std::size_t>(turn)).at(static_cast<std::size_t>(field)); }
+    TurnCell& cell(int field, int turn) {
+        return cells.at(static_cast<std::size_t>(turn)).at(static_cast<std::size_t>(field));
+    }
     const TurnCell& cell(int field, int turn) const {
         return cells.at(static_cast<std::size_t>(turn)).at(static_cast<std::size_t>(field));
     }

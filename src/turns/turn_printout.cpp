@@ -97,7 +97,8 @@ std::vector<PrintedTurn> printedTurns(const TurnPlan& plan, const state::Tournam
     return turns;
 }
 
-bool printGameTurns(forms::Printer& printer, const std::string& title, const std::vector<PrintedTurn>& turns) {
+bool printGameTurns(forms::Printer& printer, const std::string& title,
+                    const std::vector<PrintedTurn>& turns) {
     TurnPage page(printer);
     page.begin();
     for (std::size_t t = 0; t < turns.size(); ++t) {

@@ -18,8 +18,9 @@ using state::TournamentId;
 // group g, so that every referee a schedule names can be told by its name.
 struct GameTurnsTest : korvel::testing::ProgramTest {
     GameTurnsTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("korvel_turns_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("korvel_turns_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         files().baseFolder = folder.string();
@@ -67,7 +68,8 @@ struct GameTurnsTest : korvel::testing::ProgramTest {
     std::string text(const std::string& ref, int index = -1, const std::string& name = "frmTurni") {
         return control(ref, index, name).displayText();
     }
-    void type(const std::string& ref, const std::string& value, int index = -1, const std::string& name = "frmTurni") {
+    void type(const std::string& ref, const std::string& value, int index = -1,
+              const std::string& name = "frmTurni") {
         gestures.typeText(control(ref, index, name), value);
     }
     // Selects the whole text and erases it.
@@ -75,7 +77,9 @@ struct GameTurnsTest : korvel::testing::ProgramTest {
         gestures.typeText(control(ref, index, name), "");
         gestures.key(control(ref, index, name), forms::keys::Backspace);
     }
-    void click(const std::string& ref, const std::string& name = "frmTurni") { gestures.click(control(ref, -1, name)); }
+    void click(const std::string& ref, const std::string& name = "frmTurni") {
+        gestures.click(control(ref, -1, name));
+    }
 
     // "g.m referee" of each field of a game turn of the plan; "-" for an empty field.
     std::vector<std::string> turnCells(int turn, const std::string& name = "frmTurni") {

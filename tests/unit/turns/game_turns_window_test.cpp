@@ -70,7 +70,8 @@ TEST_F(GameTurnsTest, RowsCheckTheirNumbersAndTakeEncounterAndRefereeFromTheTour
     EXPECT_EQ(text("txtngirone", 0), "");
     // No group yet counts as a group of 3.
     type("txtnpartita", "4", 0);
-    EXPECT_EQ(takeMessages(), Strings{"The number inserted is more high than the number of matches of the group."});
+    EXPECT_EQ(takeMessages(),
+              Strings{"The number inserted is more high than the number of matches of the group."});
     type("txtngirone", "2", 0);
     type("txtnpartita", "6", 0);
     EXPECT_TRUE(takeMessages().empty());
