@@ -115,22 +115,22 @@ void GameTurnsWindow::buildTopBand() {
 }
 
 void GameTurnsWindow::buildRows() {
+    // Two-line headings over the number boxes of each column.
     for (int column = 0; column < 2; ++column) {
         const int left = column * 6000;
-        const int top = 1080;
+        const int top = 900;
         auto heading = [&](const char* name, const std::string& caption, int x, int width) {
             auto& l = add<Label>(name, column);
-            l.move(left + x, top, width, 255);
+            l.move(left + x, top, width, 405);
             l.setCaption(caption);
         };
-        heading("lblgruppo", "Number group", 240, 600);
-        heading("lblpartita", "Number match", 840, 480);
+        heading("lblgruppo", "Number group", 180, 600);
+        heading("lblpartita", "Number match", 780, 600);
         heading("lblarbitro", "Referee", 4080, 1575);
     }
     auto& middle = add<Label>("Label4");
-    middle.move(5400, 1080, 600, 255);
+    middle.move(5400, 900, 600, 405);
     middle.setCaption("Number field");
-    const std::vector<std::string> referees = registration::rankedNameList(tournament());
     for (int i = 0; i < kRows; ++i) {
         const int left = i < kRowsPerColumn ? 0 : 6000;
         const int top = 1320 + 240 * (i % kRowsPerColumn);
