@@ -10,6 +10,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QMainWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,7 @@ TEST_F(TextFitTest, EveryTextOfEveryWindowFitsItsControl) {
         gestures().tickTimers();
         measureAll();
     }
+    frontEnd->frameWindow()->grab(QRect(0, 0, 600, 80)).save(KORVEL_ARTEFACT_DIR "/toolbar_tooltip.png");
 
     gestures().chooseMenu("mnucoord");
     registerPlayers("frmGen", 24);
