@@ -226,6 +226,22 @@ bool ControlView::mouseMove(QObject*, QMouseEvent* e) {
     return true;
 }
 
+bool ControlView::drawnOnContainer(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::Line;
+}
+
+void ControlView::raiseInLayer() {
+    QWidget* parent = widget_ ? widget_->parentWidget() : nullptr;
+    if (!parent || !control_) return;
+    if (drawnOnContainer(control_->kind()))
+        for (QObject* o : parent->children()) {
+            ControlView* view = o != widget_.data() && o->isWidgetType() ? of(static_cast<QWidget*>(o)) : nullptr;
+            if (view && view->control() && !drawnOnContainer(view->control()->kind()))
+                return widget_->stackUnder(view->widget());
+        }
+    widget_->raise();
+}
+
 ControlView* ControlView::of(QWidget* w) {
     const QVariant v = w ? w->property(viewProperty) : QVariant();
     return v.isValid() ? static_cast<ControlView*>(v.value<void*>()) : nullptr;

@@ -32,6 +32,11 @@ class ControlView : public QObject {
     virtual void detach();
     // The widget's place is kept by a layout (the frame window's strips): only its height follows.
     void setLaidOut(bool v) { laidOut_ = v; }
+    // Labels, images and lines are drawn on their container, beneath every control that is a window of
+    // its own (buttons, boxes, lists, frames), whatever order they were placed in.
+    static bool drawnOnContainer(forms::ControlKind kind);
+    // Brings the widget to the top of its layer.
+    void raiseInLayer();
     // Every control of the window has its widget: what depends on the neighbours can be settled.
     virtual void siblingsPlaced() {}
     void takeFocus();

@@ -92,7 +92,7 @@ class LabelView : public ControlView {
             return;
         }
         label_->setMask(QRegion(label_->rect()).subtracted(covered).united(ink));
-        label_->raise();
+        raiseInLayer();
     }
 
   private:

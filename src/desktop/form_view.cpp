@@ -49,6 +49,7 @@ void FormView::addControl(forms::Control& control) {
     ControlView* view = createControlView(frontEnd_, control, parent);
     view->setParent(this);
     views_[&control] = view;
+    if (!strip) view->raiseInLayer();
     if (strip && view->widget()) {
         view->setLaidOut(true);
         const bool top = control.rect().top < form_->rect().height / 2;

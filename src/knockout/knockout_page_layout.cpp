@@ -87,7 +87,8 @@ void KnockoutPageWindow::buildTopBand() {
     heading.setAlignment(Alignment::Center);
     heading.setFont({"MS Sans Serif", 9.75, true, false, false});
     auto& referee = add<Label>("Label10");
-    referee.move(9120, 1560, 855, 240);
+    // Right of the paging button, clear of it and of the first row's combo.
+    referee.move(10080, 1440, 855, 240);
     referee.setCaption("Referee");
     referee.setFont({"MS Sans Serif", 8.25, true, false, false});
 }

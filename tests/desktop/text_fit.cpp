@@ -15,6 +15,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 
+#include <set>
+
 namespace korvel::desktop::testing {
 
 namespace {
@@ -119,5 +121,24 @@ std::vector<std::string> textMisfits(FrontEnd& frontEnd, const forms::Form& form
     return out;
 }
 
-} // namespace korvel::desktop::testing
+std::vector<std::string> layerMisfits(FrontEnd& frontEnd, const forms::Form& form) {
+    std::vector<std::string> out;
+    std::set<QWidget*> parents;
+    for (const auto& control : form.controls())
+        if (QWidget* w = frontEnd.widgetOf(*control); w && w->parentWidget()) parents.insert(w->parentWidget());
+    for (QWidget* parent : parents) {
+        std::string windowedBelow;
+        for (QObject* o : parent->children()) {
+            ControlView* view = o->isWidgetType() ? ControlView::of(static_cast<QWidget*>(o)) : nullptr;
+            if (!view || !view->control()) continue;
+            if (!ControlView::drawnOnContainer(view->control()->kind()))
+                windowedBelow = view->control()->qualifiedName();
+            else if (!windowedBelow.empty())
+                out.push_back(form.name() + "." + view->control()->qualifiedName() + " is stacked above " +
+                              windowedBelow);
+        }
+    }
+    return out;
+}
 
+} // namespace korvel::desktop::testing

@@ -12,4 +12,8 @@ namespace korvel::desktop::testing {
 // boxes the director types into scroll, so they are left out.
 std::vector<std::string> textMisfits(FrontEnd& frontEnd, const forms::Form& form);
 
+// Labels, images and lines stacked above a sibling that is a window of its own (buttons, boxes, lists,
+// frames): they belong beneath every such control of their container.
+std::vector<std::string> layerMisfits(FrontEnd& frontEnd, const forms::Form& form);
+
 } // namespace korvel::desktop::testing

@@ -55,6 +55,8 @@ class TextFitTest : public ::testing::Test {
                 if (seen.insert(name).second) savePicture(*f);
                 for (const auto& m : textMisfits(*frontEnd, *f))
                     misfits.insert(m);
+                for (const auto& m : layerMisfits(*frontEnd, *f))
+                    misfits.insert(m);
             }
     }
 
