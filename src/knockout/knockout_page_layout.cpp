@@ -96,7 +96,7 @@ void KnockoutPageWindow::buildTopBand() {
 void KnockoutPageWindow::buildRow(int row) {
     const int top = rowTop(row);
     auto& number = add<Label>("etcnum", row);
-    number.move(120, top, 375, kRowHeight);
+    number.move(120, top, 345, kRowHeight);
     number.setCaption(std::to_string(row + 1) + (profile_.numberParenthesis ? ")" : ""));
     MatchRowLayout layout;
     layout.top = top;

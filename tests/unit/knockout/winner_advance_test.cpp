@@ -167,6 +167,29 @@ TEST(PredefinedAdvance, GroupCellsFollowTheStandingsOfTheMoment) {
     EXPECT_EQ(report.unplaced, (Names{"W1"}));
 }
 
+// 40 finalists after groups: eight barrages of the 32nd finals, whose winners the 16th-final cells name
+// with "T" beside the group places of the byes.
+TEST(PredefinedAdvance, ThirtySecondFinalWinnersReachTheSixteenthFinalsByTheirLetter) {
+    Bracket b = bracketFor(40, FinalStageDefinition::FistfGuidelines);
+    auto& table = b.round(L::SixteenthFinal).sources;
+    table.resize(16);
+    for (int k = 1; k <= 16; ++k)
+        table[k - 1] = {{std::to_string(k), "1"}, {"T", std::to_string(k)}};
+    for (int m = 1; m <= 8; ++m)
+        seat(b, L::ThirtySecondFinal, m, "W" + std::to_string(m), "L" + std::to_string(m));
+    const GroupTable groups = groupsOf(20);
+    for (int m = 1; m <= 8; ++m)
+        score(b, L::ThirtySecondFinal, m, "2", "0");
+    score(b, L::ThirtySecondFinal, 4, "0", "2");
+    const AdvanceReport report = advanceRound(b, groups, L::ThirtySecondFinal);
+    EXPECT_TRUE(report.unplaced.empty());
+    EXPECT_EQ(name(b, L::SixteenthFinal, 1, 1), "A1");
+    EXPECT_EQ(name(b, L::SixteenthFinal, 1, 2), "W1");
+    EXPECT_EQ(name(b, L::SixteenthFinal, 4, 2), "L4");
+    EXPECT_EQ(name(b, L::SixteenthFinal, 9, 2), "") << "T 9 is beyond the eight barrages";
+    EXPECT_EQ(name(b, L::SixteenthFinal, 16, 1), "P1");
+}
+
 // A match number of 0 or beyond the round, like a group beyond the table, names no player; another
 // round's letter or an empty cell leaves the seat as it is.
 TEST(PredefinedAdvance, CellsOutOfRangeNameNoPlayer) {
