@@ -3,6 +3,7 @@
 #include "files/field_codec.h"
 #include "files/file_store.h"
 #include "registration/registration.h"
+#include "roundrobin/single_group_window.h"
 
 namespace korvel::printing {
 
@@ -33,6 +34,7 @@ std::vector<std::string> exportLines(const state::TournamentState& t, TextExport
         break;
     case TextExport::SingleGroup:
     case TextExport::Swiss:
+        append(turnSection(t, kind, options.fiveGoalCap));
         break;
     }
     return lines;
@@ -59,6 +61,8 @@ ExportOptions optionsOf(app::Context& ctx) {
     // The list as the director last ordered it; by ranking once the general-data window has closed.
     if (const auto* window = registration::generalDataWindow(ctx, TournamentId::Open))
         options.listOrder = window->listOrder();
+    if (const auto* single = dynamic_cast<const roundrobin::SingleGroupWindow*>(ctx.forms.find("frmGironeU")))
+        options.fiveGoalCap = single->fiveGoalCap();
     return options;
 }
 
@@ -92,6 +96,8 @@ void registerTextExports(app::Context& ctx) {
     outputs.exportGroupsOf3And4Text = openExport(TextExport::GroupsOf3And4);
     outputs.exportGroupsOf5Text = openExport(TextExport::GroupsOf5);
     outputs.exportDirectEliminationText = openExport(TextExport::DirectElimination);
+    outputs.exportSingleGroupText = openExport(TextExport::SingleGroup);
+    outputs.exportSwissText = openExport(TextExport::Swiss);
     for (TournamentId id : {TournamentId::Veteran, TournamentId::Consolation}) {
         auto& slot = id == TournamentId::Veteran ? outputs.exportVeteranText : outputs.exportConsolationText;
         slot = [&ctx, id] {

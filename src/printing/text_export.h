@@ -26,9 +26,6 @@ enum class TextExport {
     ConsolationElimination,
 };
 
-// A number joined as a number: its digits after one blank, the place of the sign (" 7", " 12").
-std::string numberField(long n);
-
 // The Open competitor list in the order the general-data window shows it: its title line, one row per
 // competitor, then two empty lines. Each row shows its own entry's ranking and club.
 std::vector<std::string> openListSection(const state::TournamentState& t, registration::ListOrder order);
@@ -49,6 +46,10 @@ struct ExportOptions {
     registration::ListOrder listOrder = registration::ListOrder::Ranking; // the Open list's order
     bool fiveGoalCap = false; // the single group's "For the difference goals you consider maximum 5 goals"
 };
+
+// The turns of a single group or a Switzerland-formula tournament, each with its matches, its rest and the
+// standings after it. A Switzerland export writes every turn drawn, even when fewer are left to play.
+std::vector<std::string> turnSection(const state::TournamentState& t, TextExport kind, bool fiveGoalCap);
 
 // Every line of an export, from the competitor list to its last section.
 std::vector<std::string> exportLines(const state::TournamentState& t, TextExport kind,

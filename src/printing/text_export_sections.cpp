@@ -2,6 +2,7 @@
 #include "knockout/match_rules.h"
 #include "printing/text_export.h"
 #include "registration/registration.h"
+#include "roundrobin/turn_standings.h"
 
 #include <algorithm>
 
@@ -21,10 +22,6 @@ void closeSection(std::vector<std::string>& lines) {
 }
 
 } // namespace
-
-std::string numberField(long n) {
-    return n < 0 ? std::to_string(n) : " " + std::to_string(n);
-}
 
 std::vector<std::string> openListSection(const state::TournamentState& t, ListOrder order) {
     const std::vector<registration::Competitor> list = registration::competitors(t);
@@ -76,7 +73,7 @@ namespace {
 void writeGroup(std::vector<std::string>& lines, const state::TournamentState& t, int g, int size,
                 TextExport kind) {
     const bool veteran = kind == TextExport::VeteranGroups;
-    lines.push_back((veteran ? "TURN N. " : "GROUP N. ") + numberField(g));
+    lines.push_back((veteran ? "TURN N. " : "GROUP N. ") + roundrobin::signedNumber(g));
     if (veteran)
         lines.push_back("Results" + blanks(55) + "Referee");
     else
@@ -106,7 +103,7 @@ void writeGroup(std::vector<std::string>& lines, const state::TournamentState& t
         if (slot < 1 || slot > 5) slot = 0;
         const int s = static_cast<int>(slot);
         const auto stat = [&](const state::Grid& grid) {
-            return numberField(s > 0 && grid.inRange(s, g) ? grid(s, g).number() : 0);
+            return roundrobin::signedNumber(s > 0 && grid.inRange(s, g) ? grid(s, g).number() : 0);
         };
         lines.push_back(std::to_string(p) + " " + (s > 0 ? cell(t.groupMemberNames, s, g) : std::string()) +
                         blanks(8) + stat(t.groupPoints) + " " + stat(t.groupMatchesPlayed) + " " +
@@ -142,7 +139,7 @@ using knockout::Level;
 using knockout::Match;
 
 std::string matchLine(int number, const Match& m) {
-    std::string line = numberField(number) + "  " + m.side1Name + " - " + m.side2Name + "   " + m.side1Score +
+    std::string line = roundrobin::signedNumber(number) + "  " + m.side1Name + " - " + m.side2Name + "   " + m.side1Score +
                        " - " + m.side2Score;
     if (knockout::compareScores(m.side1Score, m.side2Score) == 0) {
         line += "  " + m.side1TiebreakScore + " - " + m.side2TiebreakScore;
@@ -271,6 +268,47 @@ std::vector<std::string> knockoutSection(const state::TournamentState& t, TextEx
     }
     heading("FINAL", h.finalBlanks);
     lines.push_back(matchLine(1, bracket.round(Level::Final).matches.front()));
+    return lines;
+}
+
+std::vector<std::string> turnSection(const state::TournamentState& t, TextExport kind, bool fiveGoalCap) {
+    const bool swiss = kind == TextExport::Swiss;
+    const roundrobin::TurnTableLayout layout = swiss ? roundrobin::kSwissLayout : roundrobin::kSingleGroupLayout;
+    const int written = swiss ? std::max(t.turnCount, t.turnsGenerated) : t.turnCount;
+    const std::vector<roundrobin::Turn> turns = roundrobin::readTurns(t, written, layout);
+    const std::vector<std::string> ranked = registration::rankedNameList(t);
+    using roundrobin::signedNumber;
+    std::vector<std::string> lines;
+    for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+        lines.push_back("TURN N." + signedNumber(static_cast<long>(turn) + 1) + blanks(swiss ? 32 : 34) + "Referee");
+        const roundrobin::Turn& played = turns[turn];
+        for (std::size_t m = 0; m < played.matches.size(); ++m) {
+            const roundrobin::TurnMatch& match = played.matches[m];
+            lines.push_back(signedNumber(static_cast<long>(m) + 1) + " " + match.side1 + " - " + match.side2 + "   " +
+                            match.score1 + " - " + match.score2 + "   " + match.referee);
+        }
+        if (t.playerCount % 2 != 0) lines.push_back("Rest in this turn: " + played.resting);
+
+        const std::vector<roundrobin::Turn> sofar(turns.begin(), turns.begin() + static_cast<long>(turn) + 1);
+        const groups::Standings standings = swiss ? roundrobin::swissStandings(ranked, sofar)
+                                                  : roundrobin::singleGroupStandings(ranked, sofar, fiveGoalCap);
+        if (swiss) {
+            lines.push_back("Final standings" + blanks(24) + "P  W  D  L    S    F");
+        } else {
+            lines.push_back("Final standings" + blanks(24) + "P  G  W  D  L    S    F");
+            lines.push_back("Classifica" + blanks(24) + "P   G  V  N  P    F    S");
+        }
+        for (std::size_t place = 1; place <= standings.order.size(); ++place) {
+            const int slot = standings.slotAt(static_cast<int>(place));
+            const groups::SlotStatistics& s = standings.statisticsOf(slot);
+            std::string row = signedNumber(static_cast<long>(place)) + " " + ranked[static_cast<std::size_t>(slot - 1)] +
+                              blanks(8) + signedNumber(s.points) + "  ";
+            if (!swiss) row += signedNumber(s.matchesPlayed) + " ";
+            lines.push_back(row + signedNumber(s.wins) + " " + signedNumber(s.draws) + " " + signedNumber(s.losses) +
+                            "   " + signedNumber(s.goalsFor) + "   " + signedNumber(s.goalsAgainst));
+        }
+        closeSection(lines);
+    }
     return lines;
 }
 

@@ -59,13 +59,6 @@ TEST(TextExportList, VeteranAndConsolationListNamesInRankingOrder) {
                                         "Ford", "empty"}));
 }
 
-TEST(TextExport, NumbersStandAfterTheBlankOfTheirSign) {
-    EXPECT_EQ(numberField(3), " 3");
-    EXPECT_EQ(numberField(12), " 12");
-    EXPECT_EQ(numberField(0), " 0");
-    EXPECT_EQ(numberField(-2), "-2");
-}
-
 } // namespace
 } // namespace korvel::printing
 
@@ -305,6 +298,80 @@ TEST(TextExportKnockout, TheFirstTurnTakesItsResultsFromTheThirtySecondFinalReco
     setRoundMatch(t.thirtySecondFinal, 2, "", "", "3", "1", "", "", "", "Clark");
     const auto lines = knockoutSection(t, TextExport::DirectElimination);
     EXPECT_EQ(lines[2], " 2  Adams - Baker   3 - 1   Clark");
+}
+
+} // namespace
+} // namespace korvel::printing
+
+namespace korvel::printing {
+namespace {
+
+// Three players, one match a turn, one resting: the single group or the Switzerland formula.
+TournamentState threePlayerTurns(int turnCount, int side2Offset) {
+    TournamentState t(state::Capacity::open());
+    t.playerCount = 3;
+    t.rankedNames[1] = "Adams";
+    t.rankedNames[2] = "Baker";
+    t.rankedNames[3] = "Clark";
+    t.matchesPerTurn = 1;
+    t.turnCount = turnCount;
+    t.turnSide1Names(1, 1) = "Adams";
+    t.turnSide2Names(1, 1) = "Baker";
+    t.groupScores(1, 1) = "9";
+    t.groupScores(1 + side2Offset, 1) = "1";
+    t.groupReferees(1, 1) = "Clark";
+    t.restingPlayers[1] = "Clark";
+    return t;
+}
+
+TEST(TextExportTurns, ASingleGroupTurnWithItsRestAndStandings) {
+    TournamentState t = threePlayerTurns(2, 10);
+    const auto plain = turnSection(t, TextExport::SingleGroup, false);
+    EXPECT_EQ(std::vector<std::string>(plain.begin(), plain.begin() + 10),
+              (std::vector<std::string>{
+                  "TURN N. 1" + std::string(34, ' ') + "Referee",
+                  " 1 Adams - Baker   9 - 1   Clark",
+                  "Rest in this turn: Clark",
+                  "Final standings" + std::string(24, ' ') + "P  G  W  D  L    S    F",
+                  "Classifica" + std::string(24, ' ') + "P   G  V  N  P    F    S",
+                  " 1 Adams         3   1  1  0  0    9    1",
+                  " 2 Clark         0   0  0  0  0    0    0",
+                  " 3 Baker         0   1  0  0  1    1    9",
+                  "",
+                  "",
+              }));
+    EXPECT_EQ(plain[3].size(), 62u);
+    EXPECT_EQ(plain[4].size(), 58u);
+    // Turn 2 has no result yet: its match line keeps its separators and the standings stay.
+    EXPECT_EQ(plain[11], " 1  -     -    ");
+    EXPECT_EQ(plain[12], "Rest in this turn: ");
+    EXPECT_EQ(plain[15], plain[5]);
+
+    // The five-goal option: the winner gains 6, the loser suffers 6.
+    const auto capped = turnSection(t, TextExport::SingleGroup, true);
+    EXPECT_EQ(capped[5], " 1 Adams         3   1  1  0  0    6    1");
+    EXPECT_EQ(capped[7], " 3 Baker         0   1  0  0  1    1    6");
+}
+
+TEST(TextExportTurns, TheSwissExportCountsTheRestAndWritesEveryTurnDrawn) {
+    TournamentState t = threePlayerTurns(1, 25);
+    t.turnsGenerated = 2;
+    t.turnSide1Names(1, 2) = "Clark";
+    t.turnSide2Names(1, 2) = "Adams";
+    t.restingPlayers[2] = "Baker";
+    const auto lines = turnSection(t, TextExport::Swiss, false);
+    EXPECT_EQ(lines[0], "TURN N. 1" + std::string(32, ' ') + "Referee");
+    EXPECT_EQ(lines[3], "Final standings" + std::string(24, ' ') + "P  W  D  L    S    F");
+    EXPECT_EQ(lines[3].size(), 59u);
+    // The rest counts as a win by 5 goals to none; level players keep the ranking order.
+    EXPECT_EQ(lines[4], " 1 Adams         2   1  0  0    9    1");
+    EXPECT_EQ(lines[5], " 2 Clark         2   1  0  0    5    0");
+    EXPECT_EQ(lines[6], " 3 Baker         0   0  0  1    1    9");
+    // Turn 2 was drawn before the number of turns was lowered to 1: it is written all the same.
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(lines[9], "TURN N. 2" + std::string(32, ' ') + "Referee");
+    EXPECT_EQ(lines[10], " 1 Clark - Adams    -    ");
+    EXPECT_EQ(lines[14], " 2 Baker         2   1  0  1    6    9");
 }
 
 } // namespace
