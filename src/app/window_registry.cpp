@@ -8,6 +8,7 @@
 #include "knockout/knockout_page_window.h"
 #include "registration/registration.h"
 #include "roundrobin/single_group_window.h"
+#include "roundrobin/swiss_window.h"
 #include "turns/game_turns_window.h"
 
 namespace korvel::app {
@@ -22,6 +23,7 @@ void registerTournamentWindows(Context& ctx) {
     roundrobin::registerSingleGroupWindows(ctx);
     knockout::registerFinalStageDefinitionWindow(ctx);
     files::registerFileCommands(ctx);
+    roundrobin::registerSwissWindows(ctx);
     turns::registerGameTurnsWindows(ctx);
 }
 

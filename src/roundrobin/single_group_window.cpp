@@ -13,9 +13,6 @@ using state::TournamentId;
 
 namespace {
 
-const Font kBold{"MS Sans Serif", 8.25, true, false, false};
-const Font kLargeBold{"MS Sans Serif", 12, true, false, false};
-constexpr Color kHeadingColor = 0x00FF8080;
 constexpr int kPlayerLabels = 20;
 
 const TurnWindowProfile& singleGroupProfile() {
@@ -75,38 +72,11 @@ void SingleGroupWindow::buildControls() {
             ctx().hint("Drag&drop the player on a yellow square for then manual definition of the matches.");
         };
     }
-    auto& turnHeading = add<Label>("Label49");
-    turnHeading.move(240, 1320, 1095, 375);
-    turnHeading.setCaption("Turn N.");
-    turnHeading.setFont(kLargeBold);
-    auto& turn = add<Label>("etcnumerogirone");
-    turn.move(1440, 1320, 495, 375);
-    turn.setBorderStyle(1);
-    turn.setAlignment(Alignment::Center);
-    turn.setFont(kLargeBold);
-    turn.setCaption("1");
-    auto& forward = add<CommandButton>("Command1");
-    forward.move(2520, 1320, 615, 375);
-    forward.setCaption("----->");
-    forward.setFont(kBold);
-    auto& back = add<CommandButton>("Command2");
-    back.move(3360, 1320, 615, 375);
-    back.setCaption("<-----");
-    back.setFont(kBold);
-    forward.onClick = [this] { forwardPressed(); };
-    back.onClick = [this] { backPressed(); };
+    buildTurnHeader(1320, 1800, "Referee");
+    auto& forward = button("Command1");
+    auto& back = button("Command2");
     forward.onGotFocus = forward.onMouseMove = [this] { ctx().hint("Go to the next turn."); };
     back.onGotFocus = back.onMouseMove = [this] { ctx().hint("Go to the previous turn."); };
-    auto& matches = add<Label>("Label3");
-    matches.move(120, 1800, 7215, 255);
-    matches.setCaption("Matches");
-    matches.setBackColor(kHeadingColor);
-    matches.setAlignment(Alignment::Center);
-    matches.setFont(kLargeBold);
-    auto& referee = add<Label>("Label10");
-    referee.move(8640, 1800, 735, 255);
-    referee.setCaption("Referee");
-    referee.setFont(kBold);
 
     buildTurnControls();
     for (int r = 0; r < rowCount(); ++r)
@@ -130,25 +100,13 @@ void SingleGroupWindow::buildControls() {
     auto& list = add<TextBox>("txtspi");
     list.move(240, 5520, 5655, 1335);
     list.setMultiLine(true);
-    struct ButtonSpec {
-        const char* name;
-        const char* caption;
-        Rect rect;
-    };
-    for (const ButtonSpec& spec :
-         {ButtonSpec{
-              "Command3", "Watch the Final Standings until the current turn", {6240, 4560, 1695, 1575}},
-          ButtonSpec{"Command4", "Print Tournament until the current turn", {8160, 4560, 1695, 855}},
-          ButtonSpec{"Command6",
-                     "Print only this turn with the final standings up-to-date",
-                     {10080, 4560, 1575, 855}},
-          ButtonSpec{"Command5", "Print referee reports of the current turn", {8160, 5520, 3495, 615}},
-          ButtonSpec{"Command7", "Control possible repeated matches", {6240, 6240, 1695, 615}},
-          ButtonSpec{"Command8", "Print all the matches of a single player", {8160, 6240, 3495, 615}}}) {
-        auto& button = add<CommandButton>(spec.name);
-        button.setRect(spec.rect);
-        button.setCaption(spec.caption);
-    }
+    addButtons(
+        {{"Command3", "Watch the Final Standings until the current turn", {6240, 4560, 1695, 1575}},
+         {"Command4", "Print Tournament until the current turn", {8160, 4560, 1695, 855}},
+         {"Command6", "Print only this turn with the final standings up-to-date", {10080, 4560, 1575, 855}},
+         {"Command5", "Print referee reports of the current turn", {8160, 5520, 3495, 615}},
+         {"Command7", "Control possible repeated matches", {6240, 6240, 1695, 615}},
+         {"Command8", "Print all the matches of a single player", {8160, 6240, 3495, 615}}});
     button("Command3").onClick = [this] { ctx().forms.show("frmClassificaU"); };
     button("Command4").onClick = [this] { printTurns(false); };
     button("Command6").onClick = [this] { printTurns(true); };

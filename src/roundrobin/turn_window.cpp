@@ -12,6 +12,8 @@ namespace {
 
 const char* const kScoreHint = "Insert the score of this match.";
 const Font kBold{"MS Sans Serif", 8.25, true, false, false};
+const Font kLargeBold{"MS Sans Serif", 12, true, false, false};
+constexpr Color kHeadingColor = 0x00FF8080;
 
 bool isDigitOrBackspace(int ascii) {
     return (ascii >= '0' && ascii <= '9') || ascii == keys::Backspace;
@@ -38,6 +40,47 @@ std::vector<std::string> TurnWindow::ranked() const {
 
 std::vector<Turn> TurnWindow::turnsUpTo(int last) const {
     return readTurns(tournament(), last, profile_.layout);
+}
+
+void TurnWindow::buildTurnHeader(int arrowsTop, int headingsTop, const std::string& refereeHeading) {
+    auto& turnHeading = add<Label>("Label49");
+    turnHeading.move(240, arrowsTop, 1095, 375);
+    turnHeading.setCaption("Turn N.");
+    turnHeading.setFont(kLargeBold);
+    auto& turn = add<Label>("etcnumerogirone");
+    turn.move(1440, arrowsTop, 495, 375);
+    turn.setBorderStyle(1);
+    turn.setAlignment(Alignment::Center);
+    turn.setFont(kLargeBold);
+    turn.setCaption("1");
+    auto& forward = add<CommandButton>("Command1");
+    forward.move(2520, arrowsTop, 615, 375);
+    forward.setCaption("----->");
+    forward.setFont(kBold);
+    forward.onClick = [this] { forwardPressed(); };
+    auto& back = add<CommandButton>("Command2");
+    back.move(3360, arrowsTop, 615, 375);
+    back.setCaption("<-----");
+    back.setFont(kBold);
+    back.onClick = [this] { backPressed(); };
+    auto& matches = add<Label>("Label3");
+    matches.move(120, headingsTop, 7215, 255);
+    matches.setCaption("Matches");
+    matches.setBackColor(kHeadingColor);
+    matches.setAlignment(Alignment::Center);
+    matches.setFont(kLargeBold);
+    auto& referee = add<Label>("Label10");
+    referee.move(8640, headingsTop, 735, 255);
+    referee.setCaption(refereeHeading);
+    referee.setFont(kBold);
+}
+
+void TurnWindow::addButtons(std::initializer_list<ButtonSpec> buttons) {
+    for (const ButtonSpec& spec : buttons) {
+        auto& button = add<CommandButton>(spec.name);
+        button.setRect(spec.rect);
+        button.setCaption(spec.caption);
+    }
 }
 
 void TurnWindow::buildTurnControls() {

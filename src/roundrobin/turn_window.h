@@ -49,6 +49,15 @@ class TurnWindow : public app::TournamentWindow {
     void showRowsFor(int players);
 
   protected:
+    struct ButtonSpec {
+        const char* name;
+        const char* caption;
+        forms::Rect rect;
+    };
+    // "Turn N.", the turn label "1", the two arrows (wired to forwardPressed and backPressed) at
+    // `arrowsTop`; "Matches" and the referee heading at `headingsTop`.
+    void buildTurnHeader(int arrowsTop, int headingsTop, const std::string& refereeHeading);
+    void addButtons(std::initializer_list<ButtonSpec> buttons);
     void buildTurnControls();
     // Writes turn t into the rows: sides, scores, referees, and the rest box for an odd count.
     void fillRows(int turn);

@@ -99,7 +99,7 @@ TEST_F(GeneralDataTest, AMissingWindowIsRefusedAfterTheChecksAndChangesNothing) 
     auto& w = open();
     addNumbered(w, 7);
     gestures.click(w.option("Option6"));
-    gestures.click(w.option("Option10"));
+    gestures.click(w.option("Option3"));
     openState().manualGroupsFlag = 1;
     gestures.click(w.button("Command3"));
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"This tournament formula is not yet available."});
