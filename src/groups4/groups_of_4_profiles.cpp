@@ -35,7 +35,6 @@ const Groups4Profile& openGroups4Profile() {
         p.bandThreeQuestion = "In quale casella va inserit questo giocatore? " + kBandThreeQuestion;
         p.generalDataWindow = "frmGen";
         p.groupsOf3Window = "frmGironida3";
-        p.predefinitionWindow = "frmDefinizione";
         p.gameTurnsWindow = "frmTurni2";
         p.pageAbove32 = "frm32esimi";
         p.page17To32 = "frm16esimi";

@@ -3,6 +3,7 @@
 #include "groups/draw.h"
 #include "groups/group_page.h"
 #include "groups/heat_state.h"
+#include "knockout/final_stage_definition_window.h"
 #include "registration/registration.h"
 
 namespace korvel::groups4 {
@@ -159,7 +160,7 @@ void GroupsOf4Window::showPredefinition() {
             "This is a tournament with groups of 3. Press this button in the windowe of groups of 3.");
         return;
     }
-    ctx().showStage(profile_.predefinitionWindow);
+    knockout::showFinalStagePredefinition(ctx(), profile_.activation.tournament);
 }
 
 void GroupsOf4Window::showGameTurns() {

@@ -34,7 +34,6 @@ struct Groups4Profile {
     state::TournamentId generalDataTournament = state::TournamentId::Open;
     std::string generalDataWindow;   // shown again on unload; "" for the Consolation window
     std::string groupsOf3Window;     // the other window of a mixed composition
-    std::string predefinitionWindow; // shown by Command4
     std::string gameTurnsWindow;     // shown by Command8; "" when Command8 has no action
     int gameTurnsMaxPlayers = 20;    // above this many players the game turns are not planned
     // First page of the final stage by number of finalists; "" = that count is refused.
