@@ -330,7 +330,7 @@ void KnockoutPageWindow::firstStageNext() {
         writeMatches(t, b);
         renameInLists(*page, renames);
         if (auto* finalStage = dynamic_cast<FinalStageWindow*>(page)) finalStage->showNames();
-        if (auto* sixteenth = dynamic_cast<KnockoutPageWindow*>(page)) sixteenth->fillRows();
+        if (auto* sixteenth = dynamic_cast<KnockoutPageWindow*>(page)) sixteenth->showFromState();
     }
     ctx().showStage(next);
 }
@@ -358,7 +358,7 @@ void KnockoutPageWindow::roundNext() {
     if (forms::Form* loaded = ctx().forms.find(page)) {
         renameInLists(*loaded, changedSeats(before, b, next));
         if (auto* finalStage = dynamic_cast<FinalStageWindow*>(loaded)) finalStage->showNames();
-        if (auto* sixteenth = dynamic_cast<KnockoutPageWindow*>(loaded)) sixteenth->fillRows();
+        if (auto* sixteenth = dynamic_cast<KnockoutPageWindow*>(loaded)) sixteenth->showFromState();
     }
     tellUnplaced(ctx(), report.unplaced);
     ctx().showStage(page);
