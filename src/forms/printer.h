@@ -76,9 +76,9 @@ class RecordingPrinter : public Printer {
     void newPage() override;
     bool endDoc() override;
 
-    // A4 portrait less margins.
-    double pageWidth = 11000;
-    double pageHeight = 16000;
+    // An A4 sheet, 11906 x 16838 twips.
+    double pageWidth = 11906;
+    double pageHeight = 16838;
     bool failNextJob = false;
     std::vector<Job> jobs;
 

@@ -9,6 +9,7 @@
 #include "groups/composition.h"
 #include "groups/group_page_link.h"
 #include "groups/standings.h"
+#include "printouts/group_reports.h"
 
 #include <string>
 
@@ -30,6 +31,8 @@ struct GroupPageConfig {
     // First page of the final stage by number of finalists; "" = that count is refused.
     std::string pageAbove32, page17To32, pageUpTo16;
     std::string tooManyFinalistsMessage; // shown, without a title, for a refused count
+    // Titles of the referee reports with the programmed matches, by game turn.
+    printouts::TurnTitles reportTitles;
 };
 
 class GroupWindow : public app::TournamentWindow, public GroupPageLink {
@@ -55,6 +58,9 @@ class GroupWindow : public app::TournamentWindow, public GroupPageLink {
     void wireScoreGrid();
     void wirePlacement();
     void wireQualification();
+    // "Print all the preliminary heat", "Print arbitral report with matches programmed" and "Print
+    // arbitral report empty" (Command5, Command7, Command6).
+    void wirePrintouts();
 
     // Whether this window's page shows group g (the other groups belong to the twin window).
     virtual bool showsGroup(int group) const = 0;

@@ -18,6 +18,7 @@ const Groups3Profile& openGroups3Profile() {
         p.heat = groups::openHeat;
         p.bandHeadings = {"Player first band (Seeds)", "Player second band", "Player third band"};
         p.gameTurnsCaption = "Management game turns";
+        p.reportTitles = printouts::openGroupsOf3TurnTitles();
         p.hasFinalStagePredefinition = true;
         p.qualificationChecks = true;
         p.manualCreation = true;
@@ -45,6 +46,7 @@ const Groups3Profile& veteranGroups3Profile() {
         p.heat = groups::veteranHeat;
         p.bandHeadings = {"Players first band (seeds)", "Players second band", "Players of third band"};
         p.gameTurnsCaption = "Management of game turns";
+        p.reportTitles = printouts::groupTurnTitles();
         p.qualificationEnabled = false;
         p.scoreBoxesFirstInTabOrder = true;
         p.arrowHintsAndKeys = false;
@@ -73,6 +75,7 @@ const Groups3Profile& consolationGroups3Profile() {
         p.heat = groups::consolationHeat;
         p.bandHeadings = {"Players first band (seeds)", "Players second band", "Player third band"};
         p.gameTurnsCaption = "Print of the game turns";
+        p.reportTitles = printouts::groupTurnTitles();
         p.fistfByPlayerCount = true;
         p.scoreBoxesFirstInTabOrder = true;
         p.leftShift = -120;

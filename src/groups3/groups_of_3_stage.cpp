@@ -9,6 +9,7 @@ using namespace korvel::forms;
 
 void GroupsOf3Window::wireButtons() {
     wireQualification();
+    wirePrintouts();
     if (profile_.hasFinalStagePredefinition)
         button("Command4").onClick = [this] {
             knockout::showFinalStagePredefinition(ctx(), profile_.activation.tournament);

@@ -21,6 +21,7 @@ struct Groups3Profile {
     groups::HeatRules heat;
     std::array<std::string, 3> bandHeadings; // above lstElenco1..3
     std::string gameTurnsCaption;            // Command8
+    printouts::TurnTitles reportTitles;      // titles of the reports with the programmed matches (Command7)
     bool hasFinalStagePredefinition = false; // Command4 "Before establish the matches of Final Stage"
     bool qualificationEnabled = true;        // Option1 / Option2 clickable
     bool qualificationChecks = false;        // the Open tests (FISTF, more than 96, user-defined stage)

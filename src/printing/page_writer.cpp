@@ -38,8 +38,23 @@ void PageWriter::centredAt(double centre, double y, const std::string& s) {
     text(centre - printer_.textWidth(s) / 2, y, s);
 }
 
+double PageWriter::textWidth(const std::string& s) const {
+    return printer_.textWidth(s);
+}
+
+double PageWriter::lineHeight() const {
+    return printer_.textHeight();
+}
+
 void PageWriter::line(double x1, double y1, double x2, double y2) {
     printer_.line(x1, y1, x2, y2);
+}
+
+void PageWriter::box(double left, double top, double right, double bottom) {
+    line(left, top, right, top);
+    line(right, top, right, bottom);
+    line(right, bottom, left, bottom);
+    line(left, bottom, left, top);
 }
 
 double PageWriter::pageHeight() const {

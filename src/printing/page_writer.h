@@ -30,7 +30,12 @@ class PageWriter {
     void centred(double y, const std::string& title);
     // Centred on x = centre instead of the page's middle.
     void centredAt(double centre, double y, const std::string& s);
+    // The printed width of a text in the current font, and the height of its line.
+    double textWidth(const std::string& s) const;
+    double lineHeight() const;
     void line(double x1, double y1, double x2, double y2);
+    // An outline from its top-left corner: top edge, right edge, bottom edge, left edge.
+    void box(double left, double top, double right, double bottom);
 
     // The running position of the rows.
     double y() const { return y_; }
@@ -45,6 +50,8 @@ class PageWriter {
     double pageWidth() const { return pageWidth_; }
     // The printable height of the page in use: nothing may be placed below it.
     double pageHeight() const;
+    // Whether something reaching down to `bottom` stays within that height.
+    bool fits(double bottom) const { return bottom <= pageHeight(); }
     int pages() const { return pages_; }
 
   private:

@@ -1,5 +1,7 @@
 #include "desktop_fixture.h"
 
+#include "printouts/group_reports.h"
+
 #include <QDialog>
 #include <QFile>
 #include <QPageLayout>
@@ -62,6 +64,23 @@ TEST_F(DesktopTest, APrintoutGoesIntoAPdfWithItsWordsAtTheirTwipsPositions) {
     const QPointF corner = printer->device().pageLayout().paintRect(QPageLayout::Point).topLeft();
     EXPECT_NEAR(xMin, corner.x() + 72, 1.0);
     EXPECT_NEAR(yMin, corner.y() + 144, 3.0);
+}
+
+TEST_F(DesktopTest, RefereeReportsGoIntoAPdfThreeToAPageWithTheirTitlesAndPlayers) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("reports.pdf");
+    printer->setPdfFile(file.toStdString());
+    printouts::GroupMatchList group{
+        7, 3, {{"Rossi", "Bianchi", "Verdi"}, {"Neri", "Bianchi", ""}, {"Rossi", "Neri", ""}}};
+    ASSERT_EQ(printouts::printRefereeReportsWithMatches(forms().printer(), {group, group},
+                                                        printouts::groupTurnTitles()),
+              printouts::PrintOutcome::Printed);
+    const QString text = pdfText(file);
+    EXPECT_EQ(text.count('\f'), 2) << "a page a group of 3";
+    EXPECT_TRUE(text.contains("MATCH OF THE SECOND TURN OF GROUP N.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Rossi")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Verdi")) << text.toStdString();
+    EXPECT_EQ(text.count("FIELD N."), 6);
 }
 
 TEST_F(DesktopTest, ACancelledPrintDialogReportsAndTheJobDrawsNothing) {

@@ -1,0 +1,60 @@
+#include "printouts/group_reports.h"
+
+#include "printouts/referee_report.h"
+
+namespace korvel::printouts {
+
+TurnTitles openGroupsOf3TurnTitles() {
+    return {"MATCH OF THE FIRST TURN OF THE GROUP N. ", "MATCH OF THE SECOND TURN OF THE GROUP N. ",
+            "MATCH OF THE THIRD TURN OF THE GROUP N. "};
+}
+
+TurnTitles groupTurnTitles() {
+    return {"MATCH OF THE FIRST TURN OF GROUP N. ", "MATCH OF THE SECOND TURN OF GROUP N. ",
+            "MATCH OF THE THIRD TURN OF GROUP N. "};
+}
+
+int turnOfMatch(int groupSize, int match) {
+    return groupSize == 3 ? match : (match + 1) / 2;
+}
+
+namespace {
+
+constexpr const char* kBlankTitle = "MATCH OF               TURN OF THE GROUP N.";
+
+// Matches of a group per page: a group of 4 fills two.
+constexpr std::size_t kMatchesPerPage = 3;
+
+} // namespace
+
+PrintOutcome printRefereeReportsWithMatches(forms::Printer& printer,
+                                            const std::vector<GroupMatchList>& groups,
+                                            const TurnTitles& titles) {
+    printing::PageWriter page(printer, {});
+    page.preamble();
+    ReportPager pager(page, groupReportForm());
+    if (!groups.empty() && !pager.pageHoldsAReport()) return finish(page, true);
+    for (const GroupMatchList& group : groups) {
+        pager.breakPage();
+        for (std::size_t i = 0; i < group.matches.size(); ++i) {
+            if (i > 0 && i % kMatchesPerPage == 0) pager.breakPage();
+            const int m = static_cast<int>(i) + 1;
+            const GroupMatchList::Match& match = group.matches[i];
+            const std::string& title = titles[static_cast<std::size_t>(turnOfMatch(group.size, m) - 1)];
+            pager.place({numbered(title, group.number), match.side1Name, match.side2Name, match.referee});
+        }
+    }
+    return finish(page);
+}
+
+PrintOutcome printEmptyRefereeReports(forms::Printer& printer, int count) {
+    printing::PageWriter page(printer, {});
+    page.preamble();
+    ReportPager pager(page, groupBlankReportForm());
+    if (count > 0 && !pager.pageHoldsAReport()) return finish(page, true);
+    for (int k = 0; k < count; ++k)
+        pager.place({kBlankTitle, "", "", ""});
+    return finish(page);
+}
+
+} // namespace korvel::printouts

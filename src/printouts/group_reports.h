@@ -1,0 +1,44 @@
+#pragma once
+
+// The referee reports of a preliminary heat: one for every programmed match, or blank ones in the
+// number asked for.
+
+#include "printouts/print_outcome.h"
+#include "state/tournament_state.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace korvel::printouts {
+
+// The matches of one group as its match-side arrays and referee cells hold them.
+struct GroupMatchList {
+    int number = 0; // the group's number in the heat
+    int size = 3;   // 3 players (matches 1..3) or 4 (matches 1..6)
+    struct Match {
+        std::string side1Name, side2Name, referee;
+    };
+    std::vector<Match> matches; // match m at [m - 1]
+};
+
+// The title texts of the first, second and third game turn; each is followed by the group number.
+using TurnTitles = std::array<std::string, 3>;
+
+// Titles of the Open groups-of-3 window, and those of the other group windows.
+TurnTitles openGroupsOf3TurnTitles();
+TurnTitles groupTurnTitles();
+
+// The game turn (1..3) of match m of a group of that size.
+int turnOfMatch(int groupSize, int match);
+
+// One report per match, group after group: a group of 3 on one page, a group of 4 on two (matches 1-3,
+// then 4-6); every group begins a page.
+PrintOutcome printRefereeReportsWithMatches(forms::Printer& printer,
+                                            const std::vector<GroupMatchList>& groups,
+                                            const TurnTitles& titles);
+
+// `count` blank reports with the fixed title, three to a page.
+PrintOutcome printEmptyRefereeReports(forms::Printer& printer, int count);
+
+} // namespace korvel::printouts

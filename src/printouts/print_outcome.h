@@ -1,0 +1,30 @@
+#pragma once
+
+// How a printout ended, and what the director is told about it.
+
+#include "app/context.h"
+#include "printing/page_writer.h"
+
+#include <string_view>
+
+namespace korvel::printouts {
+
+enum class PrintOutcome {
+    Printed,
+    PrinterFailed, // the printer is missing, refused the job or failed during it
+    PageTooSmall,  // the printable height of the paper cannot hold one card, report or row
+};
+
+inline constexpr std::string_view kPrinterFailed =
+    "The printer did not print the document. Nothing in the tournament was changed: check the printer and "
+    "print again.";
+inline constexpr std::string_view kPageTooSmall =
+    "The paper of the printer is too short for this printout. Choose a larger paper and print again.";
+
+// Ends the job; a job whose paper could not hold its first element is ended with nothing drawn.
+PrintOutcome finish(printing::PageWriter& page, bool pageTooSmall = false);
+
+// Tells the director when the printout did not come out.
+void report(app::Context& ctx, PrintOutcome outcome);
+
+} // namespace korvel::printouts
