@@ -36,6 +36,7 @@ GroupPageConfig pageConfigOf(const Groups4Profile& p) {
     c.page17To32 = p.page17To32;
     c.pageUpTo16 = p.pageUpTo16;
     c.tooManyFinalistsMessage = p.tooManyFinalistsMessage;
+    c.reportTitles = p.reportTitles;
     return c;
 }
 

@@ -21,6 +21,7 @@ const Groups4Profile& openGroups4Profile() {
     static const Groups4Profile profile = [] {
         Groups4Profile p;
         p.name = "frmGironida4";
+        p.reportTitles = printouts::groupTurnTitles();
         p.caption = "Preliminary heat with groups Open Tournament";
         p.activation = {TournamentId::Open, true, TournamentKind::GroupsOf4,
                         state::code(StageWindow::GroupsOf4), false};
@@ -48,6 +49,7 @@ const Groups4Profile& veteranGroups4Profile() {
     static const Groups4Profile profile = [] {
         Groups4Profile p;
         p.name = "frmGironida4VE";
+        p.reportTitles = printouts::veteranGroupsOf4TurnTitles();
         p.caption = "Preliminary heat with groups Veteran Tournament";
         p.activation = {TournamentId::Veteran, true, TournamentKind::GroupsOf4,
                         state::code(StageWindow::GroupsOf4), false};
@@ -71,6 +73,7 @@ const Groups4Profile& consolationGroups4Profile() {
     static const Groups4Profile profile = [] {
         Groups4Profile p;
         p.name = "frmGironi4IV";
+        p.reportTitles = printouts::groupTurnTitles();
         p.caption = "Preliminary heat with groups Consolation Tournament";
         p.activation = {TournamentId::Consolation, false, TournamentKind::GroupsOf4,
                         state::code(state::ConsolationStageWindow::GroupsOf4), true};

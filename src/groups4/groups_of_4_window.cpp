@@ -150,6 +150,7 @@ void GroupsOf4Window::placeFromBand(int band) {
 
 void GroupsOf4Window::wireButtons() {
     wireQualification();
+    wirePrintouts();
     if (profile_.hasFinalStagePredefinition) button("Command4").onClick = [this] { showPredefinition(); };
     if (!profile_.gameTurnsWindow.empty()) button("Command8").onClick = [this] { showGameTurns(); };
 }

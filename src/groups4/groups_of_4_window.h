@@ -24,6 +24,7 @@ struct Groups4Profile {
     std::array<std::string, 4> bandHeadings; // above lstElenco1..4
     std::string nextStageCaption;            // Command3
     std::string gameTurnsCaption;            // Command8; "" = no such button
+    printouts::TurnTitles reportTitles;      // titles of the reports with the programmed matches (Command7)
     bool hasFinalStagePredefinition = false; // Command4 "Before stablish the matches of the Final Stage"
     bool qualificationEnabled = true;        // Option1 / Option2 clickable
     bool qualificationChecks = false;        // the Open tests (more than 128, user-defined stage)

@@ -14,6 +14,11 @@ TurnTitles groupTurnTitles() {
             "MATCH OF THE THIRD TURN OF GROUP N. "};
 }
 
+TurnTitles veteranGroupsOf4TurnTitles() {
+    return {"MATCH OF FIRST TURN OF GROUP N. ", "MATCH OF SECOND TURN OF GROUP N. ",
+            "MATCH OF THIRD TURN OF GROUP N. "};
+}
+
 int turnOfMatch(int groupSize, int match) {
     return groupSize == 3 ? match : (match + 1) / 2;
 }

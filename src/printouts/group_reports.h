@@ -28,6 +28,8 @@ using TurnTitles = std::array<std::string, 3>;
 // Titles of the Open groups-of-3 window, and those of the other group windows.
 TurnTitles openGroupsOf3TurnTitles();
 TurnTitles groupTurnTitles();
+// Titles of the Veteran groups-of-4 window.
+TurnTitles veteranGroupsOf4TurnTitles();
 
 // The game turn (1..3) of match m of a group of that size.
 int turnOfMatch(int groupSize, int match);
