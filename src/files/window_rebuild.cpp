@@ -84,6 +84,10 @@ void rebuildGroupsOf3(app::Context& ctx, TournamentId id, const RefereeLists& li
         ctx.forms.show(names.groupsOf3);
     }
     t.tournamentKind = state::TournamentKind::GroupsOf3;
+    // The guard holds back the group window's own activation. Its code is stored here all the same, so
+    // that the Window menu leads back to the heat and never to the general-data window, whose list must
+    // not change under groups that hold its players.
+    t.currentWindow = static_cast<int>(state::StageWindow::GroupsOf3);
     if (id != TournamentId::Consolation) tickOnly(ctx, id);
     if (t.groupsOf4Count > 0 && ctx.forms.isRegistered(names.groupsOf4)) {
         LoadingGuard guard(ctx.state);
