@@ -6,6 +6,8 @@
 #include "groups/next_stage.h"
 #include "registration/registration.h"
 
+#include <algorithm>
+
 namespace korvel::groups {
 
 using namespace korvel::forms;
@@ -59,6 +61,22 @@ void GroupWindow::fillBandLists(Form& window, const std::vector<std::string>& ra
                                 const std::vector<Band>& bands) const {
     for (std::size_t b = 0; b < bands.size(); ++b)
         fillList(window, "lstElenco" + std::to_string(b + 1), bandMembers(rankedNames, bands[b]));
+}
+
+void GroupWindow::orderTabs(const std::vector<std::string>& first) {
+    int next = 0;
+    for (const auto& name : first)
+        control(name).setTabIndex(next++);
+    for (const auto& c : controls())
+        if (std::find(first.begin(), first.end(), c->name()) == first.end()) c->setTabIndex(next++);
+}
+
+std::vector<std::string> GroupWindow::scoreBoxNames() const {
+    std::vector<std::string> names;
+    for (int m = 1; m <= matchCount(); ++m)
+        for (int side = 1; side <= 2; ++side)
+            names.push_back(scoreBoxName(m, side));
+    return names;
 }
 
 // ---- The page ----

@@ -1,8 +1,6 @@
 #include "groups/group_page.h"
 #include "groups3/groups_of_3_window.h"
 
-#include <algorithm>
-
 namespace korvel::groups3 {
 
 using namespace korvel::forms;
@@ -205,19 +203,13 @@ void GroupsOf3Window::buildStandings() {
 void GroupsOf3Window::setTabOrder() {
     std::vector<std::string> order;
     if (!profile_.scoreBoxesFirstInTabOrder) order = {"lstElenco1", "Command1", "Command2"};
-    for (int m = 1; m <= 3; ++m)
-        for (int side = 1; side <= 2; ++side)
-            order.push_back(scoreBoxName(m, side));
+    for (const auto& box : scoreBoxNames())
+        order.push_back(box);
     if (profile_.scoreBoxesFirstInTabOrder)
         order.insert(order.end(), {"Command1", "Command2"});
     else
         order.insert(order.end(), {"Option1", "Option2"});
-    int next = 0;
-    for (const auto& name : order)
-        control(name).setTabIndex(next++);
-    // Every other control follows in the order it was built.
-    for (const auto& c : controls())
-        if (std::find(order.begin(), order.end(), c->name()) == order.end()) c->setTabIndex(next++);
+    orderTabs(order);
 }
 
 } // namespace korvel::groups3

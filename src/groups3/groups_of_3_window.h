@@ -33,10 +33,10 @@ struct Groups3Profile {
     int height = 7305;                       // designed height, twips
     // Whose general-data window holds the competitor list of the club marks and the seed option.
     state::TournamentId generalDataTournament = state::TournamentId::Open;
-    std::string generalDataWindow;   // shown again on unload; "" for the Consolation window
-    std::string groupsOf4Window;     // the other window of a mixed composition
-    std::string gameTurnsWindow;     // shown by Command8; "" when Command8 prints
-    std::string gameTurnsRefusal;    // Command8 in a groups-of-4 tournament
+    std::string generalDataWindow; // shown again on unload; "" for the Consolation window
+    std::string groupsOf4Window;   // the other window of a mixed composition
+    std::string gameTurnsWindow;   // shown by Command8; "" when Command8 prints
+    std::string gameTurnsRefusal;  // Command8 in a groups-of-4 tournament
     // First page of the final stage by number of finalists; "" = that count is refused.
     std::string pageAbove32, page17To32, pageUpTo16;
     std::string tooManyFinalistsMessage; // shown, without a title, for a refused count

@@ -1,8 +1,6 @@
 #include "groups/group_page.h"
 #include "groups4/groups_of_4_window.h"
 
-#include <algorithm>
-
 namespace korvel::groups4 {
 
 using namespace korvel::forms;
@@ -200,17 +198,9 @@ void GroupsOf4Window::buildStandings() {
 }
 
 void GroupsOf4Window::setTabOrder() {
-    std::vector<std::string> order;
-    for (int m = 1; m <= 6; ++m)
-        for (int side = 1; side <= 2; ++side)
-            order.push_back(scoreBoxName(m, side));
+    std::vector<std::string> order = scoreBoxNames();
     order.insert(order.end(), {"Command1", "Command2"});
-    int next = 0;
-    for (const auto& name : order)
-        control(name).setTabIndex(next++);
-    // Every other control follows in the order it was built.
-    for (const auto& c : controls())
-        if (std::find(order.begin(), order.end(), c->name()) == order.end()) c->setTabIndex(next++);
+    orderTabs(order);
 }
 
 } // namespace korvel::groups4
