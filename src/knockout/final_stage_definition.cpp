@@ -31,30 +31,30 @@ std::string lowerCase(std::string_view letter) {
     return lower;
 }
 
-std::string_view missingRoundMessage(Level level) {
-    switch (level) {
-    case Level::SixteenthFinal:
-        return "In this tournament there aren't the 32th.";
-    case Level::EighthFinal:
-        return "In this tournament there aren't the 16th.";
-    case Level::QuarterFinal:
-        return "In this tournament there aren't the 8th.";
-    default:
-        return "In this tournament there aren't the Quarter.";
-    }
-}
+// The refusals that name a round, by levelIndex.
+struct RoundMessages {
+    std::string_view missingRound; // its letter names a round this tournament does not play
+    std::string_view matchTooHigh; // the match number passes the round before
+    std::string_view incomplete;   // Save with a box of the round empty
+};
 
-std::string_view matchTooHighMessage(Level level) {
-    switch (level) {
-    case Level::SixteenthFinal:
-        return "The number is more high than the match's number of 32th.";
-    case Level::EighthFinal:
-        return "The number is more high than the match's number of 16th.";
-    case Level::QuarterFinal:
-        return "The number is more high than the match's number of 8th.";
-    default:
-        return "The number is more high than the match's number of Quarter.";
-    }
+const RoundMessages& messagesOf(Level level) {
+    static const RoundMessages messages[kDefinedLevelCount] = {
+        {"", "", "Non tutte le partite dei 32esimi sono state definite."},
+        {"In this tournament there aren't the 32th.",
+         "The number is more high than the match's number of 32th.",
+         "Non tutte le partite dei 16esimi sono state definite."},
+        {"In this tournament there aren't the 16th.",
+         "The number is more high than the match's number of 16th.",
+         "Non tutte le partite degli Ottavi sono state definite."},
+        {"In this tournament there aren't the 8th.",
+         "The number is more high than the match's number of 8th.",
+         "Non tutte le partite dei Quarti sono state definite."},
+        {"In this tournament there aren't the Quarter.",
+         "The number is more high than the match's number of Quarter.",
+         "Non tutte le partite delle Semifinali sono state definite."},
+    };
+    return messages[std::clamp(levelIndex(level), 0, kDefinedLevelCount - 1)];
 }
 
 BoxJudgement refused(std::string_view message) {
@@ -178,7 +178,7 @@ BoxJudgement judgeSource(const DefinitionSizes& sizes, Level level, const std::s
     if (!letter.empty()) {
         if (text == lowerCase(letter)) return {Outcome::Capitalise, {}};
         if (text == letter)
-            return sizes.previousCount(level) == 0 ? refused(missingRoundMessage(level)) : BoxJudgement{};
+            return sizes.previousCount(level) == 0 ? refused(messagesOf(level).missingRound) : BoxJudgement{};
     }
     const int group = cellNumber(text);
     if (group > sizes.groupCount) return refused(kGroupTooHigh);
@@ -197,7 +197,7 @@ BoxJudgement judgeNumber(const DefinitionSizes& sizes, Level level, const std::s
         if (n < 1) return refused(kPlaceTooLow);
         return {};
     }
-    if (n > sizes.previousCount(level)) return refused(matchTooHighMessage(level));
+    if (n > sizes.previousCount(level)) return refused(messagesOf(level).matchTooHigh);
     if (n < 1) return refused(kMatchTooLow);
     return {};
 }
@@ -215,18 +215,7 @@ std::optional<Level> firstIncompleteRound(const DefinitionSizes& sizes, const De
 }
 
 std::string_view incompleteMessage(Level level) {
-    switch (level) {
-    case Level::ThirtySecondFinal:
-        return "Non tutte le partite dei 32esimi sono state definite.";
-    case Level::SixteenthFinal:
-        return "Non tutte le partite dei 16esimi sono state definite.";
-    case Level::EighthFinal:
-        return "Non tutte le partite degli Ottavi sono state definite.";
-    case Level::QuarterFinal:
-        return "Non tutte le partite dei Quarti sono state definite.";
-    default:
-        return "Non tutte le partite delle Semifinali sono state definite.";
-    }
+    return messagesOf(level).incomplete;
 }
 
 std::optional<RefusedBox> firstRefusedBox(const DefinitionSizes& sizes, const DefinitionRounds& rounds) {

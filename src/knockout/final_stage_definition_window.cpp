@@ -48,75 +48,52 @@ struct Place {
     int top = 0;
 };
 
+// What the window shows of each round, by levelIndex.
+struct RoundLook {
+    const char* heading;
+    Place headingPlace;
+    const char* sourceHint; // after "Insert the name of group from which the player comes"
+    const char* numberHint; // after "Insert the position of the player in the group of the preliminary heat"
+};
+
 // The 32nd finals take two columns of sixteen rows; the 8th finals, quarter-finals and semifinals share
 // the fourth column.
-Place headingPlace(Level level) {
-    switch (level) {
-    case Level::ThirtySecondFinal:
-        return {120, 960};
-    case Level::SixteenthFinal:
-        return {4320, 960};
-    case Level::EighthFinal:
-        return {6480, 960};
-    case Level::QuarterFinal:
-        return {6480, 3390};
-    default:
-        return {6480, 4800};
-    }
+const RoundLook& lookOf(Level level) {
+    static const RoundLook looks[kDefinedLevelCount] = {
+        {"32th Finals", {120, 960}, ".", "."},
+        {"16th finals",
+         {4320, 960},
+         ", or insert T if the player come from 32th.",
+         ", or the number of match of 32th from which he comes."},
+        {"8th finals",
+         {6480, 960},
+         ", or insert S if the player come from 16th.",
+         ", or the number of match of 16th from which he comes."},
+        {"Quarter finals",
+         {6480, 3390},
+         ", or insert O if the player come from 8th.",
+         ", or the number of match of 8th from which he comes."},
+        {"Semifinals",
+         {6480, 4800},
+         ", or insert Q if the player come from Quarter.",
+         ", or the number of match of Quarter from which he comes."},
+    };
+    return looks[levelIndex(level)];
 }
 
 Place rowPlace(Level level, int match) {
-    const Place heading = headingPlace(level);
+    const Place heading = lookOf(level).headingPlace;
     if (level == Level::ThirtySecondFinal)
         return {match <= 16 ? 120 : 2160, kRowsTop + kRowHeight * ((match - 1) % 16)};
     return {heading.left, heading.top + (kRowsTop - 960) + kRowHeight * (match - 1)};
 }
 
-std::string headingOf(Level level) {
-    switch (level) {
-    case Level::ThirtySecondFinal:
-        return "32th Finals";
-    case Level::SixteenthFinal:
-        return "16th finals";
-    case Level::EighthFinal:
-        return "8th finals";
-    case Level::QuarterFinal:
-        return "Quarter finals";
-    default:
-        return "Semifinals";
-    }
-}
-
-std::string sourceHint(Level level) {
-    const std::string group = "Insert the name of group from which the player comes";
-    switch (level) {
-    case Level::ThirtySecondFinal:
-        return group + ".";
-    case Level::SixteenthFinal:
-        return group + ", or insert T if the player come from 32th.";
-    case Level::EighthFinal:
-        return group + ", or insert S if the player come from 16th.";
-    case Level::QuarterFinal:
-        return group + ", or insert O if the player come from 8th.";
-    default:
-        return group + ", or insert Q if the player come from Quarter.";
-    }
-}
-
-std::string numberHint(Level level) {
-    const std::string place = "Insert the position of the player in the group of the preliminary heat";
-    switch (level) {
-    case Level::ThirtySecondFinal:
-        return place + ".";
-    case Level::SixteenthFinal:
-        return place + ", or the number of match of 32th from which he comes.";
-    case Level::EighthFinal:
-        return place + ", or the number of match of 16th from which he comes.";
-    case Level::QuarterFinal:
-        return place + ", or the number of match of 8th from which he comes.";
-    default:
-        return place + ", or the number of match of Quarter from which he comes.";
-    }
+std::string boxHint(Level level, int column) {
+    return isSourceColumn(column)
+               ? std::string("Insert the name of group from which the player comes") +
+                     lookOf(level).sourceHint
+               : std::string("Insert the position of the player in the group of the preliminary heat") +
+                     lookOf(level).numberHint;
 }
 
 // Digits and Backspace everywhere; a source box from the 16th finals on also takes its round's letter.
@@ -170,10 +147,10 @@ void FinalStageDefinitionWindow::buildControls() {
 }
 
 void FinalStageDefinitionWindow::buildRound(Level level) {
-    const Place heading = headingPlace(level);
+    const Place heading = lookOf(level).headingPlace;
     auto& title = add<Label>("Label" + stem(level));
     title.move(heading.left, heading.top, level == Level::ThirtySecondFinal ? 3940 : 1900, kRowHeight);
-    title.setCaption(headingOf(level));
+    title.setCaption(lookOf(level).heading);
     title.setBackColor(kHeadingColour);
     title.setFontBold(true);
     title.setAlignment(Alignment::Center);
@@ -229,7 +206,7 @@ void FinalStageDefinitionWindow::wireBox(Level level, int match, int column) {
     };
     b.onChange = [this, level, match, column] { onBoxChanged(level, match, column); };
     b.onKeyDown = [this, level, match, column](int& key, int) { onKeyDown(level, match, column, key); };
-    const std::string hint = isSourceColumn(column) ? sourceHint(level) : numberHint(level);
+    const std::string hint = boxHint(level, column);
     b.onGotFocus = [this, &b, hint] {
         ctx().hint(hint);
         b.selectAll();

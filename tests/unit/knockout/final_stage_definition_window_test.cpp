@@ -316,5 +316,28 @@ TEST_F(DefinitionWindowTest, ASavedDefinitionSeatsTheFinalStage) {
     EXPECT_EQ(text("etcg2", bracketRow(L::SemiFinal, 2)), "B2");
 }
 
+TEST_F(DefinitionWindowTest, ASavedDefinitionSeatsThe32ndFinalsPage) {
+    groupStage(TournamentId::Open, 19); // 32nd finals 6, 16th finals 16
+    open();
+    typeIn(L::SixteenthFinal, 13, 3, "T");
+    typeIn(L::SixteenthFinal, 13, 4, "1");
+    typeIn(L::SixteenthFinal, 14, 1, "T");
+    typeIn(L::SixteenthFinal, 14, 2, "2");
+    fillRow(L::SixteenthFinal, 15, "T", "3", "T", "4");
+    fillRow(L::SixteenthFinal, 16, "T", "5", "T", "6");
+    press("Command1");
+    EXPECT_TRUE(takeMessages().empty());
+    ASSERT_EQ(t().finalStageDefinition, FinalStageDefinition::UserDefined);
+    {
+        forms::Application::EventScope scope(forms());
+        forms().show("frm32esimi");
+    }
+    const forms::Form& page = forms().form("frm32esimi");
+    EXPECT_EQ(page.label("etcg1", 0).caption(), player(14, 1));
+    EXPECT_EQ(page.label("etcg2", 0).caption(), player(15, 2));
+    EXPECT_EQ(page.label("etcg1", 5).caption(), player(19, 1));
+    EXPECT_EQ(page.label("etcg2", 5).caption(), player(18, 2));
+}
+
 } // namespace
 } // namespace korvel::knockout::testing
