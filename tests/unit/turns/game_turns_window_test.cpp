@@ -232,3 +232,37 @@ TEST_F(GameTurnsTest, TheGroupsOf4WindowSchedulesTwelvePlayers) {
 
 } // namespace
 } // namespace korvel::turns::testing
+
+namespace korvel::turns::testing {
+namespace {
+
+TEST_F(GameTurnsTest, HintsAndKeysLeadThroughTheRows) {
+    heat(TournamentId::Open, 2, 0);
+    show();
+    auto& frame = *forms().frame();
+    gestures.focus(control("txtnumcamp"));
+    EXPECT_EQ(frame.label("etcStato").caption(), "Insert the number of playing-fields available.");
+    type("txtnumcamp", "2");
+    gestures.key(control("txtnumcamp"), forms::keys::Enter);
+    EXPECT_EQ(window().focused(), &control("txtnumturni"));
+    gestures.key(control("txtnumturni"), forms::keys::Enter);
+    EXPECT_EQ(window().focused(), &control("txtngirone", 0));
+    EXPECT_EQ(frame.label("etcStato").caption(),
+              "Insert the number of group of the match played in the field n.  1");
+    gestures.key(control("txtngirone", 0), forms::keys::Enter);
+    EXPECT_EQ(frame.label("etcStato").caption(),
+              "Insert the number of match (of the group pointed in the first "
+              "row) played in the playing-field n.  1 in the current game turn.");
+    gestures.key(control("txtnpartita", 0), forms::keys::Enter);
+    EXPECT_EQ(window().focused(), &control("txtngirone", 1));
+    // The last row used goes no further down.
+    gestures.key(control("txtngirone", 1), forms::keys::Down);
+    EXPECT_EQ(window().focused(), &control("txtngirone", 1));
+    gestures.key(control("txtngirone", 1), forms::keys::Up);
+    EXPECT_EQ(window().focused(), &control("txtngirone", 0));
+    gestures.hoverForm(window());
+    EXPECT_EQ(frame.label("etcStato").caption(), "");
+}
+
+} // namespace
+} // namespace korvel::turns::testing
