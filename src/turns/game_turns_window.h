@@ -67,7 +67,6 @@ class GameTurnsWindow : public app::TournamentWindow {
 
     // Commands.
     void makeAutomaticTurns();
-    void fillFromGameTurns(const std::vector<LogicalTurn>& gameTurns);
     void saveTurns();
     void openTurns();
     void printTurns();
