@@ -34,6 +34,7 @@ struct KnockoutPageTest : FinalStageTest {
             random().push(r);
     }
     Strings cells(const state::Cells& c, int count) { return cellTexts(c, count); }
+    void hover(const std::string& page, const std::string& ref) { gestures.hover(control(ref, -1, page)); }
     bool checkBox(const std::string& ref, int row, const std::string& page) {
         return dynamic_cast<forms::CheckBox&>(control(ref, row, page)).checked();
     }
@@ -311,6 +312,60 @@ TEST_F(KnockoutPageTest, FortyFinalistsDrawnFromTwoListsPlayEightBarragesBeforeT
 }
 
 // ---- The 16th finals ----
+
+TEST_F(KnockoutPageTest, TheAutomaticCalculationCrossesTheLastGroupsAndTheBarrageWinnersFillTheGaps) {
+    groupStage(TournamentId::Open, 13); // x = 26: ten barrages, groups 1-3 straight in the 8th finals
+    open("frm16esimi");
+    const std::string page = "frm16esimi";
+    EXPECT_EQ(t().sixteenthFinalMatchCount, 10);
+    hover(page, "Command3");
+    EXPECT_EQ(
+        form("frmMDI").label("etcStato").caption(),
+        "Press this button and the program will establish the matches automatically. The first classified "
+        "of a group against secont classified of the following group, and so on.");
+    click("Command3", -1, page);
+    EXPECT_EQ(text("etcg1", 0, page), "D1");
+    EXPECT_EQ(text("etcg2", 0, page), "E2");
+    EXPECT_EQ(text("etcg1", 1, page), "E1");
+    EXPECT_EQ(text("etcg2", 1, page), "D2");
+    EXPECT_EQ(text("etcg2", 9, page), "L2");
+    const auto& eighth = t().eighthFinal;
+    EXPECT_EQ(cells(eighth.side1Names, 4), (Strings{"A1", "B1", "C1", ""}));
+    EXPECT_EQ(cells(eighth.side2Names, 4), (Strings{"B2", "A2", "", "C2"}));
+    for (int row = 0; row < 10; ++row)
+        result(row, "0", "1", page);
+    click("Command1", -1, page);
+    EXPECT_EQ(cells(eighth.side2Names, 3).back(), "E2")
+        << "the first barrage winner takes the first free seat";
+    EXPECT_EQ(eighth.side1Names[4].text(), "D2");
+    EXPECT_EQ(eighth.side2Names[8].text(), "L2");
+}
+
+TEST_F(KnockoutPageTest, TheKeysWalkTheShownRowsOnly) {
+    directElimination(TournamentId::Open, 34); // two matches
+    open("frmElimin");
+    const std::string page = "frmElimin";
+    auto& f = form(page);
+    gestures.key(control("txtr1", 0, page), forms::keys::Down);
+    EXPECT_EQ(f.focused(), &control("txtr1", 1, page));
+    gestures.key(control("txtr1", 1, page), forms::keys::Down);
+    EXPECT_EQ(f.focused(), &control("txtr1", 1, page)) << "no third row";
+    type("txtr1", 0, "2", page);
+    gestures.key(control("txtr1", 0, page), forms::keys::Enter);
+    EXPECT_EQ(f.focused(), &control("txtr2", 0, page));
+    type("txtr2", 0, "2", page);
+    gestures.key(control("txtr2", 0, page), forms::keys::Enter);
+    EXPECT_EQ(f.focused(), &control("txts1", 0, page)) << "a draw goes on to the tie-break";
+    type("txtr2", 0, "1", page);
+    gestures.key(control("txtr2", 0, page), forms::keys::Enter);
+    EXPECT_EQ(f.focused(), &control("txtr1", 1, page)) << "a win goes on to the next row";
+    gestures.key(control("Option1", 1, page), forms::keys::Enter);
+    EXPECT_EQ(f.focused(), &control("Option1", 1, page)) << "no row after the last";
+    gestures.key(control("Option1", 1, page), forms::keys::Right);
+    EXPECT_EQ(f.focused(), &control("Option2", 1, page));
+    gestures.typeText(control("txtr1", 1, page), "1a");
+    EXPECT_EQ(text("txtr1", 1, page), "1");
+}
 
 TEST_F(KnockoutPageTest, PredefinedSixteenthFinalsSeatFromTheCellsAndMoveTheWinnersByThem) {
     groupStage(TournamentId::Open, 12, 2, FinalStageDefinition::FistfGuidelines); // x = 24: 8 barrages
