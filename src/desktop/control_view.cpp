@@ -53,7 +53,10 @@ void ControlView::sync() {
     syncGeometry();
     widget_->setEnabled(control_->enabled());
     QFont font = toQFont(control_->font());
-    if (const QString text = textToFit(); !text.isEmpty()) font = fitted(font, text, textRoom());
+    if (const QString text = textToFit(); !text.isEmpty()) {
+        const QSize area = wrapRoom();
+        font = area.isValid() ? fittedWrapped(font, text, area) : fitted(font, text, textRoom());
+    }
     if (widget_->font() != font) widget_->setFont(font);
     syncKind();
     widget_->setVisible(control_->visible());

@@ -54,6 +54,8 @@ class ControlView : public QObject {
     // wider than its room is drawn narrowed, never cut. Empty for text that wraps or scrolls.
     virtual QString textToFit() const { return {}; }
     virtual int textRoom() const { return 0; }
+    // A text broken into lines where it needs to (command buttons): the room it has across and down.
+    virtual QSize wrapRoom() const { return {}; }
     // The colours the widget paints with; a back colour that is filled, or not.
     void paint(QWidget* w, QPalette::ColorRole background, QPalette::ColorRole text, bool fillBackground);
 

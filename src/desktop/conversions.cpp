@@ -177,12 +177,20 @@ QFont toPrinterFont(const forms::PrinterFont& f) {
     return font;
 }
 
-QFont fitted(const QFont& font, const QString& text, int room) {
-    if (text.isEmpty() || room <= 0) return font;
-    int wide = 0;
-    for (const QString& line : text.split('\n'))
-        wide = std::max(wide, QFontMetrics(font).horizontalAdvance(line));
-    if (wide <= room) return font;
+namespace {
+
+// Whether the text, broken at spaces to the width when wrap is set, lies whole inside room.
+bool fits(const QFont& font, const QString& text, QSize room, bool wrap) {
+    const QFontMetrics fm(font);
+    const QStringList lines = (wrap ? wrapped(text, font, room.width()) : text).split('\n');
+    for (const QString& line : lines)
+        if (fm.horizontalAdvance(line) > room.width()) return false;
+    const int high = static_cast<int>(lines.size() - 1) * fm.lineSpacing() + fm.height();
+    return !wrap || high <= room.height();
+}
+
+QFont narrowedToFit(const QFont& font, const QString& text, QSize room, bool wrap) {
+    if (text.isEmpty() || room.width() <= 0 || fits(font, text, room, wrap)) return font;
     // Narrowed, not cut: a scalable face of the same height, squeezed just enough.
     QFont narrow = font;
     if (!QFontDatabase::isSmoothlyScalable(font.family())) {
@@ -192,12 +200,37 @@ QFont fitted(const QFont& font, const QString& text, int room) {
     }
     for (int stretch = 100; stretch >= 50; stretch -= 2) {
         narrow.setStretch(stretch);
-        int w = 0;
-        for (const QString& line : text.split('\n'))
-            w = std::max(w, QFontMetrics(narrow).horizontalAdvance(line));
-        if (w <= room) break;
+        if (fits(narrow, text, room, wrap)) break;
     }
     return narrow;
+}
+
+} // namespace
+
+QString wrapped(const QString& text, const QFont& font, int width) {
+    const QFontMetrics fm(font);
+    if (width <= 0 || fm.horizontalAdvance(text) <= width || text.contains('\n')) return text;
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines.join('\n');
+}
+
+QFont fitted(const QFont& font, const QString& text, int room) {
+    return narrowedToFit(font, text, QSize(room, 0), false);
+}
+
+QFont fittedWrapped(const QFont& font, const QString& text, QSize room) {
+    return narrowedToFit(font, text, room, true);
 }
 
 QString toQString(const std::string& s) {

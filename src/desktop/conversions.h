@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <string>
@@ -32,6 +33,10 @@ QFont toQFont(const forms::Font& f);
 QFont toPrinterFont(const forms::PrinterFont& f);
 // The font, narrowed just enough for every line of the text to fit room pixels across.
 QFont fitted(const QFont& font, const QString& text, int room);
+// A caption broken at spaces into lines that fit the width, as command buttons show long captions.
+QString wrapped(const QString& text, const QFont& font, int width);
+// The font, narrowed just enough for the text, so broken, to lie whole inside room.
+QFont fittedWrapped(const QFont& font, const QString& text, QSize room);
 
 // The program's texts are UTF-8 with "\r\n" line breaks.
 QString toQString(const std::string& s);

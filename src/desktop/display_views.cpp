@@ -99,25 +99,6 @@ class LabelView : public ControlView {
     QLabel* label_;
 };
 
-// A caption broken into lines that fit the width, as command buttons show long captions.
-QString wrapped(const QString& text, const QFont& font, int width) {
-    const QFontMetrics fm(font);
-    if (width <= 0 || fm.horizontalAdvance(text) <= width || text.contains('\n')) return text;
-    QStringList lines;
-    QString line;
-    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + ' ' + word;
-        if (!line.isEmpty() && fm.horizontalAdvance(longer) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    lines << line;
-    return lines.join('\n');
-}
-
 // Command buttons, check boxes and option buttons: the layer decides every value, the widget shows it.
 class ButtonView : public ControlView {
   public:
@@ -128,13 +109,15 @@ class ButtonView : public ControlView {
     }
 
   protected:
-    // A command button wraps its caption at spaces: each word must fit.
-    QString textToFit() const override {
-        const QString text = caption(*control());
-        return qobject_cast<QPushButton*>(button_) ? text.split(' ', Qt::SkipEmptyParts).join('\n') : text;
+    QString textToFit() const override { return caption(*control()); }
+    // A command button breaks its caption at spaces, inside the room its style leaves.
+    QSize wrapRoom() const override {
+        if (!qobject_cast<QPushButton*>(button_)) return {};
+        QStyleOptionButton option;
+        option.initFrom(button_);
+        return button_->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button_).size();
     }
     int textRoom() const override {
-        if (qobject_cast<QPushButton*>(button_)) return button_->width() - 8;
         QStyleOptionButton option;
         option.initFrom(button_);
         const bool check = qobject_cast<QCheckBox*>(button_) != nullptr;
@@ -151,7 +134,7 @@ class ButtonView : public ControlView {
         const Control& c = *control();
         QString text = caption(c);
         if (auto* push = qobject_cast<QPushButton*>(button_))
-            text = wrapped(text, push->font(), push->width() - 8);
+            text = wrapped(text, push->font(), wrapRoom().width());
         if (button_->text() != text) button_->setText(text);
         if (auto* push = qobject_cast<QPushButton*>(button_)) {
             push->setDefault(static_cast<const forms::CommandButton&>(c).isDefault());

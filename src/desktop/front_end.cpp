@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -65,6 +67,9 @@ Qt::WindowFlags chrome(const Form& form, Qt::WindowFlags kind) {
 } // namespace
 
 FrontEnd::FrontEnd(forms::Application& app) : app_(app), gestures_(app) {
+    // The classic look the windows were laid out in: flat grey controls with sunken boxes, whose
+    // borders leave the texts the room the layout gave them.
+    if (QStyle* classic = QStyleFactory::create("Windows")) QApplication::setStyle(classic);
     onQuit = [] { QCoreApplication::exit(0); };
     app_.setObserver(this);
     // Windows loaded before the front end came: the frame first, so children find it.

@@ -51,7 +51,7 @@ bool Control::usable() const {
 }
 
 void Control::changed() {
-    if (attached_) form_.notifyChanged(*this);
+    if (attached_ && holdChanges_ == 0) form_.notifyChanged(*this);
 }
 
 void Control::fire(const std::function<void()>& handler) {
@@ -252,9 +252,13 @@ void ItemList::clear() {
 }
 
 void ItemList::setItems(const std::vector<std::string>& texts) {
+    // The screen hears of the new list once, not once per item.
+    ++holdChanges_;
     clear();
     for (const auto& text : texts)
         addItem(text);
+    --holdChanges_;
+    changed();
 }
 
 bool ItemList::setListIndex(int i) {

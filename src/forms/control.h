@@ -87,6 +87,8 @@ class Control {
   protected:
     void changed();
     void fire(const std::function<void()>& handler);
+    // While above zero, changes are gathered into the one told when it returns to zero.
+    int holdChanges_ = 0;
 
   private:
     friend class Form;

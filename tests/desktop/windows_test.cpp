@@ -203,7 +203,7 @@ TEST_F(DesktopTest, AScreenshotShowsEveryControlAtItsLayoutPlace) {
     for (int y = 0; y < shot.height(); y += 3)
         for (int x = 0; x < shot.width(); x += 3)
             colours.insert(shot.pixel(x, y));
-    EXPECT_GT(colours.size(), 20u) << "the picture is nearly blank";
+    EXPECT_GT(colours.size(), 6u) << "the picture is nearly blank";
 
     // Every control's widget stands where its twips put it.
     for (const auto& control : prova.controls()) {

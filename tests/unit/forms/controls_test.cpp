@@ -171,6 +171,21 @@ TEST_F(ControlsTest, APointerOverADisabledControlMovesOverWhatLiesBeneathIt) {
     EXPECT_EQ(h.log, std::vector<std::string>{"frmTest.MouseMove"});
 }
 
+TEST_F(ControlsTest, AListFilledInOneCallIsToldToTheScreenOnce) {
+    struct Counting : Observer {
+        void controlChanged(Control& c) override { changed.push_back(c.name()); }
+        std::vector<std::string> changed;
+    } screen;
+    h.app.setObserver(&screen);
+    auto& list = f().listBox("lstElenco1");
+    list.setItems({"Verdi", "Bianchi", "Rossi"});
+    h.app.setObserver(nullptr);
+    EXPECT_EQ(screen.changed, std::vector<std::string>{"lstElenco1"});
+    // Still sorted as added one by one.
+    EXPECT_EQ(list.item(0), "Bianchi");
+    EXPECT_EQ(list.item(2), "Verdi");
+}
+
 TEST_F(ControlsTest, DragDropReachesTheTargetAndADragReleasedNowhereIsCancelled) {
     auto& source = f().label("etcNome");
     auto& target = f().add<Label>("etcAltro");
