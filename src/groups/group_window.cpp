@@ -1,3 +1,6 @@
+// The group page: showing a group, same-club marks, the hand-over to the twin window, the qualification
+// options and the gate to the final stage.
+
 #include "groups/group_window.h"
 
 #include "groups/group_matches.h"

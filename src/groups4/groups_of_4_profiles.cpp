@@ -1,3 +1,5 @@
+// What differs between frmGironida4, frmGironida4VE and frmGironi4IV, and their registration.
+
 #include "groups4/groups_of_4_window.h"
 
 #include <memory>
