@@ -1,6 +1,7 @@
 #include "knockout/bracket_page.h"
 #include "knockout/final_stage_window.h"
 #include "knockout/match_row.h"
+#include "printouts/knockout_printouts.h"
 
 namespace korvel::knockout {
 
@@ -113,6 +114,22 @@ void FinalStageWindow::buildBottomBand() {
     addBottomCommands(ctx(), *this, profile_.printTurnsCaption, 6480, 735,
                       profile_.hasConsolationTransfer ? std::optional(TransferPage::FinalStage)
                                                       : std::nullopt);
+    const state::TournamentId id = profile_.activation.tournament;
+    button("Command7").onClick = [this, id] { printouts::printFinalStageListOf(ctx(), id, marks()); };
+    button("Command8").onClick = [this] { printouts::printFinalStageBlankReportsOf(ctx()); };
+    button("Command9").onClick = [this, id] {
+        printouts::printFinalStageReportsOf(ctx(), id, profile_.quarterFinalReportSuffix,
+                                            profile_.finalReportTitle);
+    };
+}
+
+printouts::BracketMarks FinalStageWindow::marks() const {
+    printouts::BracketMarks marks;
+    for (int row = 0; row < kBracketRows; ++row) {
+        marks.suddenDeath[static_cast<std::size_t>(row)] = checkBox("Option1", row).checked();
+        marks.rowShots[static_cast<std::size_t>(row)] = checkBox("Option2", row).checked();
+    }
+    return marks;
 }
 
 } // namespace korvel::knockout

@@ -18,6 +18,7 @@ const FinalStageProfile& openFinalStageProfile() {
         p.list2Heading = "List second classified";
         p.rowShotsCaption = "R.S.";
         p.printTurnsCaption = "Print the turns of the Final Stage";
+        p.finalReportTitle = "MATCH OF FINAL";
         p.hasConsolationTransfer = true;
         p.groupsOf3Page = "frmGironida3";
         p.groupsOf4Page = "frmGironida4";
@@ -40,6 +41,7 @@ const FinalStageProfile& veteranFinalStageProfile() {
         p.list1Heading = "List of first classified";
         p.list2Heading = "List of second classified";
         p.rowShotsCaption = "T.P.";
+        p.quarterFinalReportSuffix = " OR THE QUARTER FINALS";
         p.printTurnsCaption = "Print the turns of the final stage";
         p.veteranTexts = true;
         p.automaticCalculationWorks = false;

@@ -11,6 +11,7 @@
 #include "knockout/knockout_types.h"
 #include "knockout/match_row.h"
 #include "knockout/referee_lists.h"
+#include "printouts/knockout_printouts.h"
 
 namespace korvel::knockout {
 
@@ -21,8 +22,11 @@ struct FinalStageProfile {
     app::ActivationProfile activation;
     int height = 7305; // twips
     std::string list1Heading, list2Heading;
-    std::string rowShotsCaption;         // Option2 of every row
-    std::string printTurnsCaption;       // Command7
+    std::string rowShotsCaption;   // Option2 of every row
+    std::string printTurnsCaption; // Command7
+    // Titles of the reports with matches (Command9): after a quarter-final's number, and of the final.
+    std::string quarterFinalReportSuffix = " OF THE QUARTER FINALS";
+    std::string finalReportTitle = "FINAL MATCH";
     bool veteranTexts = false;           // Italian refusals of the draws and the list update
     bool hasAutomaticCalculation = true; // Command3 present
     bool automaticCalculationWorks = true;
@@ -71,6 +75,8 @@ class FinalStageWindow : public app::TournamentWindow, private MatchRowHandler {
     void buildHeadings();
     void buildRow(int row);
     void buildBottomBand();
+    // The ticks of the S.D. and R.S. boxes of every row, as the final-stage list prints them.
+    printouts::BracketMarks marks() const;
 
     // Set-up.
     void setUp();

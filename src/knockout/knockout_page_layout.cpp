@@ -120,6 +120,20 @@ void KnockoutPageWindow::buildBottomBand() {
         transfer = profile_.round == PageRound::ThirtySecondFinal ? TransferPage::ThirtySecondFinal
                                                                   : TransferPage::SixteenthFinal;
     addBottomCommands(ctx(), *this, profile_.printTurnsCaption, rowTop(kPageRows) + 120, 615, transfer);
+    const state::TournamentId id = profile_.activation.tournament;
+    const printouts::EarlyRound round =
+        profile_.round == PageRound::FirstStage          ? printouts::EarlyRound::FirstStage
+        : profile_.round == PageRound::ThirtySecondFinal ? printouts::EarlyRound::ThirtySecondFinals
+                                                         : printouts::EarlyRound::SixteenthFinals;
+    button("Command7").onClick = [this, id, round] {
+        printouts::printEarlyRoundListOf(ctx(), id, round, profile_.printTexts);
+    };
+    button("Command8").onClick = [this] {
+        printouts::printEarlyRoundBlankReportsOf(ctx(), profile_.printTexts);
+    };
+    button("Command9").onClick = [this, id, round] {
+        printouts::printEarlyRoundReportsOf(ctx(), id, round, profile_.printTexts);
+    };
 }
 
 } // namespace korvel::knockout

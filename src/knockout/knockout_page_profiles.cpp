@@ -20,6 +20,8 @@ KnockoutPageProfile firstStageBase() {
     p.nextButton = "Command2";
     p.nextCaption = "To the next stage";
     p.printTurnsCaption = "Print the first stage of the tournament";
+    p.printTexts = {"MATCHES OF THE FIRST STAGE (TURN)", " - ", " OF THE 32TH FINALS",
+                    "MATCH N.       OF THE 32TH FINALS"};
     return p;
 }
 
@@ -59,6 +61,7 @@ const KnockoutPageProfile& firstStageProfile(TournamentId tournament) {
         p.capacity = 16;
         p.paged = false;
         p.hasFiller = true;
+        p.printTexts.reportSuffix = " OF THE FIRST STAGE OF CONSOLATION TOURNAMENT";
         p.finalStagePage = "frmOttaviIV";
         return p;
     }();
@@ -90,6 +93,7 @@ const KnockoutPageProfile& thirtySecondFinalProfile() {
         p.backCaption = "To the preliminary heat";
         p.automaticButton = "Command4";
         p.printTurnsCaption = "Print the turn of 32th finals";
+        p.printTexts = {"32TH FINALS", " - ", " OF THE 32TH FINALS", "MATCH N.       OF THE 32TH FINALS"};
         p.hasConsolationTransfer = true;
         p.hintClearedOnLeave = true;
         p.nameBoxHint2 = false;
@@ -123,6 +127,7 @@ const KnockoutPageProfile& sixteenthFinalProfile(TournamentId tournament) {
         p.backCaption = "To the page of 32th";
         p.automaticButton = "Command3";
         p.printTurnsCaption = "Print the turn of 16th finals";
+        p.printTexts = {"16th FINALS", "-", " OF THE 16TH FINALS", "MATCH N.       OF THE 16TH FINALS"};
         p.hasConsolationTransfer = true;
         p.nameBoxHint1 = p.nameBoxHint2 = false;
         p.finalStagePage = "frmOttavi";
@@ -147,6 +152,7 @@ const KnockoutPageProfile& sixteenthFinalProfile(TournamentId tournament) {
         p.hasConsolationTransfer = false;
         p.veteranTexts = true;
         p.filterSide1Tiebreak = false;
+        p.printTexts.listTitle = "16TH FINALS";
         p.finalStagePage = "frmOttaviVE";
         p.thirtySecondPage = "";
         p.firstStagePage = "frmEliminVE";

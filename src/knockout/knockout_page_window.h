@@ -12,6 +12,7 @@
 #include "knockout/knockout_types.h"
 #include "knockout/match_row.h"
 #include "knockout/referee_lists.h"
+#include "printouts/knockout_printouts.h"
 
 namespace korvel::knockout {
 
@@ -40,6 +41,7 @@ struct KnockoutPageProfile {
     bool automaticCalculationWorks = true;
     bool drawsEnabled = true; // at creation; the Veteran 16th finals enable them after a direct elimination
     std::string printTurnsCaption;
+    printouts::EarlyRoundTexts printTexts; // of the list (Command7) and the reports (Command8, Command9)
     bool hasConsolationTransfer = false;
     bool veteranTexts = false;       // Italian texts where the Veteran pages have their own
     bool filterSide1Tiebreak = true; // the digit filter on txts1

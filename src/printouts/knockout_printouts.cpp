@@ -1,0 +1,157 @@
+#include "printouts/knockout_printouts.h"
+
+#include "knockout/bracket_state.h"
+#include "printouts/knockout_reports.h"
+#include "printouts/report_count.h"
+
+#include <algorithm>
+
+namespace korvel::printouts {
+
+using knockout::Level;
+
+namespace {
+
+const Level kFinalStageLevels[] = {Level::EighthFinal, Level::QuarterFinal, Level::SemiFinal};
+
+std::vector<knockout::Match> playedMatches(const knockout::Bracket& bracket, Level level) {
+    const knockout::Round& round = bracket.round(level);
+    const int count =
+        std::min(printableMatchCount(round.matchCount, knockout::fullMatchCount(level), bracket.finalists),
+                 static_cast<int>(round.matches.size()));
+    return {round.matches.begin(), round.matches.begin() + count};
+}
+
+std::vector<ReportContent> reportsOf(const std::vector<knockout::Match>& matches, const std::string& suffix) {
+    std::vector<ReportContent> reports;
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        const knockout::Match& m = matches[i];
+        reports.push_back(
+            {knockoutReportTitle(static_cast<int>(i) + 1, suffix), m.side1Name, m.side2Name, m.referee});
+    }
+    return reports;
+}
+
+std::vector<MatchRow> rowsOf(const std::vector<knockout::Match>& matches) {
+    std::vector<MatchRow> rows;
+    for (const knockout::Match& m : matches)
+        rows.push_back(matchRowOf(m));
+    return rows;
+}
+
+Level levelOf(EarlyRound round) {
+    return round == EarlyRound::SixteenthFinals ? Level::SixteenthFinal : Level::ThirtySecondFinal;
+}
+
+} // namespace
+
+int printableMatchCount(int storedCount, int fullCount, int finalists) {
+    return std::clamp(storedCount, 0, std::max(0, std::min(fullCount, finalists - fullCount)));
+}
+
+MatchRow matchRowOf(const knockout::Match& m) {
+    return {m.side1Name,
+            m.side2Name,
+            m.side1Score,
+            m.side2Score,
+            m.side1TiebreakScore,
+            m.side2TiebreakScore,
+            m.tiebreakKind == knockout::kSuddenDeath,
+            m.tiebreakKind == knockout::kRowShots,
+            m.referee};
+}
+
+FinalStageList finalStageList(const state::TournamentState& t) {
+    const knockout::Bracket bracket = knockout::readBracket(t);
+    FinalStageList list;
+    list.finalists = bracket.finalists;
+    for (std::size_t r = 0; r < 3; ++r)
+        list.rounds[r] = rowsOf(playedMatches(bracket, kFinalStageLevels[r]));
+    list.final = matchRowOf(bracket.round(Level::Final).matches[0]);
+    return list;
+}
+
+void printFinalStageListOf(app::Context& ctx, state::TournamentId tournament, const BracketMarks& marks) {
+    FinalStageList list = finalStageList(ctx.state.tournament(tournament));
+    auto mark = [&](MatchRow& row, int bracketRow) {
+        row.suddenDeath = marks.suddenDeath[static_cast<std::size_t>(bracketRow)];
+        row.rowShots = marks.rowShots[static_cast<std::size_t>(bracketRow)];
+    };
+    for (std::size_t r = 0; r < 3; ++r)
+        for (std::size_t i = 0; i < list.rounds[r].size(); ++i)
+            mark(list.rounds[r][i], knockout::bracketRow(kFinalStageLevels[r], static_cast<int>(i) + 1));
+    mark(list.final, knockout::bracketRow(Level::Final, 1));
+    report(ctx, printFinalStageList(ctx.forms.printer(), list));
+}
+
+void printFinalStageBlankReportsOf(app::Context& ctx) {
+    report(ctx, printFinalStageBlankReports(ctx.forms.printer()));
+}
+
+void printFinalStageReportsOf(app::Context& ctx, state::TournamentId tournament,
+                              const std::string& quarterFinalSuffix, const std::string& finalTitle) {
+    const auto answer =
+        ctx.forms.input().ask(std::string(kRoundLetterPrompt), std::string(kRoundLetterTitle), "");
+    const std::optional<FinalStageRound> round = roundOfLetter(answer);
+    if (!round) {
+        ctx.attention(std::string(kWrongRoundLetter));
+        return;
+    }
+    const knockout::Bracket bracket = knockout::readBracket(ctx.state.tournament(tournament));
+    std::vector<ReportContent> reports;
+    switch (*round) {
+    case FinalStageRound::EighthFinals:
+        reports = reportsOf(playedMatches(bracket, Level::EighthFinal), " OF THE 8TH FINALS");
+        break;
+    case FinalStageRound::QuarterFinals:
+        reports = reportsOf(playedMatches(bracket, Level::QuarterFinal), quarterFinalSuffix);
+        break;
+    case FinalStageRound::Semifinals:
+        reports = reportsOf(playedMatches(bracket, Level::SemiFinal), " OF THE SEMIFINALS");
+        break;
+    case FinalStageRound::Final: {
+        const knockout::Match& final = bracket.round(Level::Final).matches[0];
+        reports.push_back({finalTitle, final.side1Name, final.side2Name, final.referee});
+        break;
+    }
+    }
+    report(ctx, printKnockoutReports(ctx.forms.printer(), reports));
+}
+
+std::vector<knockout::Match> earlyRoundMatches(const state::TournamentState& t, EarlyRound round) {
+    if (round == EarlyRound::FirstStage) {
+        std::vector<knockout::Match> matches = knockout::readFirstStage(t);
+        // A first stage of N players has at most N / 2 matches.
+        matches.resize(std::min(matches.size(), static_cast<std::size_t>(std::max(t.playerCount, 0) / 2)));
+        return matches;
+    }
+    return playedMatches(knockout::readBracket(t), levelOf(round));
+}
+
+std::string earlyRoundTitle(const state::TournamentState& t, EarlyRound round, const std::string& fullTitle) {
+    if (round == EarlyRound::FirstStage) return fullTitle;
+    const int full = knockout::fullMatchCount(levelOf(round));
+    const int x = t.finalStagePlayerCount;
+    return x > full && x < 2 * full ? "BARRAGES" : fullTitle;
+}
+
+void printEarlyRoundListOf(app::Context& ctx, state::TournamentId tournament, EarlyRound round,
+                           const EarlyRoundTexts& texts) {
+    const state::TournamentState& t = ctx.state.tournament(tournament);
+    const RoundBlock block{true, earlyRoundTitle(t, round, texts.listTitle),
+                           rowsOf(earlyRoundMatches(t, round))};
+    report(ctx, printRoundMatchList(ctx.forms.printer(), block, texts.separator));
+}
+
+void printEarlyRoundBlankReportsOf(app::Context& ctx, const EarlyRoundTexts& texts) {
+    if (const auto count = askReportCount(ctx))
+        report(ctx, printBlankKnockoutReports(ctx.forms.printer(), texts.blankReportTitle, *count));
+}
+
+void printEarlyRoundReportsOf(app::Context& ctx, state::TournamentId tournament, EarlyRound round,
+                              const EarlyRoundTexts& texts) {
+    const auto matches = earlyRoundMatches(ctx.state.tournament(tournament), round);
+    report(ctx, printKnockoutReports(ctx.forms.printer(), reportsOf(matches, texts.reportSuffix)));
+}
+
+} // namespace korvel::printouts
