@@ -2,6 +2,8 @@
 
 #include "printouts/referee_report.h"
 
+#include <algorithm>
+
 namespace korvel::printouts {
 
 TurnTitles openGroupsOf3TurnTitles() {
@@ -53,13 +55,9 @@ PrintOutcome printRefereeReportsWithMatches(forms::Printer& printer,
 }
 
 PrintOutcome printEmptyRefereeReports(forms::Printer& printer, int count) {
-    printing::PageWriter page(printer, {});
-    page.preamble();
-    ReportPager pager(page, groupBlankReportForm());
-    if (count > 0 && !pager.pageHoldsAReport()) return finish(page, true);
-    for (int k = 0; k < count; ++k)
-        pager.place({kBlankTitle, "", "", ""});
-    return finish(page);
+    return printReports(
+        printer, groupBlankReportForm(),
+        std::vector<ReportContent>(static_cast<std::size_t>(std::max(count, 0)), {kBlankTitle, "", "", ""}));
 }
 
 } // namespace korvel::printouts

@@ -1,15 +1,11 @@
 #include "printouts/knockout_reports.h"
 
+#include <algorithm>
+
 namespace korvel::printouts {
 
 PrintOutcome printKnockoutReports(forms::Printer& printer, const std::vector<ReportContent>& reports) {
-    printing::PageWriter page(printer, {});
-    page.preamble();
-    ReportPager pager(page, knockoutReportForm());
-    if (!reports.empty() && !pager.pageHoldsAReport()) return finish(page, true);
-    for (const ReportContent& report : reports)
-        pager.place(report);
-    return finish(page);
+    return printReports(printer, knockoutReportForm(), reports);
 }
 
 std::string knockoutReportTitle(int match, const std::string& suffix) {
@@ -37,13 +33,9 @@ PrintOutcome printFinalStageBlankReports(forms::Printer& printer) {
 }
 
 PrintOutcome printBlankKnockoutReports(forms::Printer& printer, const std::string& title, int count) {
-    printing::PageWriter page(printer, {});
-    page.preamble();
-    ReportPager pager(page, knockoutBlankReportForm());
-    if (count > 0 && !pager.pageHoldsAReport()) return finish(page, true);
-    for (int k = 0; k < count; ++k)
-        pager.place({title, "", "", ""});
-    return finish(page);
+    return printReports(
+        printer, knockoutBlankReportForm(),
+        std::vector<ReportContent>(static_cast<std::size_t>(std::max(count, 0)), {title, "", "", ""}));
 }
 
 std::optional<FinalStageRound> roundOfLetter(const std::optional<std::string>& answer) {

@@ -77,6 +77,17 @@ void ReportPager::place(const ReportContent& content) {
     pageUsed_ = true;
 }
 
+PrintOutcome printReports(forms::Printer& printer, const ReportForm& form,
+                          const std::vector<ReportContent>& reports) {
+    printing::PageWriter page(printer, {});
+    page.preamble();
+    ReportPager pager(page, form);
+    if (!reports.empty() && !pager.pageHoldsAReport()) return finish(page, true);
+    for (const ReportContent& report : reports)
+        pager.place(report);
+    return finish(page);
+}
+
 void ReportPager::breakPage() {
     if (!pageUsed_) return;
     page_.newPage();

@@ -3,9 +3,10 @@
 // The referee report: one sheet-third for the referee of one match, three to a page. The group windows
 // and the knock-out windows print the same form with two differences, given by ReportForm.
 
-#include "printing/page_writer.h"
+#include "printouts/print_outcome.h"
 
 #include <string>
+#include <vector>
 
 namespace korvel::printouts {
 
@@ -57,6 +58,10 @@ class ReportPager {
     double top_ = 0;
     bool pageUsed_ = false;
 };
+
+// One job of reports, three to a page.
+PrintOutcome printReports(forms::Printer& printer, const ReportForm& form,
+                          const std::vector<ReportContent>& reports);
 
 // "MATCH N. " with a number gets it after a blank, where a sign would stand.
 std::string numbered(const std::string& text, int number);
