@@ -36,7 +36,7 @@ std::string printedEncounter(const state::TournamentState& t, int group, int mat
 
 class TurnPage {
   public:
-    TurnPage(forms::Printer& printer) : printer_(printer), page_(printer, {}) {}
+    explicit TurnPage(forms::Printer& printer) : page_(printer, {}) {}
 
     void begin() { page_.preamble(); }
 
@@ -45,27 +45,27 @@ class TurnPage {
         page_.centred(kTitleY, title);
         page_.setFont(12, true);
         page_.text(kLeft, kHeadingsY, "Group");
-        centredOn(kFieldCentre, kHeadingsY, "Field");
-        centredOn(kRefereeHeadingCentre, kHeadingsY, "Referee");
-        printer_.line(kLeft, kRowsTop, kRight, kRowsTop);
+        page_.centredAt(kFieldCentre, kHeadingsY, "Field");
+        page_.centredAt(kRefereeHeadingCentre, kHeadingsY, "Referee");
+        page_.line(kLeft, kRowsTop, kRight, kRowsTop);
         top_ = kRowsTop;
     }
 
     // Whether one more row stays within the printable height.
-    bool rowFits() const { return top_ + kRowHeight <= printer_.scaleHeight(); }
+    bool rowFits() const { return page_.fits(top_ + kRowHeight); }
 
     void row(int field, const PrintedRow& r) {
-        printer_.line(kLeft, top_ + kRowHeight, kRight, top_ + kRowHeight);
+        page_.line(kLeft, top_ + kRowHeight, kRight, top_ + kRowHeight);
         for (double x : kColumnLines)
-            printer_.line(x, top_, x, top_ + kRowHeight);
+            page_.line(x, top_, x, top_ + kRowHeight);
         const double y = top_ + 50;
         page_.setFont(12, true);
-        centredOn(kGroupCentre, y, numberText(r.group));
+        page_.centredAt(kGroupCentre, y, numberText(r.group));
         page_.setBold(false);
         if (!r.encounter.empty()) page_.text(kEncounterX, y, r.encounter);
         if (!r.referee.empty()) page_.text(kRefereeX, y, r.referee);
         page_.setBold(true);
-        centredOn(kFieldCentre, y, numberText(field));
+        page_.centredAt(kFieldCentre, y, numberText(field));
         top_ += kRowHeight;
     }
 
@@ -73,10 +73,6 @@ class TurnPage {
     bool end() { return page_.endDoc(); }
 
   private:
-    void centredOn(double centre, double y, const std::string& s) {
-        page_.text(centre - printer_.textWidth(s) / 2, y, s);
-    }
-    forms::Printer& printer_;
     printing::PageWriter page_;
     double top_ = kRowsTop;
 };
