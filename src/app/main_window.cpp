@@ -257,13 +257,15 @@ void MainWindow::fileClose() {
                 question = "You haven't saved the list of players. Are you sure you want to exit?";
             break;
         case TournamentKind::GroupsOf3:
-            windows = {"frmGironida3", "frmGironida4", "frmTurni", "frm32esimi", "frm16esimi", "frmOttavi"};
+            windows = {"frmGironida3", "frmGironida4", "frmTurni",  "frm32esimi",
+                       "frm16esimi",   "frmOttavi",    "frmDefinizione"};
             break;
         case TournamentKind::GroupsOf4:
-            windows = {"frmGironida3", "frmGironida4", "frmTurni2", "frm32esimi", "frm16esimi", "frmOttavi"};
+            windows = {"frmGironida3", "frmGironida4", "frmTurni2",     "frm32esimi",
+                       "frm16esimi",   "frmOttavi",    "frmDefinizione"};
             break;
         case TournamentKind::GroupsOf5:
-            windows = {"frmGironida5", "frm32esimi", "frm16esimi", "frmOttavi"};
+            windows = {"frmGironida5", "frm32esimi", "frm16esimi", "frmOttavi", "frmDefinizione"};
             break;
         case TournamentKind::DirectElimination:
             windows = {"frmElimin", "frm16esimi", "frmOttavi"};
@@ -306,6 +308,7 @@ void MainWindow::fileClose() {
     if (!question.empty() &&
         ctx_.forms.msgBox(question, forms::Buttons::YesNo, "Exit confirmation") != forms::Answer::Yes)
         return;
+    // The predefinition window goes too: left open, it would offer the closed heat's pairings to the next.
     for (const auto& name : windows)
         ctx_.forms.unload(name);
 }
