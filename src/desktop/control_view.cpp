@@ -238,7 +238,8 @@ void ControlView::raiseInLayer() {
     if (!parent || !control_) return;
     if (drawnOnContainer(control_->kind()))
         for (QObject* o : parent->children()) {
-            ControlView* view = o != widget_.data() && o->isWidgetType() ? of(static_cast<QWidget*>(o)) : nullptr;
+            ControlView* view =
+                o != widget_.data() && o->isWidgetType() ? of(static_cast<QWidget*>(o)) : nullptr;
             if (view && view->control() && !drawnOnContainer(view->control()->kind()))
                 return widget_->stackUnder(view->widget());
         }

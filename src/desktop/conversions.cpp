@@ -132,7 +132,8 @@ int emPixels(double points) {
 bool bitmapSansAt(int em) {
     static const bool present = [] {
         loadScreenFonts();
-        return QFontDatabase::hasFamily("MS Sans Serif") && !QFontDatabase::isSmoothlyScalable("MS Sans Serif");
+        return QFontDatabase::hasFamily("MS Sans Serif") &&
+               !QFontDatabase::isSmoothlyScalable("MS Sans Serif");
     }();
     return present && em == 11;
 }

@@ -123,8 +123,8 @@ class ButtonView : public ControlView {
         const bool check = qobject_cast<QCheckBox*>(button_) != nullptr;
         const QStyle* style = button_->style();
         const int indicator =
-            style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, &option,
-                               button_) +
+            style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth,
+                               &option, button_) +
             style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing,
                                &option, button_);
         return button_->width() - indicator;
@@ -326,8 +326,8 @@ QRegion labelInk(const QLabel& label) {
     QPainter p(&letters);
     p.setFont(label.font());
     p.setPen(Qt::black);
-    p.drawText(label.contentsRect(), static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0),
-               label.text());
+    p.drawText(label.contentsRect(),
+               static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0), label.text());
     p.end();
     return QRegion(QBitmap::fromImage(letters.createAlphaMask()));
 }

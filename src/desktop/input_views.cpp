@@ -90,7 +90,8 @@ class TextBoxView : public ControlView {
     int textRoom() const override {
         // QLineEdit draws inside its frame, 2 pixels in from either side.
         if (!edit_) return 0;
-        return edit_->width() - 2 * edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_) - 4;
+        return edit_->width() -
+               2 * edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_) - 4;
     }
 
     void syncKind() override {

@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -83,7 +83,8 @@ std::vector<std::string> textMisfits(FrontEnd& frontEnd, const forms::Form& form
             const int wide = widest(fm, lines);
             if (wide > room.width) out.push_back(describe(*control, text, wide, room.width, "across"));
             // Lines are cut only when the room below is less than their letters (descent included).
-            const int high = static_cast<int>(lines.size() - 1) * fm.lineSpacing() + fm.ascent() + fm.descent();
+            const int high =
+                static_cast<int>(lines.size() - 1) * fm.lineSpacing() + fm.ascent() + fm.descent();
             if (high > room.height + 1) out.push_back(describe(*control, text, high, room.height, "down"));
         };
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -110,8 +111,9 @@ std::vector<std::string> textMisfits(FrontEnd& frontEnd, const forms::Form& form
             option.initFrom(combo);
             option.editable = combo->isEditable();
             const QRect r = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                             QStyle::SC_ComboBoxEditField, combo);
-            if (!combo->isEditable()) check(combo->currentText(), {combo->currentText()}, {r.width(), r.height()});
+                                                           QStyle::SC_ComboBoxEditField, combo);
+            if (!combo->isEditable())
+                check(combo->currentText(), {combo->currentText()}, {r.width(), r.height()});
         } else if (control->kind() == forms::ControlKind::Frame) {
             // A frame's caption sits in its top line, 6 pixels in, with 2 pixels either side.
             const QString caption = toQString(control->displayText());
@@ -125,7 +127,8 @@ std::vector<std::string> layerMisfits(FrontEnd& frontEnd, const forms::Form& for
     std::vector<std::string> out;
     std::set<QWidget*> parents;
     for (const auto& control : form.controls())
-        if (QWidget* w = frontEnd.widgetOf(*control); w && w->parentWidget()) parents.insert(w->parentWidget());
+        if (QWidget* w = frontEnd.widgetOf(*control); w && w->parentWidget())
+            parents.insert(w->parentWidget());
     for (QWidget* parent : parents) {
         std::string windowedBelow;
         for (QObject* o : parent->children()) {

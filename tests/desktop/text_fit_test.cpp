@@ -28,7 +28,8 @@ using forms::Buttons;
 class GoingOnMessages : public forms::MessageService {
   public:
     Answer show(const forms::MessageRequest& request) override {
-        return request.buttons == Buttons::OK || request.buttons == Buttons::OKCancel ? Answer::OK : Answer::Yes;
+        return request.buttons == Buttons::OK || request.buttons == Buttons::OKCancel ? Answer::OK
+                                                                                      : Answer::Yes;
     }
 };
 
@@ -65,7 +66,8 @@ class TextFitTest : public ::testing::Test {
         FormView* view = frontEnd->viewOf(f);
         if (!view || !view->isVisible()) return;
         QDir().mkpath(KORVEL_ARTEFACT_DIR "/windows");
-        view->grab().save(QString(KORVEL_ARTEFACT_DIR "/windows/") + QString::fromStdString(f.name()) + ".png");
+        view->grab().save(QString(KORVEL_ARTEFACT_DIR "/windows/") + QString::fromStdString(f.name()) +
+                          ".png");
     }
 
     void registerPlayers(const std::string& formName, int count) {
@@ -97,7 +99,8 @@ class TextFitTest : public ::testing::Test {
                 ADD_FAILURE() << general << " " << formula->name() << ": " << e.what();
             }
             measureAll();
-            if (forms().activeChild() && forms().activeChild()->name() != general) gestures().chooseMenu("mnuchiudi");
+            if (forms().activeChild() && forms().activeChild()->name() != general)
+                gestures().chooseMenu("mnuchiudi");
         }
         gestures().click(*formulas.front());
     }

@@ -47,7 +47,8 @@ class TournamentOnScreen : public DesktopTest {
     }
 
     // A click into the box, then the keys.
-    void typeInto(const std::string& formName, const std::string& control, const QString& keys, int index = -1) {
+    void typeInto(const std::string& formName, const std::string& control, const QString& keys,
+                  int index = -1) {
         click(formName, control, index);
         QWidget* w = QApplication::focusWidget();
         ASSERT_EQ(w, widget(formName, control, index)) << formName << "." << control;
@@ -89,7 +90,8 @@ TEST_F(TournamentOnScreen, ASmallOpenTournamentIsPlayedThroughTheWindowsToItsFin
     ASSERT_TRUE(forms().isShown("frmGen"));
 
     // Six competitors, each typed into the entry boxes and saved from the keyboard.
-    const QStringList names = {"Rossi Mario", "Bianchi Luca", "Verdi Paolo", "Neri Anna", "Russo Elena", "Gallo Piero"};
+    const QStringList names = {"Rossi Mario", "Bianchi Luca", "Verdi Paolo",
+                               "Neri Anna",   "Russo Elena",  "Gallo Piero"};
     for (int i = 0; i < names.size(); ++i) {
         typeInto("frmGen", "txtnome", names[i]);
         pressEnter();

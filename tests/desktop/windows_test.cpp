@@ -1,6 +1,7 @@
 #include "desktop/conversions.h"
 #include "desktop_fixture.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -9,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QDir>
 
 #include <set>
 

@@ -12,9 +12,10 @@ TEST(ScenarioRunner, AnyMessageTakesWhateverWordsAndChecksOnlyTheTitle) {
         bool passes;
     };
     // File New with no tournament chosen answers in an "ATTENTION" box.
-    for (const Case& k : {Case{"expect-message any", true}, Case{"expect-message any title \"ATTENTION\"", true},
-                          Case{"expect-message any title \"Exit confirmation\"", false},
-                          Case{"expect-message \"any\"", false}}) {
+    for (const Case& k :
+         {Case{"expect-message any", true}, Case{"expect-message any title \"ATTENTION\"", true},
+          Case{"expect-message any title \"Exit confirmation\"", false},
+          Case{"expect-message \"any\"", false}}) {
         const Outcome o = runScenario("any", std::string("menu mnunuovo\n") + k.check + "\n");
         EXPECT_EQ(o.passed, k.passes) << k.check << ": " << o.failure;
     }
