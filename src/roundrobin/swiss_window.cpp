@@ -27,6 +27,7 @@ const TurnWindowProfile& swissProfile() {
         p.restLabel = {360, 6960, 2895, 255};
         p.restBox = {3360, 6960, 3015, 255};
         p.playedColumn = false;
+        p.upFromFirstSide2 = true;
         p.generalDataWindow = "frmGen";
         return p;
     }();

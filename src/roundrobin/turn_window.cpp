@@ -177,7 +177,7 @@ void TurnWindow::onScoreKeyDown(int row, int side, int& keyCode) {
         setFocus(textBox("txtr11", row + 1));
     else if (keyCode == keys::Enter && row == last)
         setFocus(button("Command1"));
-    else if (keyCode == keys::Up)
+    else if (keyCode == keys::Up && (row > 0 || profile_.upFromFirstSide2))
         setFocus(textBox("txtr11", row));
 }
 

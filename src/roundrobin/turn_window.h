@@ -22,6 +22,7 @@ struct TurnWindowProfile {
     forms::Rect restLabel;         // Label50
     forms::Rect restBox;           // etcriposa
     bool playedColumn = true;      // the printed standings show the matches played
+    bool upFromFirstSide2 = false; // Up in the first row's side-2 box goes to its side-1 box
     std::string generalDataWindow; // shown again on unload
 };
 

@@ -231,3 +231,43 @@ TEST_F(SingleGroupTest, TheGeneralDataWindowShowsTheSingleGroup) {
 
 } // namespace
 } // namespace korvel::roundrobin
+
+namespace korvel::roundrobin {
+namespace {
+
+TEST_F(SingleGroupTest, UnderTheLoadingGuardTheWindowIsLeftToItsReader) {
+    auto& t = open();
+    t.turnSide1Names(1, 1) = "kept";
+    t.matchesPerTurn = 3;
+    t.turnCount = 7;
+    st().loadingFlag = 1;
+    auto& win = show(7);
+    EXPECT_TRUE(t.turnSide1Names(1, 1) == "kept");
+    EXPECT_FALSE(label("etc11", 0).visible());
+    EXPECT_NE(t.tournamentKind, state::TournamentKind::SingleGroup);
+    st().loadingFlag = 0;
+    win.rebuildFromState();
+    EXPECT_TRUE(label("etc11", 2).visible());
+    EXPECT_TRUE(label("etcriposa").visible());
+    EXPECT_EQ(label("etc11", 0).caption(), "kept");
+    EXPECT_EQ(win.comboBox("cmbarbitro", 0).count(), 7);
+    EXPECT_EQ(label("etc1", 6).caption(), "P7");
+}
+
+TEST_F(SingleGroupTest, UpAndDownBetweenTheScoreBoxes) {
+    auto& win = show(6);
+    gestures.focus(win.textBox("txtr12", 0));
+    gestures.key(win.textBox("txtr12", 0), forms::keys::Up);
+    EXPECT_EQ(win.focused(), &win.textBox("txtr12", 0)) << "Up in the first row moves nothing";
+    gestures.key(win.textBox("txtr12", 1), forms::keys::Up);
+    EXPECT_EQ(win.focused(), &win.textBox("txtr11", 1));
+    gestures.key(win.textBox("txtr11", 1), forms::keys::Up);
+    EXPECT_EQ(win.focused(), &win.textBox("txtr12", 0));
+    gestures.key(win.textBox("txtr12", 0), forms::keys::Down);
+    EXPECT_EQ(win.focused(), &win.textBox("txtr11", 1));
+    gestures.typeChar(win.textBox("txtr11", 1), 'x');
+    EXPECT_EQ(win.textBox("txtr11", 1).text(), "");
+}
+
+} // namespace
+} // namespace korvel::roundrobin

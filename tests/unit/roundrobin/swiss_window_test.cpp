@@ -198,3 +198,40 @@ TEST_F(SwissTest, FiftyPlayersFitTheRowsAndPrintOnMorePages) {
 
 } // namespace
 } // namespace korvel::roundrobin
+
+namespace korvel::roundrobin {
+namespace {
+
+TEST_F(SwissTest, UnderTheLoadingGuardTheReaderRebuildsTheWindow) {
+    auto& t = open();
+    t.matchesPerTurn = 3;
+    t.turnCount = 6;
+    t.turnsGenerated = 2;
+    t.turnSide1Names(1, 1) = "S2";
+    t.turnSide2Names(1, 1) = "S7";
+    t.restingPlayers[1] = "S1";
+    t.groupReferees(1, 1) = "S3";
+    st().loadingFlag = 1;
+    auto& win = show(7);
+    EXPECT_FALSE(label("etc11", 0).visible());
+    EXPECT_EQ(t.turnsGenerated, 2);
+    st().loadingFlag = 0;
+    win.rebuildFromState();
+    EXPECT_TRUE(label("etc11", 2).visible());
+    EXPECT_EQ(label("etc11", 0).caption(), "S2");
+    EXPECT_EQ(label("etcriposa").caption(), "S1");
+    EXPECT_EQ(win.comboBox("cmbarbitro", 0).text(), "S3");
+    EXPECT_EQ(win.textBox("txtnturni").text(), "6");
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"Usually the turns in a tournament are 4 or 5."});
+    EXPECT_EQ(t.turnCount, 6);
+}
+
+TEST_F(SwissTest, UpFromTheFirstSideTwoBoxGoesToItsSideOne) {
+    auto& win = show(8);
+    gestures.focus(win.textBox("txtr12", 0));
+    gestures.key(win.textBox("txtr12", 0), forms::keys::Up);
+    EXPECT_EQ(win.focused(), &win.textBox("txtr11", 0));
+}
+
+} // namespace
+} // namespace korvel::roundrobin
