@@ -3,6 +3,7 @@
 #include "files/file_commands.h"
 #include "groups3/groups_of_3_window.h"
 #include "groups4/groups_of_4_window.h"
+#include "groups5/groups_of_5_window.h"
 #include "knockout/final_stage_definition_window.h"
 #include "knockout/final_stage_window.h"
 #include "knockout/knockout_page_window.h"
@@ -17,6 +18,7 @@ void registerTournamentWindows(Context& ctx) {
     (void)ctx;
     groups3::registerGroupsOf3Windows(ctx);
     groups4::registerGroupsOf4Windows(ctx);
+    groups5::registerGroupsOf5Window(ctx);
     registration::registerRegistrationWindows(ctx);
     knockout::registerFinalStageWindows(ctx);
     knockout::registerKnockoutPages(ctx);

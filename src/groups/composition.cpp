@@ -6,6 +6,21 @@
 
 namespace korvel::groups {
 
+namespace {
+
+// Band s of G places for slot s, as far as the list goes; the last band runs to the last player.
+template <int Slots> std::array<Band, Slots> bandsBySlot(int playerCount, int groupCount) {
+    std::array<Band, Slots> bands;
+    for (int s = 0; s < Slots; ++s) {
+        const int first = s * groupCount + 1;
+        const int left = std::max(playerCount - first + 1, 0);
+        bands[s] = {first, s == Slots - 1 ? left : std::min(groupCount, left)};
+    }
+    return bands;
+}
+
+} // namespace
+
 Composition plainComposition(int playerCount, int oneQualifiedAbove) {
     Composition c;
     c.groupCount = (std::max(playerCount, 0) + 2) / 3;
@@ -64,16 +79,25 @@ HeatPlan composeHeatOf4(const HeatRules& rules, int playerCount, bool fistfGuide
 }
 
 std::array<Band, 4> bandLayoutOf4(int playerCount, int groupCount) {
-    std::array<Band, 4> bands;
-    for (int s = 0; s < 4; ++s) {
-        const int first = s * groupCount + 1;
-        const int left = std::max(playerCount - first + 1, 0);
-        bands[s] = {first, s == 3 ? left : std::min(groupCount, left)};
-    }
-    return bands;
+    return bandsBySlot<4>(playerCount, groupCount);
+}
+
+HeatPlan composeHeatOf5(const HeatRules& rules, int playerCount, bool fistfGuidelines) {
+    Composition c;
+    c.groupCount = (std::max(playerCount, 0) + 4) / 5;
+    c.groupsOf5 = true;
+    c.qualifiedPerGroup = rules.oneQualifiedAbove > 0 && playerCount > rules.oneQualifiedAbove ? 1 : 2;
+    if (fistfGuidelines && playerCount <= rules.fistfMaxPlayers && c.qualifiedPerGroup == 2)
+        if (const FistfRow* row = fistfRowOf5(c.groupCount)) return {c, row};
+    return {c, nullptr};
+}
+
+std::array<Band, 5> bandLayoutOf5(int playerCount, int groupCount) {
+    return bandsBySlot<5>(playerCount, groupCount);
 }
 
 int groupSize(const Composition& composition, int group) {
+    if (composition.groupsOf5) return 5;
     return group > composition.groupCount - composition.groupsOf4Count ? 4 : 3;
 }
 

@@ -14,6 +14,7 @@ struct Composition {
     int groupsOf3Count = 0;    // groups 1..groupsOf3Count have 3 players
     int groupsOf4Count = 0;    // the last groupsOf4Count groups have 4 players (0, 1 or 2)
     int qualifiedPerGroup = 2; // players of each group who go on to the final stage: 2 or 1
+    bool groupsOf5 = false;    // every group has five slots and ten matches (a slot may stay empty)
     friend bool operator==(const Composition&, const Composition&) = default;
 };
 
@@ -82,7 +83,22 @@ HeatPlan composeHeatOf4(const HeatRules& rules, int playerCount, bool fistfGuide
 // Band s fills slot s: bands 1 to 3 are G places each, band 4 the places 3G + 1 .. N (none past N).
 std::array<Band, 4> bandLayoutOf4(int playerCount, int groupCount);
 
-// Players of group g (1..G): 4 for the last groupsOf4Count groups, else 3.
+// --- Groups of 5 ---
+
+// HeatRules of the groups-of-5 heat (Open only): the largest FISTF heat, the count above which only winners
+// go on.
+inline constexpr HeatRules openHeatOf5{160, 160, Round::ThirtySecondFinal};
+
+// G = N/5 rounded up groups of five slots (the last slots of the later groups empty when N < 5G), two
+// qualified per group, one above oneQualifiedAbove players. With the guidelines the row of G groups fixes
+// the final stage; 5 players (one group) have no row.
+HeatPlan composeHeatOf5(const HeatRules& rules, int playerCount, bool fistfGuidelines);
+
+// Band s fills slot s: bands 1 to 4 are G places each as far as they exist, band 5 the places 4G + 1 .. N.
+std::array<Band, 5> bandLayoutOf5(int playerCount, int groupCount);
+
+// Slots of group g (1..G): 5 in a groups-of-5 heat, else 4 for the last groupsOf4Count groups and 3 for
+// the others.
 int groupSize(const Composition& composition, int group);
 
 } // namespace korvel::groups

@@ -33,6 +33,28 @@ int drawFreePlace(Band band, std::vector<bool>& taken, const RandomSource& rando
     return 0;
 }
 
+// Slot s of group i from band s while (s - 1)G + i <= N; slot 1 by the seed option.
+template <std::size_t Slots>
+std::vector<SlotPlaces> drawBandBySlot(int playerCount, int groupCount, const std::array<Band, Slots>& bands,
+                                       SeedOption seeds, const RandomSource& random) {
+    const int g = groupCount;
+    const int n = playerCount;
+    std::vector<SlotPlaces> groups(std::max(g, 0), SlotPlaces{});
+    if (g <= 0 || n <= 0) return groups;
+    std::vector<bool> taken(n + 1, false);
+    for (int slot = 0; slot < static_cast<int>(Slots); ++slot) {
+        for (int i = 1; i <= g && slot * g + i <= n; ++i) {
+            if (slot == 0 && seeds == SeedOption::SeedNumberIsGroupNumber) {
+                groups[i - 1][0] = i;
+                taken[i] = true;
+            } else {
+                groups[i - 1][slot] = drawFreePlace(bands[slot], taken, random);
+            }
+        }
+    }
+    return groups;
+}
+
 } // namespace
 
 std::vector<SlotPlaces> drawGroups(int playerCount, const Composition& composition, SeedOption seeds,
@@ -73,21 +95,8 @@ std::vector<SlotPlaces> drawGroups(int playerCount, const Composition& compositi
 std::vector<SlotPlaces> drawGroupsOf4(int playerCount, const Composition& composition, SeedOption seeds,
                                       const RandomSource& random) {
     const int g = composition.groupCount;
-    const int n = playerCount;
-    std::vector<SlotPlaces> groups(std::max(g, 0), SlotPlaces{});
-    if (g <= 0 || n <= 0) return groups;
-    const std::array<Band, 4> bands = bandLayoutOf4(n, g);
-    std::vector<bool> taken(n + 1, false);
-    for (int slot = 0; slot < 4; ++slot) {
-        for (int i = 1; i <= g && slot * g + i <= n; ++i) {
-            if (slot == 0 && seeds == SeedOption::SeedNumberIsGroupNumber) {
-                groups[i - 1][0] = i;
-                taken[i] = true;
-            } else {
-                groups[i - 1][slot] = drawFreePlace(bands[slot], taken, random);
-            }
-        }
-    }
+    std::vector<SlotPlaces> groups =
+        drawBandBySlot(playerCount, g, bandLayoutOf4(playerCount, g), seeds, random);
     for (int i = 1; i <= composition.groupsOf3Count && i <= g; ++i) {
         groups[g - i][3] = groups[i - 1][3];
         groups[i - 1][3] = 0;
@@ -95,11 +104,16 @@ std::vector<SlotPlaces> drawGroupsOf4(int playerCount, const Composition& compos
     return groups;
 }
 
+std::vector<SlotPlaces> drawGroupsOf5(int playerCount, int groupCount, SeedOption seeds,
+                                      const RandomSource& random) {
+    return drawBandBySlot(playerCount, groupCount, bandLayoutOf5(playerCount, groupCount), seeds, random);
+}
+
 std::vector<SlotNames> memberNames(const std::vector<SlotPlaces>& groups,
                                    const std::vector<std::string>& rankedNames) {
     std::vector<SlotNames> names(groups.size());
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < kMaxSlots; ++s) {
             const int p = groups[g][s];
             if (p >= 1 && p <= static_cast<int>(rankedNames.size())) names[g][s] = rankedNames[p - 1];
         }

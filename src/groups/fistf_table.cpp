@@ -145,4 +145,8 @@ const FistfRow* fistfRow(int groupCount) {
     return &table[groupCount - kFistfFirstRow];
 }
 
+const FistfRow* fistfRowOf5(int groupCount) {
+    return fistfRow(groupCount);
+}
+
 } // namespace korvel::groups

@@ -59,4 +59,8 @@ inline constexpr int kFistfLastRow = 32;
 // Row G of the table for G = 2..32, nullptr for any other G. Rows live for the whole run.
 const FistfRow* fistfRow(int groupCount);
 
+// Row G of the groups-of-5 table: the pairings of two qualified per group are those of the groups-of-3
+// table, row for row.
+const FistfRow* fistfRowOf5(int groupCount);
+
 } // namespace korvel::groups

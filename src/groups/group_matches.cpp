@@ -5,12 +5,19 @@ namespace {
 
 constexpr std::array<SlotPair, 3> kGroupOf3Matches{{{1, 3}, {2, 3}, {1, 2}}};
 constexpr std::array<SlotPair, 6> kGroupOf4Matches{{{1, 4}, {2, 3}, {1, 3}, {2, 4}, {1, 2}, {3, 4}}};
+constexpr std::array<SlotPair, 10> kGroupOf5Matches{
+    {{1, 2}, {3, 4}, {1, 5}, {2, 3}, {4, 5}, {1, 3}, {2, 5}, {1, 4}, {3, 5}, {2, 4}}};
 
 } // namespace
 
 std::span<const SlotPair> matchSlots(int groupSize) {
+    if (groupSize == 5) return kGroupOf5Matches;
     if (groupSize == 4) return kGroupOf4Matches;
     return kGroupOf3Matches;
+}
+
+int turnOfGroupOf5(int match) {
+    return match >= 1 && match <= 10 ? (match + 1) / 2 : 0;
 }
 
 int sittingOutSlot(int match) {

@@ -11,14 +11,19 @@
 
 namespace korvel::groups {
 
-// The two slots (1..4) that meet in one match of a group.
+// The two slots (1..5) that meet in one match of a group.
 struct SlotPair {
     int side1Slot = 0;
     int side2Slot = 0;
 };
 
-// Matches 1..3 of a group of 3 (1-3, 2-3, 1-2) or 1..6 of a group of 4 (1-4, 2-3, 1-3, 2-4, 1-2, 3-4).
+// Matches 1..3 of a group of 3 (1-3, 2-3, 1-2), 1..6 of a group of 4 (1-4, 2-3, 1-3, 2-4, 1-2, 3-4) or
+// 1..10 of a group of 5 (1-2, 3-4, 1-5, 2-3, 4-5, 1-3, 2-5, 1-4, 3-5, 2-4: five turns of two matches, in
+// each of which one slot rests).
 std::span<const SlotPair> matchSlots(int groupSize);
+
+// The turn (1..5) of match m of a group of 5: matches 2t - 1 and 2t make turn t.
+int turnOfGroupOf5(int match);
 
 // The slot of a group of 3 that sits out match 1, 2 or 3: 2, 1, 3. It referees that match.
 int sittingOutSlot(int match);

@@ -177,8 +177,13 @@ void GroupWindow::showGroupOnItsPage(int group, int focusMatch) {
 
 void GroupWindow::wireQualification() {
     if (config_.qualificationEnabled) {
-        option("Option1").onClick = [this] { onlyFirstQualify(); };
-        option("Option2").onClick = [this] { firstTwoQualify(); };
+        // A file reader shows the count it read under the loading guard: nothing to tell or store.
+        option("Option1").onClick = [this] {
+            if (ctx().state.loadingFlag != 1) onlyFirstQualify();
+        };
+        option("Option2").onClick = [this] {
+            if (ctx().state.loadingFlag != 1) firstTwoQualify();
+        };
     }
     button("Command3").onClick = [this] { goToNextStage(); };
 }

@@ -33,6 +33,8 @@ struct GroupPageConfig {
     std::string tooManyFinalistsMessage; // shown, without a title, for a refused count
     // Titles of the referee reports with the programmed matches, by game turn.
     printouts::TurnTitles reportTitles;
+    // The matches "Modify final standings" needs scored.
+    ResultsNeeded modifyNeeds = ResultsNeeded::EveryMatch;
 };
 
 class GroupWindow : public app::TournamentWindow, public GroupPageLink {

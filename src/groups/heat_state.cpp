@@ -10,9 +10,6 @@ using state::TournamentState;
 
 namespace {
 
-// Slots a group of any size may use (groups of 5 included).
-constexpr int kMaxSlots = 5;
-
 void writeSource(state::Cells& groups, state::Cells& positions, int match, const PairingSource& source) {
     groups[match] = source.isRoundSource() ? StateValue(source.roundLetter) : StateValue(source.groupNumber);
     positions[match] = source.position;
@@ -45,7 +42,9 @@ void writeComposition(TournamentState& t, const Composition& composition) {
 }
 
 Composition compositionOf(const TournamentState& t) {
-    return {t.groupCount, t.groupsOf3Count, t.groupsOf4Count, t.qualifiedPerGroup};
+    // A groups-of-5 heat is told by its formula: its group counts by size stay 0.
+    return {t.groupCount, t.groupsOf3Count, t.groupsOf4Count, t.qualifiedPerGroup,
+            t.tournamentFormula == state::TournamentFormula::GroupsOf5};
 }
 
 void writeFistfRow(TournamentState& t, const FistfRow& row, Round firstRound) {
@@ -75,7 +74,8 @@ void clearHeat(TournamentState& t, Round firstRound, bool keepDefinitions) {
 void writeGroups(TournamentState& t, const std::vector<SlotNames>& groups, const Composition& composition) {
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const int g = static_cast<int>(i) + 1;
-        for (int s = 1; s <= 4; ++s)
+        // Groups of 3 and 4 keep to the four slots their files hold.
+        for (int s = 1; s <= (composition.groupsOf5 ? kMaxSlots : 4); ++s)
             t.groupMemberNames(s, g) = groups[i][s - 1];
         const std::vector<MatchSides> sides = matchSides(groups[i], groupSize(composition, g));
         for (std::size_t m = 0; m < sides.size(); ++m) {
@@ -93,7 +93,7 @@ void writeReferees(TournamentState& t, const std::vector<GroupReferees>& referee
 
 SlotNames slotNames(const TournamentState& t, int group) {
     SlotNames names;
-    for (int s = 1; s <= 4; ++s)
+    for (int s = 1; s <= kMaxSlots; ++s)
         names[s - 1] = t.groupMemberNames(s, group).text();
     return names;
 }

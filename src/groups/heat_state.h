@@ -28,12 +28,13 @@ void writeFistfRow(state::TournamentState& t, const FistfRow& row, Round firstRo
 // pairing cells of those rounds too unless keepDefinitions.
 void clearHeat(state::TournamentState& t, Round firstRound, bool keepDefinitions);
 
-// Slots 1..4 of every group, [g - 1] for group g, with the match sides of its size.
+// Slots 1..4 (1..5 in a groups-of-5 heat) of every group, [g - 1] for group g, with the match sides of its
+// size.
 void writeGroups(state::TournamentState& t, const std::vector<SlotNames>& groups,
                  const Composition& composition);
 void writeReferees(state::TournamentState& t, const std::vector<GroupReferees>& referees);
 
-// The names of slots 1..4 of a group, "" for an empty slot.
+// The names of slots 1..5 of a group, "" for an empty slot.
 SlotNames slotNames(const state::TournamentState& t, int group);
 // The sides of match m of a group as its match-side arrays hold them.
 MatchSides storedMatchSides(const state::TournamentState& t, int group, int match);

@@ -135,9 +135,12 @@ bool fullyTied(const SlotStatistics& a, const SlotStatistics& b) {
     return a.points == b.points && a.goalDifference() == b.goalDifference() && a.goalsFor == b.goalsFor;
 }
 
-bool allResultsEntered(const StandingsInput& input) {
+bool allResultsEntered(const StandingsInput& input, ResultsNeeded needed) {
     for (std::size_t i = 0; i < input.matches.size(); ++i) {
         const int match = static_cast<int>(i) + 1;
+        if (needed == ResultsNeeded::NamedMatches &&
+            (input.matches[i].side1Name.empty() || input.matches[i].side2Name.empty()))
+            continue;
         if (scoreAt(input, scoreCell(match, 1)).empty() || scoreAt(input, scoreCell(match, 2)).empty())
             return false;
     }
@@ -187,16 +190,21 @@ Standings withExchanges(Standings standings, const ExchangeFlags& flags) {
     return standings;
 }
 
-ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask) {
+ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask, ResultsNeeded needed) {
     ModifyOutcome outcome;
     outcome.exchanges = input.exchanges;
     outcome.standings = computeStandings(input);
-    if (!allResultsEntered(input)) {
+    if (!allResultsEntered(input, needed)) {
         outcome.refused = true;
         return outcome;
     }
+    auto holdsPlayer = [&](int place) {
+        return !input.memberNames[static_cast<std::size_t>(outcome.standings.slotAt(place) - 1)].empty();
+    };
     const int pairs = exchangeablePairCount(static_cast<int>(outcome.standings.order.size()));
     for (int p = 1; p <= pairs; ++p) {
+        // Two empty slots tie without anybody to place.
+        if (!holdsPlayer(p) || !holdsPlayer(p + 1)) continue;
         const auto next = exchangeOf(outcome.standings, outcome.exchanges, p);
         if (!next || !ask(p)) continue;
         outcome.exchanges = *next;

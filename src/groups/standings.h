@@ -87,8 +87,14 @@ Standings computeStandings(const StandingsInput& input);
 // Equal points, goal difference and goals scored: nothing of the rules separates the two.
 bool fullyTied(const SlotStatistics& a, const SlotStatistics& b);
 
-// True when every score cell of every match of the group is entered (also matches of an empty slot).
-bool allResultsEntered(const StandingsInput& input);
+// Which matches must hold both scores before the director may settle a tie.
+enum class ResultsNeeded {
+    EveryMatch,   // all of them, a match against an empty slot too (groups of 3 and 4)
+    NamedMatches, // those whose two sides are named: a group of 5 short of players never plays the others
+};
+
+// True when both scores of every needed match are entered.
+bool allResultsEntered(const StandingsInput& input, ResultsNeeded needed = ResultsNeeded::EveryMatch);
 
 // A typed change that alters a result: the score becomes entered or not entered, or its value changes.
 // Retyping the same score ("7" for "07") or storing a score back unchanged is not one. The window clears
@@ -127,9 +133,11 @@ struct ModifyOutcome {
     ExchangeFlags exchanges; // to store as the group's flags
 };
 
-// The command: refuses an incomplete group; otherwise offers each fully tied pair 1-2, 2-3 (and 3-4),
-// each on the order as the earlier answers left it. Yes exchanges the pair, or undoes its earlier
-// exchange, so that every later recomputation gives the same order while the tie lasts.
-ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask);
+// The command: refuses an incomplete group; otherwise offers each fully tied pair 1-2, 2-3 (and 3-4) of
+// two players (empty slots are not offered), each on the order as the earlier answers left it. Yes
+// exchanges the pair, or undoes its earlier exchange, so that every later recomputation gives the same
+// order while the tie lasts.
+ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask,
+                                   ResultsNeeded needed = ResultsNeeded::EveryMatch);
 
 } // namespace korvel::groups

@@ -9,16 +9,7 @@ using namespace korvel::groups::page;
 
 namespace {
 
-constexpr Color kMatchLabelColor = 0x0080FFFF; // light yellow: match labels take a dragged player
-constexpr Color kHeadingColor = 0x00FF8080;    // light blue: section headings
 constexpr std::array<int, 3> kMatchRows{2160, 2880, 3600};
-
-const Font kBold{"MS Sans Serif", 8.25, true, false, false};
-const Font kLargeBold{"MS Sans Serif", 12, true, false, false};
-
-} // namespace
-
-namespace {
 
 GroupPageConfig pageConfigOf(const Groups3Profile& p) {
     GroupPageConfig c;
@@ -99,21 +90,21 @@ void GroupsOf3Window::buildGroupPage() {
     auto& groupCaption = add<Label>("Label2");
     groupCaption.move(x(3960), 120, 1095, 375);
     groupCaption.setCaption("  Group");
-    groupCaption.setFont(kLargeBold);
+    groupCaption.setFont(kLargeBoldFont);
     auto& group = add<Label>("etcnumerogirone");
     group.move(x(5160), 120, 495, 375);
     group.setBorderStyle(1);
     group.setAlignment(Alignment::Center);
-    group.setFont(kLargeBold);
+    group.setFont(kLargeBoldFont);
     auto& forward = add<CommandButton>("Command1");
     forward.move(x(6240), 120, 615, 375);
     forward.setCaption("----->");
-    forward.setFont(kBold);
+    forward.setFont(kBoldFont);
     forward.onClick = [this] { goForward(); };
     auto& back = add<CommandButton>("Command2");
     back.move(x(7080), 120, 615, 375);
     back.setCaption("<-----");
-    back.setFont(kBold);
+    back.setFont(kBoldFont);
     back.onClick = [this] { goBack(); };
 
     auto& frame = add<Frame>("Frame1");
@@ -160,7 +151,7 @@ void GroupsOf3Window::buildGroupPage() {
         auto& referee = add<Label>("Label" + std::to_string(9 + m));
         referee.move(x(6120), top + 360, 735, 255);
         referee.setCaption("Referee");
-        referee.setFont(kBold);
+        referee.setFont(kBoldFont);
         auto& combo = add<ComboBox>("cmbarbitro" + std::to_string(m));
         combo.move(x(6960), top + 360, 3015, 315);
     }

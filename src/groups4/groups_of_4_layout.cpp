@@ -11,14 +11,9 @@ using namespace korvel::groups::page;
 
 namespace {
 
-constexpr Color kMatchLabelColor = 0x0080FFFF; // light yellow: match labels take a dragged player
-constexpr Color kHeadingColor = 0x00FF8080;    // light blue: section headings
 constexpr int kPageLeft = 3720;
 constexpr int kFirstMatchRow = 2880;
 constexpr int kFirstStandingsRow = 5760;
-
-const Font kBold{"MS Sans Serif", 8.25, true, false, false};
-const Font kLargeBold{"MS Sans Serif", 12, true, false, false};
 
 GroupPageConfig pageConfigOf(const Groups4Profile& p) {
     GroupPageConfig c;
@@ -99,21 +94,21 @@ void GroupsOf4Window::buildGroupPage() {
     auto& groupCaption = add<Label>("Label2");
     groupCaption.move(kPageLeft, 120, 1095, 375);
     groupCaption.setCaption("  Group");
-    groupCaption.setFont(kLargeBold);
+    groupCaption.setFont(kLargeBoldFont);
     auto& group = add<Label>("etcnumerogirone");
     group.move(4920, 120, 495, 375);
     group.setBorderStyle(1);
     group.setAlignment(Alignment::Center);
-    group.setFont(kLargeBold);
+    group.setFont(kLargeBoldFont);
     auto& forward = add<CommandButton>("Command1");
     forward.move(5520, 120, 615, 375);
     forward.setCaption("----->");
-    forward.setFont(kBold);
+    forward.setFont(kBoldFont);
     forward.onClick = [this] { goForward(); };
     auto& back = add<CommandButton>("Command2");
     back.move(6240, 120, 615, 375);
     back.setCaption("<-----");
-    back.setFont(kBold);
+    back.setFont(kBoldFont);
     back.onClick = [this] { goBack(); };
 
     auto& frame = add<Frame>("Frame1");
@@ -146,7 +141,7 @@ void GroupsOf4Window::buildGroupPage() {
     auto& referees = add<Label>("Label10");
     referees.move(9540, 2520, 2175, 255);
     referees.setCaption("Referee");
-    referees.setFont(kBold);
+    referees.setFont(kBoldFont);
     for (int m = 1; m <= 6; ++m) {
         const int top = kFirstMatchRow + (m - 1) * 360;
         auto& number = add<Label>("Label" + std::to_string(20 + m));

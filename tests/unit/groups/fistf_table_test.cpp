@@ -50,7 +50,7 @@ struct Table {
     const char* name;
     const FistfRow* (*row)(int groupCount);
 };
-const Table kTables[] = {{"groups of 3", &fistfRow}, {"groups of 4", &fistfRowOf4}};
+const Table kTables[] = {{"groups of 3", &fistfRow}, {"groups of 4", &fistfRowOf4}, {"groups of 5", &fistfRowOf5}};
 
 struct EveryTable : ::testing::TestWithParam<Table> {};
 INSTANTIATE_TEST_SUITE_P(FistfTables, EveryTable, ::testing::ValuesIn(kTables), [](const auto& param) {
@@ -254,6 +254,39 @@ TEST(FistfTableOf4, PairingsReadTheirNotation) {
     EXPECT_EQ(matches[0].side2, PairingSource::winnerOf(Round::ThirtySecondFinal, 3));
     EXPECT_EQ(matches[1].side1, PairingSource::winnerOf(Round::SixteenthFinal, 4));
     EXPECT_THROW(parsePairings("12/1"), std::invalid_argument);
+}
+
+// ---- The groups-of-5 table ----
+
+TEST(FistfTableOf5, SharesEveryRowWithTheGroupsOf3Table) {
+    for (int g = kFistfFirstRow; g <= kFistfLastRow; ++g)
+        EXPECT_EQ(fistfRowOf5(g), fistfRow(g)) << "G " << g;
+    EXPECT_EQ(fistfRowOf5(1), nullptr);
+    EXPECT_EQ(fistfRowOf5(33), nullptr);
+}
+
+TEST(FistfTableOf5, PinnedRounds) {
+    struct Case {
+        int groups;
+        Round round;
+        const char* pairings;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // 26 to 30 players and 61 to 75: where the groups-of-4 barrages differ, the groups of 5 keep theirs.
+        {6, Round::EighthFinal, "5/1-3/2 6/1-4/2 1/2-5/2 2/2-6/2"},
+        {6, Round::QuarterFinal, "1/1-O4 O1-4/1 3/1-O2 O3-2/1"},
+        {13, Round::SixteenthFinal, "7/1-4/2 8/1-5/2 9/1-7/2 10/1-6/2 11/1-8/2 12/1-9/2 13/1-10/2 1/2-11/2 2/2-12/2 3/2-13/2"},
+        {15, Round::SixteenthFinal, "3/1-1/2 4/1-3/2 5/1-4/2 6/1-5/2 7/1-8/2 8/1-7/2 9/1-6/2 10/1-9/2 11/1-10/2 12/1-11/2 13/1-12/2 14/1-13/2 15/1-14/2 2/2-15/2"},
+        // 121 to 125 players.
+        {25, Round::ThirtySecondFinal, "15/1-8/2 16/1-9/2 17/1-10/2 18/1-11/2 19/1-12/2 20/1-14/2 21/1-13/2 22/1-15/2 23/1-16/2 24/1-17/2 25/1-18/2 1/2-19/2 2/2-20/2 3/2-21/2 5/2-22/2 4/2-24/2 6/2-23/2 7/2-25/2"},
+        {25, Round::SixteenthFinal, "1/1-T18 T3-T2 9/1-T10 T11-8/1 5/1-T14 T7-12/1 13/1-T6 T15-4/1 3/1-T16 T5-14/1 11/1-T8 T13-6/1 7/1-T12 T9-10/1 T1-T4 T17-2/1"},
+        {25, Round::EighthFinal, "S1-S2 S3-S4 S5-S6 S7-S8 S9-S10 S11-S12 S13-S14 S15-S16"},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(describe(fistfRowOf5(c.groups)->matches(c.round)), describe(parsePairings(c.pairings)))
+            << "G " << c.groups << " round " << static_cast<int>(c.round);
 }
 
 } // namespace
