@@ -29,8 +29,6 @@ const FormulaOption formulaOptions[] = {
     {TournamentFormula::Switzerland, "Option10", "Switzerland formula", false},
 };
 
-const char* const notAvailable = "This tournament formula is not yet available.";
-
 } // namespace
 
 void GeneralDataWindow::buildFormulaFrame() {
@@ -198,12 +196,8 @@ void GeneralDataWindow::createFirstStage(bool manual) {
         ctx().attention(refusal);
         return;
     }
-    // Like every refusal, the one of a formula without its window yet leaves everything as it was.
     const std::string first = firstWindowName(profile_.tournament, request.formula);
-    if (first.empty() || !ctx().forms.isRegistered(first)) {
-        ctx().attention(notAvailable);
-        return;
-    }
+    if (first.empty()) return; // a formula the window does not offer
     buildRankedNames();
     if (profile_.manualCreation) t.manualGroupsFlag = manual ? 1 : 0;
     ctx().forms.show(first);

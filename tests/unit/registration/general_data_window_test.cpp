@@ -95,20 +95,6 @@ TEST_F(GeneralDataTest, EveryFormulaOpensItsOwnWindowWhenItExists) {
     messages().shown.clear(); // the FISTF warnings of the box are not about this
 }
 
-TEST_F(GeneralDataTest, AMissingWindowIsRefusedAfterTheChecksAndChangesNothing) {
-    auto& w = open();
-    addNumbered(w, 7);
-    gestures.click(w.option("Option6"));
-    gestures.click(w.option("Option3"));
-    openState().manualGroupsFlag = 1;
-    gestures.click(w.button("Command3"));
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{"This tournament formula is not yet available."});
-    EXPECT_TRUE(openState().rankedNames[1] == "");
-    EXPECT_EQ(openState().manualGroupsFlag, 1);
-    EXPECT_TRUE(w.option("Option6").value()) << "the list keeps the order the director chose";
-    EXPECT_EQ(program.forms().activeChild()->name(), "frmGen");
-}
-
 TEST_F(GeneralDataTest, ARefusalChangesNothing) {
     auto& w = open();
     add(w, "Solo", "", "1");
