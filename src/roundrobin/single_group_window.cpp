@@ -298,9 +298,9 @@ void SingleGroupWindow::listPlayerMatches() {
 void SingleGroupWindow::printPlayerMatchList() {
     const auto player = askPlayer();
     if (!player) return;
-    if (!printPlayerMatches(ctx().forms.printer(), ranked()[static_cast<std::size_t>(*player - 1)],
-                            playerLines(*player)))
-        printerFailed();
+    printouts::report(ctx(), printPlayerMatches(ctx().forms.printer(),
+                                                ranked()[static_cast<std::size_t>(*player - 1)],
+                                                playerLines(*player)));
 }
 
 void registerSingleGroupWindows(app::Context& ctx) {

@@ -1,6 +1,7 @@
 #include "roundrobin/turn_printout.h"
 
 #include "printing/page_writer.h"
+#include "printouts/referee_report.h"
 
 #include <algorithm>
 #include <array>
@@ -118,47 +119,9 @@ void turnPage(PageWriter& page, const TurnPagesRequest& r, int t) {
     }
 }
 
-void box(PageWriter& page, double x1, double y1, double x2, double y2) {
-    page.line(x1, y1, x2, y1);
-    page.line(x2, y1, x2, y2);
-    page.line(x2, y2, x1, y2);
-    page.line(x1, y2, x1, y1);
-}
-
-constexpr double kReportSlot = 5450;
-constexpr double kReportBody = 4800; // the last line of a report, below its slot's top
-
-void refereeReport(PageWriter& page, double y, int number, const TurnMatch& m, const std::string& turnCaption,
-                   bool separator) {
-    page.setFont(18, true);
-    page.text(4000, y + 400, "FIELD N.");
-    box(page, 6000, y + 300, 7000, y + 800);
-    page.setFont(12, true);
-    page.text(800, y + 1000, "MATCH N." + signedNumber(number) + " OF THE TURN N." + turnCaption);
-    box(page, 8500, y + 900, 9500, y + 1300);
-    page.setFont(14, true);
-    page.text(800, y + 1700, "Player 1");
-    page.text(6000, y + 1700, "Player 2");
-    box(page, 800, y + 2000, 4200, y + 2600);
-    box(page, 4500, y + 2000, 5200, y + 2600);
-    box(page, 6000, y + 2000, 9400, y + 2600);
-    box(page, 9700, y + 2000, 10400, y + 2600);
-    page.text(4000, y + 3000, "Referee");
-    box(page, 5000, y + 2900, 8000, y + 3500);
-    page.setFont(12, false);
-    page.text(800, y + 4100, "Notes");
-    page.line(1500, y + 4300, 10000, y + 4300);
-    page.line(800, y + kReportBody, 10000, y + kReportBody);
-    if (separator) page.line(0, y + kReportSlot, 11400, y + kReportSlot);
-    page.setFont(12, true);
-    page.text(900, y + 2100, m.side1);
-    page.text(6100, y + 2100, m.side2);
-    page.text(5100, y + 3000, m.referee);
-}
-
 } // namespace
 
-bool printTurnPages(forms::Printer& printer, const TurnPagesRequest& request) {
+printouts::PrintOutcome printTurnPages(forms::Printer& printer, const TurnPagesRequest& request) {
     PageWriter page(printer, {});
     page.preamble();
     const int last = static_cast<int>(request.turns.size());
@@ -166,25 +129,23 @@ bool printTurnPages(forms::Printer& printer, const TurnPagesRequest& request) {
         if (t > std::max(request.first, 1)) page.newPage();
         turnPage(page, request, t);
     }
-    return page.endDoc();
+    return printouts::finish(page);
 }
 
-bool printRefereeReports(forms::Printer& printer, const Turn& turn, const std::string& turnCaption) {
-    PageWriter page(printer, {});
-    page.preamble();
-    // Three slots on A4; a shorter page takes only the reports that end above its bottom.
-    const int slots = std::clamp(1 + static_cast<int>((page.pageHeight() - kReportBody) / kReportSlot), 1, 3);
+printouts::PrintOutcome printRefereeReports(forms::Printer& printer, const Turn& turn,
+                                            const std::string& turnCaption) {
+    std::vector<printouts::ReportContent> reports;
     for (std::size_t k = 0; k < turn.matches.size(); ++k) {
-        const int slot = static_cast<int>(k) % slots;
-        if (k > 0 && slot == 0) page.newPage();
-        refereeReport(page, slot * kReportSlot, static_cast<int>(k) + 1, turn.matches[k], turnCaption,
-                      slot < 2 && slot < slots - 1);
+        const TurnMatch& m = turn.matches[k];
+        reports.push_back(
+            {"MATCH N." + signedNumber(static_cast<long>(k) + 1) + " OF THE TURN N." + turnCaption, m.side1,
+             m.side2, m.referee});
     }
-    return page.endDoc();
+    return printouts::printReports(printer, printouts::groupBlankReportForm(), reports);
 }
 
-bool printPlayerMatches(forms::Printer& printer, const std::string& player,
-                        const std::vector<std::string>& lines) {
+printouts::PrintOutcome printPlayerMatches(forms::Printer& printer, const std::string& player,
+                                           const std::vector<std::string>& lines) {
     PageWriter page(printer, {});
     page.preamble();
     page.setFont(12, true);
@@ -200,7 +161,7 @@ bool printPlayerMatches(forms::Printer& printer, const std::string& player,
         }
         page.text(2000, y, line);
     }
-    return page.endDoc();
+    return printouts::finish(page);
 }
 
 } // namespace korvel::roundrobin

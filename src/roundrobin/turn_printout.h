@@ -5,6 +5,7 @@
 
 #include "forms/printer.h"
 #include "groups/standings.h"
+#include "printouts/print_outcome.h"
 #include "roundrobin/turns.h"
 
 #include <functional>
@@ -26,15 +27,16 @@ struct TurnPagesRequest {
 };
 
 // One page per turn (more when its rows pass the bottom of the page: they continue on a new page, the
-// standings heading repeated). Sends the job; false when the printer reports a failure.
-bool printTurnPages(forms::Printer& printer, const TurnPagesRequest& request);
+// standings heading repeated). Sends the job.
+printouts::PrintOutcome printTurnPages(forms::Printer& printer, const TurnPagesRequest& request);
 
-// One report per match of the turn, three to an A4 page (fewer on a shorter page). `turnCaption` is the
-// turn label as it reads. Sends the job; false when the printer reports a failure.
-bool printRefereeReports(forms::Printer& printer, const Turn& turn, const std::string& turnCaption);
+// One report per match of the turn on the group windows' form with its title at the left, three to an A4
+// page (fewer on a shorter page). `turnCaption` is the turn label as it reads. Sends the job.
+printouts::PrintOutcome printRefereeReports(forms::Printer& printer, const Turn& turn,
+                                            const std::string& turnCaption);
 
 // Title "The matches of NAME" and one line per turn (empty lines skipped). Sends the job.
-bool printPlayerMatches(forms::Printer& printer, const std::string& player,
-                        const std::vector<std::string>& lines);
+printouts::PrintOutcome printPlayerMatches(forms::Printer& printer, const std::string& player,
+                                           const std::vector<std::string>& lines);
 
 } // namespace korvel::roundrobin

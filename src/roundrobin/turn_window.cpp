@@ -181,10 +181,6 @@ void TurnWindow::onScoreKeyDown(int row, int side, int& keyCode) {
         setFocus(textBox("txtr11", row));
 }
 
-void TurnWindow::printerFailed() {
-    ctx().attention("The printer did not print.");
-}
-
 void TurnWindow::printTurns(bool onlyShown) {
     const int shown = std::clamp(shownTurn(), 1, kMaxTurns);
     TurnPagesRequest request;
@@ -194,10 +190,10 @@ void TurnWindow::printTurns(bool onlyShown) {
     request.oddField = oddField();
     request.playedColumn = profile_.playedColumn;
     request.standings = [this](const std::vector<Turn>& turns) { return standingsOf(turns); };
-    const bool printed = printTurnPages(ctx().forms.printer(), request);
+    const printouts::PrintOutcome outcome = printTurnPages(ctx().forms.printer(), request);
     // The standings after the last turn printed stay in the state, as a count leaves them.
     storeStandings(tournament(), standingsOf(request.turns), profile_.layout);
-    if (!printed) printerFailed();
+    printouts::report(ctx(), outcome);
 }
 
 void TurnWindow::printRefereeReports() {
@@ -208,8 +204,8 @@ void TurnWindow::printRefereeReports() {
     }
     const int shown = shownTurn();
     const Turn turn = readTurn(t, shown, t.matchesPerTurn, profile_.layout);
-    if (!roundrobin::printRefereeReports(ctx().forms.printer(), turn, label("etcnumerogirone").caption()))
-        printerFailed();
+    printouts::report(ctx(), roundrobin::printRefereeReports(ctx().forms.printer(), turn,
+                                                             label("etcnumerogirone").caption()));
 }
 
 void TurnWindow::clearHintOnMove(Control& c) {

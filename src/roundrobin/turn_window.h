@@ -75,7 +75,6 @@ class TurnWindow : public app::TournamentWindow {
     void printTurns(bool onlyShown);
     void printRefereeReports();
 
-    void printerFailed();
     void clearHintOnMove(forms::Control& c);
 
   private:

@@ -1,4 +1,5 @@
 #include "../support/program_fixture.h"
+#include "printouts/print_outcome.h"
 #include "roundrobin/schedule_draw.h"
 #include "roundrobin/single_group_window.h"
 
@@ -212,7 +213,7 @@ TEST_F(SingleGroupTest, PrintButtonsPrintTheTurnsAndTheReports) {
     EXPECT_EQ(printer().jobs.back().pages.size(), 4u);
     printer().failNextJob = true;
     gestures.click(win.button("Command6"));
-    EXPECT_EQ(takeMessages(), std::vector<std::string>{"The printer did not print."});
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{std::string(printouts::kPrinterFailed)});
 }
 
 TEST_F(SingleGroupTest, TheGeneralDataWindowShowsTheSingleGroup) {

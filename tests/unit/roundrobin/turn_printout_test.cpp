@@ -53,7 +53,7 @@ TurnPagesRequest request(int n, int turns, bool swiss) {
 
 TEST(TurnPages, OnePagePerTurnWithMatchesRestAndTheStandingsAfterIt) {
     forms::RecordingPrinter printer;
-    ASSERT_TRUE(printTurnPages(printer, request(7, 3, false)));
+    ASSERT_EQ(printTurnPages(printer, request(7, 3, false)), printouts::PrintOutcome::Printed);
     ASSERT_EQ(printer.jobs.size(), 1u);
     const auto& pages = printer.jobs[0].pages;
     ASSERT_EQ(pages.size(), 3u);
@@ -71,7 +71,7 @@ TEST(TurnPages, ShownTurnOnlyAndTheSwissColumns) {
     forms::RecordingPrinter printer;
     auto r = request(8, 2, true);
     r.first = 2;
-    ASSERT_TRUE(printTurnPages(printer, r));
+    ASSERT_EQ(printTurnPages(printer, r), printouts::PrintOutcome::Printed);
     const auto& pages = printer.jobs[0].pages;
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(hasText(pages[0], "TURN N. 2"));
@@ -82,7 +82,7 @@ TEST(TurnPages, ShownTurnOnlyAndTheSwissColumns) {
 TEST(TurnPages, RowsPastThePageContinueOnANewPageWithTheStandingsHeading) {
     forms::RecordingPrinter printer;
     // 50 Swiss players: 1200 + 400 x 75 twips for one turn, past any page.
-    ASSERT_TRUE(printTurnPages(printer, request(50, 1, true)));
+    ASSERT_EQ(printTurnPages(printer, request(50, 1, true)), printouts::PrintOutcome::Printed);
     const auto& pages = printer.jobs[0].pages;
     ASSERT_EQ(pages.size(), 2u);
     for (const auto& page : pages)
@@ -97,7 +97,7 @@ TEST(RefereeReports, ThreeToAPageWithSeparatorsUnderTheFirstTwoSlots) {
         Turn turn;
         for (int m = 1; m <= matches; ++m)
             turn.matches.push_back({"A" + std::to_string(m), "B", "", "", ""});
-        ASSERT_TRUE(printRefereeReports(printer, turn, "1"));
+        ASSERT_EQ(printRefereeReports(printer, turn, "1"), printouts::PrintOutcome::Printed);
         const auto& pages = printer.jobs[0].pages;
         ASSERT_EQ(static_cast<int>(pages.size()), pageCount) << matches;
         EXPECT_TRUE(hasText(pages[0], "MATCH N. 1 OF THE TURN N.1"));
@@ -114,7 +114,7 @@ TEST(RefereeReports, AShorterPageTakesFewerReports) {
     printer.pageHeight = 14000;
     Turn turn;
     turn.matches.assign(4, TurnMatch{"A", "B", "", "", "R"});
-    ASSERT_TRUE(printRefereeReports(printer, turn, " 2"));
+    ASSERT_EQ(printRefereeReports(printer, turn, " 2"), printouts::PrintOutcome::Printed);
     ASSERT_EQ(printer.jobs[0].pages.size(), 2u);
     for (const auto& page : printer.jobs[0].pages)
         EXPECT_LE(lowest(page), printer.pageHeight);
@@ -122,7 +122,8 @@ TEST(RefereeReports, AShorterPageTakesFewerReports) {
 
 TEST(PlayerMatches, OneLineEvery500TwipsEmptyTurnsLeftBlank) {
     forms::RecordingPrinter printer;
-    ASSERT_TRUE(printPlayerMatches(printer, "P1", {"Turn n. 1: P1-P2", "", "Turn n. 3: rest"}));
+    ASSERT_EQ(printPlayerMatches(printer, "P1", {"Turn n. 1: P1-P2", "", "Turn n. 3: rest"}),
+              printouts::PrintOutcome::Printed);
     const auto& page = printer.jobs[0].pages[0];
     EXPECT_TRUE(hasText(page, "The matches of P1"));
     const auto rest = std::find_if(page.items.begin(), page.items.end(),
@@ -135,7 +136,7 @@ TEST(PlayerMatches, OneLineEvery500TwipsEmptyTurnsLeftBlank) {
 TEST(TurnPrintouts, AFailingPrinterIsReported) {
     forms::RecordingPrinter printer;
     printer.failNextJob = true;
-    EXPECT_FALSE(printTurnPages(printer, request(4, 1, false)));
+    EXPECT_EQ(printTurnPages(printer, request(4, 1, false)), printouts::PrintOutcome::PrinterFailed);
 }
 
 } // namespace
