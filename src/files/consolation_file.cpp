@@ -4,7 +4,8 @@ namespace korvel::files {
 
 using state::TournamentFormula;
 
-std::string writeConsolationFile(const state::TournamentState& t, const RefereeLists& lists) {
+std::string writeConsolationFile(const state::TournamentState& t, const RefereeLists& lists,
+                                 const EliminationPageLists& page) {
     RecordWriter out;
     out.number(t.playerCount);
     for (int i = 1; i <= t.playerCount; ++i)
@@ -18,6 +19,8 @@ std::string writeConsolationFile(const state::TournamentState& t, const RefereeL
         writeGroupSections(out, t, consolationGroupLayout(3), twice);
     } else if (t.tournamentFormula == TournamentFormula::GroupsOf4) {
         writeGroupSections(out, t, consolationGroupLayout(4), lists);
+    } else if (t.tournamentFormula == TournamentFormula::DirectElimination) {
+        writeConsolationEliminationSections(out, t, page);
     }
     return out.bytes();
 }
@@ -37,6 +40,8 @@ StagedTournament readConsolationFile(std::string_view bytes, const state::Tourna
         readGroupSections(in, staged, layout);
         settleGroupCounts(t, layout);
         if (formula == 1) staged.refereeLists.resize(3);
+    } else if (formula == 4) {
+        readConsolationEliminationSections(in, staged);
     } else {
         throw FileDamaged("a Consolation formula this program cannot open");
     }

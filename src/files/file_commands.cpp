@@ -4,9 +4,12 @@
 
 #include "files/competitor_list_file.h"
 #include "files/consolation_file.h"
+#include "files/elimination_file.h"
 #include "files/file_store.h"
 #include "files/group_file.h"
+#include "files/round_robin_file.h"
 #include "files/window_rebuild.h"
+#include "knockout/knockout_page_window.h"
 
 #include <memory>
 
@@ -46,6 +49,20 @@ RefereeLists comboLists(app::Context& ctx, const std::string& window, int count)
         if (const auto* combo =
                 dynamic_cast<const forms::ItemList*>(form->find("cmbarbitro" + std::to_string(k))))
             lists[static_cast<std::size_t>(k - 1)] = combo->texts();
+    return lists;
+}
+
+// The referee candidates and the size of list 1 of a direct-elimination page; a page no longer open
+// had its list 1 hold the first half of the ranking order.
+EliminationPageLists eliminationPageLists(app::Context& ctx, TournamentId id) {
+    EliminationPageLists lists;
+    lists.list1Count = ctx.state.tournament(id).playerCount / 2;
+    const auto& name = knockout::firstStageProfile(id).name;
+    if (const auto* page = dynamic_cast<const knockout::KnockoutPageWindow*>(ctx.forms.find(name))) {
+        lists.referees = page->refereeOffers();
+        if (const auto* list1 = dynamic_cast<const forms::ItemList*>(page->find("lstElenco1")))
+            lists.list1Count = list1->count();
+    }
     return lists;
 }
 
@@ -139,7 +156,10 @@ std::optional<SaveTarget> FileCommands::openTarget() {
                           tournamentSaved,
                           savedTitle,
                           false,
-                          {}};
+                          [this] {
+                              return writeEliminationFile(ctx_.state.open,
+                                                          eliminationPageLists(ctx_, TournamentId::Open));
+                          }};
     case TournamentKind::SingleGroup:
         return SaveTarget{"uni",
                           "Tournament with one group (*.uni)|*.uni",
@@ -147,7 +167,7 @@ std::optional<SaveTarget> FileCommands::openTarget() {
                           tournamentSaved,
                           savedTitle,
                           false,
-                          {}};
+                          [this] { return writeRoundRobinFile(ctx_.state.open, false); }};
     case TournamentKind::Switzerland:
         return SaveTarget{"svi",
                           "Tournament with switzerland formula(*.svi)|*.svi",
@@ -155,7 +175,7 @@ std::optional<SaveTarget> FileCommands::openTarget() {
                           tournamentSaved,
                           savedTitle,
                           false,
-                          {}};
+                          [this] { return writeRoundRobinFile(ctx_.state.open, true); }};
     case TournamentKind::None:
         break;
     }
@@ -201,7 +221,10 @@ std::optional<SaveTarget> FileCommands::veteranTarget() {
     }
     case TournamentKind::DirectElimination: {
         const std::string filter = "Tournament with direct elimination (*.eve)|*.eve";
-        return SaveTarget{"eve", filter, filter, tournamentSaved, savedTitle, false, {}};
+        return SaveTarget{"eve", filter, filter, tournamentSaved, savedTitle, false, [this] {
+                              return writeEliminationFile(ctx_.state.veteran,
+                                                          eliminationPageLists(ctx_, TournamentId::Veteran));
+                          }};
     }
     default:
         return std::nullopt;
@@ -219,6 +242,11 @@ SaveTarget FileCommands::consolationTarget() {
         target.write = [this, of3] {
             return writeConsolationFile(ctx_.state.consolation,
                                         comboLists(ctx_, of3 ? "frmGironi3IV" : "frmGironi4IV", of3 ? 3 : 6));
+        };
+    } else if (formula == TournamentFormula::DirectElimination) {
+        target.write = [this] {
+            return writeConsolationFile(ctx_.state.consolation, {},
+                                        eliminationPageLists(ctx_, TournamentId::Consolation));
         };
     }
     return target;
@@ -290,12 +318,19 @@ void FileCommands::readTournament(TournamentId id, const std::string& extension)
     StagedTournament staged{st.tournament(id), {}};
     try {
         if (!bytes) throw FileDamaged("the file cannot be read");
+        const auto& base = st.tournament(id);
         if (extension == "tre")
-            staged = readGroupFile(*bytes, treLayout(), st.open);
-        else if (extension == "3ve")
-            staged = readGroupFile(*bytes, veteranLayout(3), st.veteran);
+            staged = readGroupFile(*bytes, treLayout(), base);
+        else if (extension == "qtr")
+            staged = readGroupFile(*bytes, qtrLayout(), base);
+        else if (extension == "3ve" || extension == "4ve")
+            staged = readGroupFile(*bytes, veteranLayout(extension == "3ve" ? 3 : 4), base);
+        else if (extension == "edi" || extension == "eve")
+            staged = readEliminationFile(*bytes, base);
+        else if (extension == "uni" || extension == "svi")
+            staged = readRoundRobinFile(*bytes, extension == "svi", base);
         else if (extension == "con")
-            staged = readConsolationFile(*bytes, st.consolation);
+            staged = readConsolationFile(*bytes, base);
         else {
             ctx_.attention("The opening of this kind of file is not yet available.");
             return;
@@ -307,9 +342,7 @@ void FileCommands::readTournament(TournamentId id, const std::string& extension)
     st.tournament(id) = std::move(staged.state);
     loadedRefereeLists_ = std::move(staged.refereeLists);
     try {
-        if (id != TournamentId::Consolation) rebuildGeneralData(ctx_, id);
-        rebuildGroupsOf3(ctx_, id, loadedRefereeLists_);
-        rebuildKnockoutPages(ctx_, id);
+        rebuildTournament(ctx_, id, loadedRefereeLists_);
     } catch (const std::exception&) {
         st.loadingFlag = 0;
         ctx_.attention(damagedTournament);

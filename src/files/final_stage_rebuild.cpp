@@ -2,6 +2,7 @@
 // final-stage page: rows shown by the number of finalists, the stored matches on their rows, the lists
 // and the referee candidates of its first rounds.
 
+#include "files/elimination_file.h"
 #include "files/window_rebuild.h"
 
 #include "groups/group_page.h"
@@ -77,29 +78,37 @@ void addToRows(forms::Form& page, int from, int to, const std::vector<std::strin
 
 } // namespace
 
+bool rebuildEarlyPage(app::Context& ctx, TournamentId id, bool sixteenth) {
+    const auto& t = ctx.state.tournament(id);
+    const KnockoutPages pages = knockoutPages(id);
+    const char* name = sixteenth ? pages.sixteenth : pages.thirtySecond;
+    const Level level = sixteenth ? Level::SixteenthFinal : Level::ThirtySecondFinal;
+    const int count = t.matchCountAt(knockout::levelIndex(level));
+    if (!*name || count <= 0) return true;
+    if (!pairingsComplete(knockout::readBracket(t), level, count) || !ctx.forms.isRegistered(name))
+        return false;
+    {
+        LoadingGuard guard(ctx.state);
+        ctx.forms.show(name);
+    }
+    ctx.forms.formAs<knockout::KnockoutPageWindow>(name).showFromState();
+    return true;
+}
+
 bool rebuildKnockoutPages(app::Context& ctx, TournamentId id) {
+    if (ctx.state.tournament(id).finalStagePlayerCount <= 0) return false;
+    // The pages of the 32nd and the 16th finals, each once the pairings it opens with are complete.
+    if (!rebuildEarlyPage(ctx, id, false) || !rebuildEarlyPage(ctx, id, true)) return false;
+    return rebuildFinalStagePage(ctx, id);
+}
+
+bool rebuildFinalStagePage(app::Context& ctx, TournamentId id) {
     const auto& t = ctx.state.tournament(id);
     const int x = t.finalStagePlayerCount;
     const int k8 = t.eighthFinalMatchCount, kq = t.quarterFinalMatchCount, ks = t.semiFinalMatchCount;
     if (x <= 0) return false;
     const KnockoutPages pages = knockoutPages(id);
     const knockout::Bracket b = knockout::readBracket(t);
-    // The pages of the 32nd and the 16th finals, each once the pairings it opens with are complete.
-    const struct {
-        const char* page;
-        Level level;
-        int count;
-    } early[] = {{pages.thirtySecond, Level::ThirtySecondFinal, t.thirtySecondFinalMatchCount},
-                 {pages.sixteenth, Level::SixteenthFinal, t.sixteenthFinalMatchCount}};
-    for (const auto& e : early) {
-        if (!*e.page || e.count <= 0) continue;
-        if (!pairingsComplete(b, e.level, e.count) || !ctx.forms.isRegistered(e.page)) return false;
-        {
-            LoadingGuard guard(ctx.state);
-            ctx.forms.show(e.page);
-        }
-        ctx.forms.formAs<knockout::KnockoutPageWindow>(e.page).showFromState();
-    }
     if (k8 == 0 && kq == 0 && ks == 0) return false;
     const Level first = k8 > 0 ? Level::EighthFinal : kq > 0 ? Level::QuarterFinal : Level::SemiFinal;
     if (!pairingsComplete(b, first,
@@ -115,7 +124,8 @@ bool rebuildKnockoutPages(app::Context& ctx, TournamentId id) {
     auto& page = ctx.forms.formAs<knockout::FinalStageWindow>(pages.finalStage);
     const bool fromGroups = t.tournamentFormula != state::TournamentFormula::DirectElimination;
     if (x > 8) {
-        if (x <= 16) page.button("Command2").setCaption("To the preliminary heat");
+        // After a direct elimination the page leads back to the first stage below 32 finalists.
+        if (x <= 16 || (!fromGroups && x < 32)) page.button("Command2").setCaption("To the preliminary heat");
         if (k8 < 8) {
             hideRows(page, k8, 7);
             page.label("Label3").setCaption("BARRAGES");
@@ -165,7 +175,11 @@ bool rebuildKnockoutPages(app::Context& ctx, TournamentId id) {
             addToRows(page, 12, ks + 11, candidates);
             if (barrages) addToRows(page, 14, 14, candidates);
         }
-    } else if (fromGroups) {
+    } else if (!fromGroups) {
+        auto* list = dynamic_cast<forms::ListBox*>(page.find("lstElenco1"));
+        for (int i = 1; list && i <= qualifiedNameCount(x, id == TournamentId::Consolation); ++i)
+            list->addItem(t.firstStageQualifiedNames[i].text());
+    } else {
         groups::page::fillList(page, "lstElenco1", knockout::eighthFinalPlayerLists(b).list1);
         groups::page::fillList(page, "lstElenco2", {});
         std::vector<std::string> candidates;

@@ -58,25 +58,6 @@ std::array<Grid TournamentState::*, 7> statistics() {
             &TournamentState::groupGoalsAgainst};
 }
 
-void writeMatch(RecordWriter& out, const state::KnockoutRound& r, int i) {
-    out.record({r.side1Names[i], r.side2Names[i]});
-    out.record({r.side1Scores[i], r.side2Scores[i]});
-    out.record({r.side1TiebreakScores[i], r.side2TiebreakScores[i]});
-    out.record({r.tiebreakKinds[i], r.referees[i]});
-}
-
-void readMatch(RecordReader& in, state::KnockoutRound& r, int i) {
-    auto names = in.next(2), scores = in.next(2), tiebreaks = in.next(2), last = in.next(2);
-    r.side1Names[i] = names[0];
-    r.side2Names[i] = names[1];
-    r.side1Scores[i] = scores[0];
-    r.side2Scores[i] = scores[1];
-    r.side1TiebreakScores[i] = tiebreaks[0];
-    r.side2TiebreakScores[i] = tiebreaks[1];
-    r.tiebreakKinds[i] = last[0];
-    r.referees[i] = last[1];
-}
-
 // A value that must be a number, kept as the file gives it.
 StateValue numeric(RecordReader& in) {
     StateValue v = in.one();
@@ -99,6 +80,37 @@ void clearGroup(TournamentState& t, int g) {
 }
 
 } // namespace
+
+void writeMatchRecords(RecordWriter& out, const state::KnockoutRound& r, int i) {
+    out.record({r.side1Names[i], r.side2Names[i]});
+    out.record({r.side1Scores[i], r.side2Scores[i]});
+    out.record({r.side1TiebreakScores[i], r.side2TiebreakScores[i]});
+    out.record({r.tiebreakKinds[i], r.referees[i]});
+}
+
+void readMatchRecords(RecordReader& in, state::KnockoutRound& r, int i) {
+    auto names = in.next(2), scores = in.next(2), tiebreaks = in.next(2), last = in.next(2);
+    r.side1Names[i] = names[0];
+    r.side2Names[i] = names[1];
+    r.side1Scores[i] = scores[0];
+    r.side2Scores[i] = scores[1];
+    r.side1TiebreakScores[i] = tiebreaks[0];
+    r.side2TiebreakScores[i] = tiebreaks[1];
+    r.tiebreakKinds[i] = last[0];
+    r.referees[i] = last[1];
+}
+
+void writeFinalRecords(RecordWriter& out, const state::FinalMatch& f) {
+    out.record({f.side1Name, f.side2Name});
+    out.record({f.side1Score, f.side2Score});
+    out.record({f.side1TiebreakScore, f.side2TiebreakScore});
+    out.record({f.tiebreakKind, f.referee});
+}
+
+void readFinalRecords(RecordReader& in, state::FinalMatch& f) {
+    auto names = in.next(2), scores = in.next(2), tiebreaks = in.next(2), last = in.next(2);
+    f = {names[0], names[1], scores[0], scores[1], tiebreaks[0], tiebreaks[1], last[0], last[1]};
+}
 
 void writeGroupSections(RecordWriter& out, const TournamentState& t, const GroupFileLayout& layout,
                         const RefereeLists& lists) {
@@ -142,12 +154,8 @@ void writeGroupSections(RecordWriter& out, const TournamentState& t, const Group
     }
     for (int level = layout.firstLevel; level < 5; ++level)
         for (int i = 1; i <= t.matchCountAt(level); ++i)
-            writeMatch(out, *t.roundAt(level), i);
-    const auto& f = t.finalMatch;
-    out.record({f.side1Name, f.side2Name});
-    out.record({f.side1Score, f.side2Score});
-    out.record({f.side1TiebreakScore, f.side2TiebreakScore});
-    out.record({f.tiebreakKind, f.referee});
+            writeMatchRecords(out, *t.roundAt(level), i);
+    writeFinalRecords(out, t.finalMatch);
     for (int g = 1; g <= groups; ++g) {
         out.record({t.groupSwap12Flags[g]});
         out.record({t.groupSwap23Flags[g]});
@@ -211,10 +219,8 @@ void readGroupSections(RecordReader& in, StagedTournament& staged, const GroupFi
     }
     for (int level = layout.firstLevel; level < 5; ++level)
         for (int i = 1; i <= *t.matchCountAt(level); ++i)
-            readMatch(in, *t.roundAt(level), i);
-    auto names = in.next(2), scores = in.next(2), tiebreaks = in.next(2), last = in.next(2);
-    auto& f = t.finalMatch;
-    f = {names[0], names[1], scores[0], scores[1], tiebreaks[0], tiebreaks[1], last[0], last[1]};
+            readMatchRecords(in, *t.roundAt(level), i);
+    readFinalRecords(in, t.finalMatch);
     for (int g = 1; g <= groups; ++g) {
         t.groupSwap12Flags[g] = numeric(in);
         t.groupSwap23Flags[g] = numeric(in);
@@ -236,6 +242,9 @@ void settleGroupCounts(TournamentState& t, const GroupFileLayout& layout) {
     }
     if (t.groupCount > t.capacity.maxGroups)
         throw FileDamaged(std::to_string(n) + " competitors make more groups than the tournament holds");
+    // A groups-of-4 window opens on the first group of 4: it must be one of the groups.
+    if (layout.groupSize == 4 && t.groupCount > 0 && t.groupsOf3Count >= t.groupCount)
+        throw FileDamaged("no group of 4 after the groups of 3");
     t.tournamentFormula = layout.groupSize == 5   ? TournamentFormula::GroupsOf5
                           : layout.groupSize == 4 ? TournamentFormula::GroupsOf4
                                                   : TournamentFormula::GroupsOf3;

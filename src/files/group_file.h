@@ -42,6 +42,13 @@ struct StagedTournament {
     RefereeLists refereeLists;
 };
 
+// The four records of a knock-out match (names, scores, tie-break scores, kind and referee), and the
+// final's four, shared by the group and the direct-elimination files.
+void writeMatchRecords(RecordWriter& out, const state::KnockoutRound& r, int i);
+void readMatchRecords(RecordReader& in, state::KnockoutRound& r, int i);
+void writeFinalRecords(RecordWriter& out, const state::FinalMatch& f);
+void readFinalRecords(RecordReader& in, state::FinalMatch& f);
+
 // Sections 3 to 11 of a group file, after the head and the formula.
 void writeGroupSections(RecordWriter& out, const state::TournamentState& t, const GroupFileLayout& layout,
                         const RefereeLists& lists);

@@ -3,7 +3,7 @@
 #include "app/activation.h"
 #include "groups/composition.h"
 #include "groups/group_page.h"
-#include "groups3/groups_of_3_window.h"
+#include "groups/group_window.h"
 #include "registration/registration.h"
 
 namespace korvel::files {
@@ -29,8 +29,9 @@ GroupWindows groupWindows(TournamentId id) {
     }
 }
 
-// The Window menu of a tournament read back: its own entry ticked, every other one unticked.
-void tickOnly(app::Context& ctx, TournamentId id) {
+} // namespace
+
+void tickOnlyEntryOf(app::Context& ctx, TournamentId id) {
     forms::Form* frame = ctx.forms.frame();
     if (!frame) return;
     for (const char* entry : {"mnu0", "mnu1", "mnu2", "mnu3", "mnu4", "mnu5", "mnu6"})
@@ -39,8 +40,6 @@ void tickOnly(app::Context& ctx, TournamentId id) {
     own.setVisible(true);
     own.setChecked(true);
 }
-
-} // namespace
 
 void showReadCompetitorList(app::Context& ctx, TournamentId id) {
     {
@@ -76,33 +75,44 @@ void rebuildGeneralData(app::Context& ctx, TournamentId id) {
     t.rankedNames = std::move(ranked);
 }
 
-void rebuildGroupsOf3(app::Context& ctx, TournamentId id, const RefereeLists& lists) {
+void rebuildGroupStage(app::Context& ctx, TournamentId id, const RefereeLists& lists) {
     auto& t = ctx.state.tournament(id);
     const GroupWindows names = groupWindows(id);
+    const bool of4 = t.tournamentFormula == state::TournamentFormula::GroupsOf4;
+    const char* shown = of4 ? names.groupsOf4 : names.groupsOf3;
+    const char* twin = of4 ? names.groupsOf3 : names.groupsOf4;
     {
         LoadingGuard guard(ctx.state);
-        ctx.forms.show(names.groupsOf3);
+        ctx.forms.show(shown);
     }
-    t.tournamentKind = state::TournamentKind::GroupsOf3;
+    t.tournamentKind = of4 ? state::TournamentKind::GroupsOf4 : state::TournamentKind::GroupsOf3;
     // The guard holds back the group window's own activation. Its code is stored here all the same, so
     // that the Window menu leads back to the heat and never to the general-data window, whose list must
     // not change under groups that hold its players.
-    t.currentWindow = static_cast<int>(state::StageWindow::GroupsOf3);
-    if (id != TournamentId::Consolation) tickOnly(ctx, id);
-    if (t.groupsOf4Count > 0 && ctx.forms.isRegistered(names.groupsOf4)) {
+    t.currentWindow = static_cast<int>(of4 ? state::StageWindow::GroupsOf4 : state::StageWindow::GroupsOf3);
+    if (id != TournamentId::Consolation) tickOnlyEntryOf(ctx, id);
+    if ((of4 ? t.groupsOf3Count : t.groupsOf4Count) > 0 && ctx.forms.isRegistered(twin)) {
         LoadingGuard guard(ctx.state);
-        ctx.forms.load(names.groupsOf4);
+        ctx.forms.load(twin);
     }
-    auto& window = ctx.forms.formAs<groups3::GroupsOf3Window>(names.groupsOf3);
+    auto& window = ctx.forms.formAs<groups::GroupWindow>(shown);
     const auto ranked = registration::rankedNameList(t);
-    const auto bands = groups::bandLayout(t.playerCount, t.groupCount);
-    for (int b = 1; b <= 3; ++b)
-        groups::page::fillList(window, "lstElenco" + std::to_string(b),
-                               groups::bandMembers(ranked, bands[static_cast<std::size_t>(b - 1)]));
-    for (std::size_t k = 0; k < 3; ++k)
+    std::vector<groups::Band> bands;
+    if (of4) {
+        const auto layout = groups::bandLayoutOf4(t.playerCount, t.groupCount);
+        bands.assign(layout.begin(), layout.end());
+    } else {
+        const auto layout = groups::bandLayout(t.playerCount, t.groupCount);
+        bands.assign(layout.begin(), layout.end());
+    }
+    for (std::size_t b = 0; b < bands.size(); ++b)
+        groups::page::fillList(window, "lstElenco" + std::to_string(b + 1), groups::bandMembers(ranked, bands[b]));
+    const std::size_t combos = of4 ? 6 : 3;
+    for (std::size_t k = 0; k < combos; ++k)
         groups::page::fillList(window, "cmbarbitro" + std::to_string(k + 1),
                                k < lists.size() ? lists[k] : std::vector<std::string>{});
-    window.receiveGroup(1, 0);
+    // A groups-of-4 window opens on the first group of 4, after the groups of 3 of a mixed composition.
+    window.receiveGroup(of4 ? t.groupsOf3Count + 1 : 1, 0);
 }
 
 } // namespace korvel::files

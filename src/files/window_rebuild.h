@@ -16,12 +16,30 @@ void showReadCompetitorList(app::Context& ctx, state::TournamentId id);
 // box as stored. Nothing of the state read changes.
 void rebuildGeneralData(app::Context& ctx, state::TournamentId id);
 
-// The groups-of-3 window on group 1 (its groups-of-4 twin loaded, not shown, for a mixed composition):
-// band lists, squares, match labels, scores with their standings, referee combos from the stored lists.
-void rebuildGroupsOf3(app::Context& ctx, state::TournamentId id, const RefereeLists& lists);
+// The group window of the formula read (its twin of the other size loaded, not shown, for a mixed
+// composition), on group 1 or on the first group of 4: band lists, squares, match labels, scores with
+// their standings, referee combos from the stored lists.
+void rebuildGroupStage(app::Context& ctx, state::TournamentId id, const RefereeLists& lists);
 
 // The knock-out pages the stored stage reached, each once the pairings it opens with are complete.
 // Returns whether the final-stage page was shown.
 bool rebuildKnockoutPages(app::Context& ctx, state::TournamentId id);
+// The 32nd-finals or the 16th-finals page, when the tournament has that round; false when its pairings
+// are incomplete (the rebuilding stops there).
+bool rebuildEarlyPage(app::Context& ctx, state::TournamentId id, bool sixteenth);
+// The final-stage page, once the pairings of its first round are complete; whether it was shown.
+bool rebuildFinalStagePage(app::Context& ctx, state::TournamentId id);
+
+// The direct-elimination page, then the 16th-finals and final-stage pages as far as the rounds before
+// them are complete.
+void rebuildDirectElimination(app::Context& ctx, state::TournamentId id);
+// The single-group or Switzerland-formula turn window on turn 1.
+void rebuildRoundRobin(app::Context& ctx, state::TournamentId id);
+// Every window of a tournament just read, by its formula: the general-data window (Open, Veteran), the
+// first stage, the pages its rounds reached.
+void rebuildTournament(app::Context& ctx, state::TournamentId id, const RefereeLists& lists);
+
+// The Window menu of a tournament read back: its own entry ticked, every other one unticked.
+void tickOnlyEntryOf(app::Context& ctx, state::TournamentId id);
 
 } // namespace korvel::files
