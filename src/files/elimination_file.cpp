@@ -29,12 +29,8 @@ void writeFirstStage(RecordWriter& out, const TournamentState& t, int qualified,
     const int m = t.firstStageMatchCount;
     for (int i = 1; i <= m; ++i)
         out.record({t.firstStageSide1Names[i], t.firstStageSide2Names[i]});
-    const auto& r = t.thirtySecondFinal;
-    for (int i = 1; i <= m; ++i) {
-        out.record({r.side1Scores[i], r.side2Scores[i]});
-        out.record({r.side1TiebreakScores[i], r.side2TiebreakScores[i]});
-        out.record({r.tiebreakKinds[i], r.referees[i]});
-    }
+    for (int i = 1; i <= m; ++i)
+        writeResultRecords(out, t.thirtySecondFinal, i);
     out.number(static_cast<long>(page.referees.size()));
     for (const auto& name : page.referees)
         out.text(name);
@@ -61,19 +57,13 @@ void readFirstStage(RecordReader& in, StagedTournament& staged, int qualified) {
         t.firstStageSide2Names[i] = pair[1];
     }
     auto& r = t.thirtySecondFinal;
-    for (int i = 1; i <= m; ++i) {
-        auto scores = in.next(2), tiebreaks = in.next(2), last = in.next(2);
-        r.side1Scores[i] = scores[0];
-        r.side2Scores[i] = scores[1];
-        r.side1TiebreakScores[i] = tiebreaks[0];
-        r.side2TiebreakScores[i] = tiebreaks[1];
-        r.tiebreakKinds[i] = last[0];
-        r.referees[i] = last[1];
-    }
+    for (int i = 1; i <= m; ++i)
+        readResultRecords(in, r, i);
     for (state::Cells* cells : {&t.firstStageSide1Names, &t.firstStageSide2Names})
         clearFrom(*cells, m + 1);
-    for (state::Cells* cells : {&r.side1Names, &r.side2Names, &r.side1Scores, &r.side2Scores,
-                                &r.side1TiebreakScores, &r.side2TiebreakScores, &r.tiebreakKinds, &r.referees})
+    for (state::Cells* cells :
+         {&r.side1Names, &r.side2Names, &r.side1Scores, &r.side2Scores, &r.side1TiebreakScores,
+          &r.side2TiebreakScores, &r.tiebreakKinds, &r.referees})
         clearFrom(*cells, m + 1);
     staged.refereeLists.assign(1, {});
     const int referees = in.count(0, t.capacity.maxPlayers);
@@ -114,64 +104,65 @@ void readRoundCounts(RecordReader& in, TournamentState& t, int firstLevel) {
         *t.matchCountAt(level) = in.count(0, t.roundAt(level)->size());
 }
 
+// The header after the formula, the first stage and the later rounds. A Consolation header opens with
+// its competitors where the others have their finalists, and has no 16th finals.
+void writeSections(RecordWriter& out, const TournamentState& t, const EliminationPageLists& page,
+                   bool consolation) {
+    const int players = consolation ? t.playerCount : t.finalStagePlayerCount;
+    const int firstLevel = consolation ? 2 : 1;
+    out.number(players);
+    out.number(t.qualifiedPerGroup);
+    out.number(t.firstStageMatchCount);
+    for (int level = firstLevel; level < 5; ++level)
+        out.number(t.matchCountAt(level));
+    out.number(state::code(t.finalStageDefinition));
+    writeFirstStage(out, t, qualifiedNameCount(players, consolation), page);
+    writeRounds(out, t, firstLevel);
+}
+
+void readSections(RecordReader& in, StagedTournament& staged, bool consolation) {
+    TournamentState& t = staged.state;
+    const int firstLevel = consolation ? 2 : 1;
+    const int players = in.count(0, consolation ? t.capacity.maxPlayers : 2 * t.capacity.firstStageMatches);
+    if (consolation && players != t.playerCount)
+        throw FileDamaged("record " + std::to_string(in.recordNumber()) +
+                          ": a competitor count other than the list's");
+    if (!consolation) t.finalStagePlayerCount = players;
+    t.qualifiedPerGroup = in.count(0, 2);
+    t.firstStageMatchCount = in.count(0, t.capacity.firstStageMatches);
+    readRoundCounts(in, t, firstLevel);
+    t.finalStageDefinition = static_cast<FinalStageDefinition>(in.count(0, 2));
+    readFirstStage(in, staged, qualifiedNameCount(players, consolation));
+    readRounds(in, t, firstLevel);
+}
+
 } // namespace
 
 std::string writeEliminationFile(const TournamentState& t, const EliminationPageLists& page) {
     RecordWriter out;
     writeCompetitorBlock(out, t);
     out.number(state::code(t.tournamentFormula));
-    out.number(t.finalStagePlayerCount);
-    out.number(t.qualifiedPerGroup);
-    out.number(t.firstStageMatchCount);
-    for (int level = 1; level < 5; ++level)
-        out.number(t.matchCountAt(level));
-    out.number(state::code(t.finalStageDefinition));
-    writeFirstStage(out, t, qualifiedNameCount(t.finalStagePlayerCount, false), page);
-    writeRounds(out, t, 1);
+    writeSections(out, t, page, false);
     return out.bytes();
 }
 
 StagedTournament readEliminationFile(std::string_view bytes, const TournamentState& base) {
     StagedTournament staged{base, {}};
-    TournamentState& t = staged.state;
     RecordReader in(bytes);
-    readCompetitorBlock(in, t);
+    readCompetitorBlock(in, staged.state);
     in.count(0, 6); // the formula as saved; the stage read is a direct elimination whatever it says
-    t.tournamentFormula = TournamentFormula::DirectElimination;
-    const int firstStage = t.capacity.firstStageMatches;
-    t.finalStagePlayerCount = in.count(0, 2 * firstStage);
-    t.qualifiedPerGroup = in.count(0, 2);
-    t.firstStageMatchCount = in.count(0, firstStage);
-    readRoundCounts(in, t, 1);
-    t.finalStageDefinition = static_cast<FinalStageDefinition>(in.count(0, 2));
-    readFirstStage(in, staged, qualifiedNameCount(t.finalStagePlayerCount, false));
-    readRounds(in, t, 1);
+    staged.state.tournamentFormula = TournamentFormula::DirectElimination;
+    readSections(in, staged, false);
     return staged;
 }
 
 void writeConsolationEliminationSections(RecordWriter& out, const TournamentState& t,
                                          const EliminationPageLists& page) {
-    out.number(t.playerCount);
-    out.number(t.qualifiedPerGroup);
-    out.number(t.firstStageMatchCount);
-    for (int level = 2; level < 5; ++level)
-        out.number(t.matchCountAt(level));
-    out.number(state::code(t.finalStageDefinition));
-    writeFirstStage(out, t, qualifiedNameCount(t.playerCount, true), page);
-    writeRounds(out, t, 2);
+    writeSections(out, t, page, true);
 }
 
 void readConsolationEliminationSections(RecordReader& in, StagedTournament& staged) {
-    TournamentState& t = staged.state;
-    if (in.count(0, t.capacity.maxPlayers) != t.playerCount)
-        throw FileDamaged("record " + std::to_string(in.recordNumber()) +
-                          ": a competitor count other than the list's");
-    t.qualifiedPerGroup = in.count(0, 2);
-    t.firstStageMatchCount = in.count(0, t.capacity.firstStageMatches);
-    readRoundCounts(in, t, 2);
-    t.finalStageDefinition = static_cast<FinalStageDefinition>(in.count(0, 2));
-    readFirstStage(in, staged, qualifiedNameCount(t.playerCount, true));
-    readRounds(in, t, 2);
+    readSections(in, staged, true);
 }
 
 } // namespace korvel::files

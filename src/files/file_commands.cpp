@@ -70,9 +70,9 @@ EliminationPageLists eliminationPageLists(app::Context& ctx, TournamentId id) {
 struct SaveTarget {
     std::string extension;
     std::string saveFilter, saveAsFilter;
-    std::string message, title;         // after a Save straight into the current file
-    bool list = false;                  // the competitor list: saving it clears the unsaved mark
-    std::function<std::string()> write; // empty: the program cannot write this kind yet
+    std::string message, title; // after a Save straight into the current file
+    bool list = false;          // the competitor list: saving it clears the unsaved mark
+    std::function<std::string()> write;
 };
 
 class FileCommands {
@@ -233,23 +233,19 @@ std::optional<SaveTarget> FileCommands::veteranTarget() {
 
 SaveTarget FileCommands::consolationTarget() {
     const std::string filter = "Consolation tournament (*.con)|*.con";
-    SaveTarget target{
-        "con", filter, filter, "The tournament is been saved in the file:: ", "Save of tournament OK",
-        false, {}};
-    const auto formula = ctx_.state.consolation.tournamentFormula;
-    if (formula == TournamentFormula::GroupsOf3 || formula == TournamentFormula::GroupsOf4) {
-        const bool of3 = formula == TournamentFormula::GroupsOf3;
-        target.write = [this, of3] {
-            return writeConsolationFile(ctx_.state.consolation,
-                                        comboLists(ctx_, of3 ? "frmGironi3IV" : "frmGironi4IV", of3 ? 3 : 6));
-        };
-    } else if (formula == TournamentFormula::DirectElimination) {
-        target.write = [this] {
-            return writeConsolationFile(ctx_.state.consolation, {},
-                                        eliminationPageLists(ctx_, TournamentId::Consolation));
-        };
-    }
-    return target;
+    return SaveTarget{"con",
+                      filter,
+                      filter,
+                      "The tournament is been saved in the file:: ",
+                      "Save of tournament OK",
+                      false,
+                      [this] {
+                          const auto& t = ctx_.state.consolation;
+                          const bool of4 = t.tournamentFormula == TournamentFormula::GroupsOf4;
+                          return writeConsolationFile(
+                              t, comboLists(ctx_, of4 ? "frmGironi4IV" : "frmGironi3IV", of4 ? 6 : 3),
+                              eliminationPageLists(ctx_, TournamentId::Consolation));
+                      }};
 }
 
 void FileCommands::save(bool asking) {
@@ -265,10 +261,6 @@ void FileCommands::save(bool asking) {
         target = openTarget();
     }
     if (!target) return;
-    if (!target->write) {
-        ctx_.attention("The save of this tournament is not yet available.");
-        return;
-    }
     const bool straight = !asking && endsWith(st.currentFilePath, target->extension);
     if (!straight) {
         forms::FileDialogRequest request;

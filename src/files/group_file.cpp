@@ -81,23 +81,32 @@ void clearGroup(TournamentState& t, int g) {
 
 } // namespace
 
-void writeMatchRecords(RecordWriter& out, const state::KnockoutRound& r, int i) {
-    out.record({r.side1Names[i], r.side2Names[i]});
+void writeResultRecords(RecordWriter& out, const state::KnockoutRound& r, int i) {
     out.record({r.side1Scores[i], r.side2Scores[i]});
     out.record({r.side1TiebreakScores[i], r.side2TiebreakScores[i]});
     out.record({r.tiebreakKinds[i], r.referees[i]});
 }
 
-void readMatchRecords(RecordReader& in, state::KnockoutRound& r, int i) {
-    auto names = in.next(2), scores = in.next(2), tiebreaks = in.next(2), last = in.next(2);
-    r.side1Names[i] = names[0];
-    r.side2Names[i] = names[1];
+void readResultRecords(RecordReader& in, state::KnockoutRound& r, int i) {
+    auto scores = in.next(2), tiebreaks = in.next(2), last = in.next(2);
     r.side1Scores[i] = scores[0];
     r.side2Scores[i] = scores[1];
     r.side1TiebreakScores[i] = tiebreaks[0];
     r.side2TiebreakScores[i] = tiebreaks[1];
     r.tiebreakKinds[i] = last[0];
     r.referees[i] = last[1];
+}
+
+void writeMatchRecords(RecordWriter& out, const state::KnockoutRound& r, int i) {
+    out.record({r.side1Names[i], r.side2Names[i]});
+    writeResultRecords(out, r, i);
+}
+
+void readMatchRecords(RecordReader& in, state::KnockoutRound& r, int i) {
+    auto names = in.next(2);
+    r.side1Names[i] = names[0];
+    r.side2Names[i] = names[1];
+    readResultRecords(in, r, i);
 }
 
 void writeFinalRecords(RecordWriter& out, const state::FinalMatch& f) {

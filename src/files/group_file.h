@@ -45,6 +45,9 @@ struct StagedTournament {
 // The four records of a knock-out match (names, scores, tie-break scores, kind and referee), and the
 // final's four, shared by the group and the direct-elimination files.
 void writeMatchRecords(RecordWriter& out, const state::KnockoutRound& r, int i);
+// The three records after the names: what the first stage of a direct elimination keeps per match.
+void writeResultRecords(RecordWriter& out, const state::KnockoutRound& r, int i);
+void readResultRecords(RecordReader& in, state::KnockoutRound& r, int i);
 void readMatchRecords(RecordReader& in, state::KnockoutRound& r, int i);
 void writeFinalRecords(RecordWriter& out, const state::FinalMatch& f);
 void readFinalRecords(RecordReader& in, state::FinalMatch& f);

@@ -66,7 +66,8 @@ StagedTournament readRoundRobinFile(std::string_view bytes, bool swiss, const To
     in.count(0, 6); // the formula as saved; the file's kind says which it is
     t.tournamentFormula =
         swiss ? state::TournamentFormula::Switzerland : state::TournamentFormula::SingleGroup;
-    const int maxTurns = swiss ? kMaxSwissTurns : roundrobin::kMaxTurns;
+    // The turn is the column of the group tables, as far as the tournament has them.
+    const int maxTurns = std::min(swiss ? kMaxSwissTurns : roundrobin::kMaxTurns, t.groupScores.upper2());
     t.turnCount = in.count(0, maxTurns);
     t.matchesPerTurn = in.count(0, layout.maxMatches);
     // The turn window shows a row for every pair of competitors.
@@ -81,7 +82,7 @@ StagedTournament readRoundRobinFile(std::string_view bytes, bool swiss, const To
     for (; turn <= t.turnsGenerated && !in.atEnd(); ++turn)
         readTurnRecords(in, t, turn, layout);
     if (swiss) t.turnsGenerated = std::min(t.turnsGenerated, turn - 1);
-    roundrobin::clearTurns(t, turn, roundrobin::kMaxTurns, layout);
+    roundrobin::clearTurns(t, turn, std::min(roundrobin::kMaxTurns, t.groupScores.upper2()), layout);
     return staged;
 }
 

@@ -106,7 +106,8 @@ void rebuildGroupStage(app::Context& ctx, TournamentId id, const RefereeLists& l
         bands.assign(layout.begin(), layout.end());
     }
     for (std::size_t b = 0; b < bands.size(); ++b)
-        groups::page::fillList(window, "lstElenco" + std::to_string(b + 1), groups::bandMembers(ranked, bands[b]));
+        groups::page::fillList(window, "lstElenco" + std::to_string(b + 1),
+                               groups::bandMembers(ranked, bands[b]));
     const std::size_t combos = of4 ? 6 : 3;
     for (std::size_t k = 0; k < combos; ++k)
         groups::page::fillList(window, "cmbarbitro" + std::to_string(k + 1),

@@ -1,10 +1,13 @@
 // File Open and Save through the frame for the three tournaments, and the readers under mutated files.
 
-#include "../support/program_fixture.h"
-#include "file_test_support.h"
+#include "file_commands_fixture.h"
 #include "files/consolation_file.h"
+#include "files/elimination_file.h"
 #include "files/file_store.h"
 #include "files/group_file.h"
+#include "files/round_robin_file.h"
+
+#include <functional>
 
 #include <filesystem>
 #include <random>
@@ -14,27 +17,6 @@ namespace {
 
 using namespace files::testing;
 using state::TournamentId;
-
-struct FileCommandsTest : korvel::testing::ProgramTest {
-    FileCommandsTest() {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("korvel_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    ~FileCommandsTest() override { std::filesystem::remove_all(folder); }
-    forms::ScriptedFileDialog& dialogs() { return static_cast<forms::ScriptedFileDialog&>(forms().files()); }
-    std::string put(const std::string& name, const std::string& bytes) {
-        const auto path = (folder / name).string();
-        EXPECT_TRUE(saveReplacing(path, bytes));
-        return path;
-    }
-    std::string caption(const std::string& window, const std::string& control, int index = -1) {
-        return forms().form(window).control(control, index).displayText();
-    }
-    std::filesystem::path folder;
-};
 
 TEST_F(FileCommandsTest, AVeteranGroupsOf3FileReopensOnTheVeteranWindows) {
     state::TournamentState t(state::Capacity::veteran());
@@ -133,40 +115,80 @@ TEST_F(FileCommandsTest, AFileOfTheQuarterFinalsReopensTheFinalStagePage) {
 
 // Whatever bytes a file holds, a reader takes it whole or refuses it: never a crash, never a half read.
 TEST(FileReaders, MutatedFilesAreReadWholeOrRefused) {
-    const std::string golden = dataFile("groups_of_3_group_stage.tre");
+    using state::Capacity;
+    using state::TournamentState;
+    const TournamentState of4 = [] {
+        TournamentState t(Capacity::open());
+        fillGroupStageOfThree(t);
+        t.tournamentFormula = state::TournamentFormula::GroupsOf4;
+        return t;
+    }();
+    TournamentState consolationDe = semifinalsOfSix(Capacity::consolation());
+    using Reader = std::function<void(const std::string&, Capacity)>;
+    const struct {
+        std::string golden;
+        Reader read;
+    } kinds[] = {
+        {dataFile("groups_of_3_group_stage.tre"),
+         [](const std::string& b, Capacity c) {
+             const auto staged = readGroupFile(b, treLayout(), TournamentState(c));
+             EXPECT_LE(staged.state.groupCount, c.maxGroups);
+             EXPECT_LE(staged.state.playerCount, c.maxPlayers);
+             readConsolationFile(b, TournamentState(Capacity::consolation()));
+         }},
+        {writeGroupFile(of4, qtrLayout(), {{"Anna"}, {}, {}, {}, {}, {"Bruno"}}),
+         [](const std::string& b, Capacity c) {
+             const auto staged = readGroupFile(b, qtrLayout(), TournamentState(c));
+             EXPECT_LT(staged.state.groupsOf3Count, std::max(staged.state.groupCount, 1));
+         }},
+        {dataFile("direct_elimination_semifinals.edi"),
+         [](const std::string& b, Capacity c) {
+             const auto staged = readEliminationFile(b, TournamentState(c));
+             EXPECT_LE(staged.state.firstStageMatchCount, c.firstStageMatches);
+         }},
+        {writeConsolationFile(consolationDe, {}, {{"Anna"}, 3}),
+         [](const std::string& b, Capacity) {
+             readConsolationFile(b, TournamentState(Capacity::consolation()));
+         }},
+        {dataFile("single_group_of_four.uni"),
+         [](const std::string& b, Capacity c) {
+             const auto staged = readRoundRobinFile(b, false, TournamentState(c));
+             EXPECT_EQ(staged.state.matchesPerTurn, staged.state.playerCount / 2);
+         }},
+        {writeRoundRobinFile(swissOfSeven(5, 3), true),
+         [](const std::string& b, Capacity c) {
+             const auto staged = readRoundRobinFile(b, true, TournamentState(c));
+             EXPECT_LE(staged.state.turnsGenerated, 6);
+         }},
+    };
     std::mt19937 random(17);
-    for (int round = 0; round < 500; ++round) {
-        std::string bytes = golden;
-        const int edits = 1 + static_cast<int>(random() % 4);
-        for (int e = 0; e < edits; ++e) {
-            const std::size_t at = random() % bytes.size();
-            switch (random() % 4) {
-            case 0:
-                bytes[at] = static_cast<char>(random() % 256);
-                break;
-            case 1:
-                bytes.erase(at, 1 + random() % 40);
-                break;
-            case 2:
-                bytes.insert(at, std::string(1 + random() % 3, "0123456789\",\r\n"[random() % 14]));
-                break;
-            default:
-                bytes.resize(at);
-                break;
+    for (const auto& kind : kinds) {
+        for (int round = 0; round < 300; ++round) {
+            std::string bytes = kind.golden;
+            const int edits = 1 + static_cast<int>(random() % 4);
+            for (int e = 0; e < edits; ++e) {
+                const std::size_t at = random() % bytes.size();
+                switch (random() % 4) {
+                case 0:
+                    bytes[at] = static_cast<char>(random() % 256);
+                    break;
+                case 1:
+                    bytes.erase(at, 1 + random() % 40);
+                    break;
+                case 2:
+                    bytes.insert(at, std::string(1 + random() % 3, "0123456789\",\r\n"[random() % 14]));
+                    break;
+                default:
+                    bytes.resize(at);
+                    break;
+                }
+                if (bytes.empty()) bytes = "9";
             }
-            if (bytes.empty()) bytes = "9";
-        }
-        for (const auto& capacity : {state::Capacity::open(), state::Capacity::veteran()}) {
-            const state::TournamentState base(capacity);
-            try {
-                const auto staged = readGroupFile(bytes, treLayout(), base);
-                EXPECT_LE(staged.state.groupCount, capacity.maxGroups);
-                EXPECT_LE(staged.state.playerCount, capacity.maxPlayers);
-            } catch (const FileDamaged&) {
-            }
-            try {
-                readConsolationFile(bytes, state::TournamentState(state::Capacity::consolation()));
-            } catch (const FileDamaged&) {
+            for (const auto& capacity : {Capacity::open(), Capacity::veteran()}) {
+                try {
+                    kind.read(bytes, capacity);
+                } catch (const FileDamaged&) {
+                }
             }
         }
     }

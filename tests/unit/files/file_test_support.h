@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace korvel::files::testing {
 
@@ -133,6 +136,102 @@ inline void fillGroupStageOfThree(state::TournamentState& t) {
     t.groupSwap12Flags[1] = 0;
     t.groupSwap23Flags[1] = 0;
     t.groupSwap34Flags[1] = 0;
+}
+
+inline void fillPlayers(state::TournamentState& t, const std::vector<std::string>& names) {
+    t.playerCount = static_cast<int>(names.size());
+    for (int i = 1; i <= t.playerCount; ++i) {
+        t.playerNames[i] = names[static_cast<std::size_t>(i - 1)];
+        t.playerClubs[i] = "";
+        t.playerRankings[i] = std::to_string(i);
+        t.rankedNames[i] = t.playerNames[i];
+    }
+}
+
+inline void setMatch(state::KnockoutRound& r, int i, std::array<const char*, 8> cells) {
+    state::Cells* arrays[] = {
+        &r.side1Names,          &r.side2Names,          &r.side1Scores,   &r.side2Scores,
+        &r.side1TiebreakScores, &r.side2TiebreakScores, &r.tiebreakKinds, &r.referees};
+    for (std::size_t k = 0; k < 8; ++k)
+        (*arrays[k])[i] = cells[k];
+}
+
+// The golden direct elimination: six players, the first stage played, the semifinals seated.
+inline state::TournamentState semifinalsOfSix(state::Capacity capacity = state::Capacity::open()) {
+    state::TournamentState t(capacity);
+    fillPlayers(t, {"Anna", "Bruno", "Carla", "Dario", "Elsa", "Fabio"});
+    t.playerClubs[1] = "Club A";
+    t.playerClubs[3] = "Club, C";
+    t.tournamentFormula = state::TournamentFormula::DirectElimination;
+    t.finalStagePlayerCount = 6;
+    t.qualifiedPerGroup = 1;
+    t.firstStageMatchCount = 2;
+    t.semiFinalMatchCount = 2;
+    const char* qualified[] = {"Anna", "Bruno", "Carla", "Elsa"};
+    for (int i = 1; i <= 4; ++i)
+        t.firstStageQualifiedNames[i] = qualified[i - 1];
+    t.firstStageSide1Names[1] = "Carla";
+    t.firstStageSide2Names[1] = "Fabio";
+    t.firstStageSide1Names[2] = "Dario";
+    t.firstStageSide2Names[2] = "Elsa";
+    setMatch(t.thirtySecondFinal, 1, {"", "", "3", "1", "", "", "", "Anna"});
+    setMatch(t.thirtySecondFinal, 2, {"", "", "2", "2", "4", "5", "2", "Bruno"});
+    t.thirtySecondFinal.side1Names.clear();
+    t.thirtySecondFinal.side2Names.clear();
+    t.firstStageList1ByeNames[1] = "Anna";
+    t.firstStageList2ByeNames[1] = "Bruno";
+    setMatch(t.semiFinal, 1, {"Anna", "Elsa", "", "", "", "", "", ""});
+    setMatch(t.semiFinal, 2, {"Bruno", "Carla", "1", "0", "", "", "", "Anna"});
+    t.finalMatch = {"", "", "", "", "", "", "", ""};
+    return t;
+}
+
+// Four players, turn 1 half played.
+inline state::TournamentState singleGroupOfFour() {
+    state::TournamentState t(state::Capacity::open());
+    fillPlayers(t, {"Anna", "Bruno", "Carla", "Dario"});
+    t.tournamentFormula = state::TournamentFormula::SingleGroup;
+    t.turnCount = 3;
+    t.matchesPerTurn = 2;
+    const char* sides[3][2][2] = {{{"Anna", "Dario"}, {"Bruno", "Carla"}},
+                                  {{"Anna", "Carla"}, {"Dario", "Bruno"}},
+                                  {{"Anna", "Bruno"}, {"Carla", "Dario"}}};
+    for (int turn = 1; turn <= 3; ++turn) {
+        t.restingPlayers[turn] = "";
+        for (int k = 1; k <= 2; ++k) {
+            t.turnSide1Names(k, turn) = sides[turn - 1][k - 1][0];
+            t.turnSide2Names(k, turn) = sides[turn - 1][k - 1][1];
+            t.groupScores(k, turn) = "";
+            t.groupScores(k + 10, turn) = "";
+            t.groupReferees(k, turn) = "";
+        }
+    }
+    t.groupScores(1, 1) = "2";
+    t.groupScores(11, 1) = "0";
+    t.groupReferees(1, 1) = "Bruno";
+    return t;
+}
+
+// A Swiss tournament of seven with two of its five turns paired.
+inline state::TournamentState swissOfSeven(int turnCount, int paired) {
+    state::TournamentState t(state::Capacity::open());
+    fillPlayers(t, {"A", "B", "C", "D", "E", "F", "G"});
+    t.tournamentFormula = state::TournamentFormula::Switzerland;
+    t.turnCount = turnCount;
+    t.matchesPerTurn = 3;
+    t.turnsGenerated = paired;
+    for (int turn = 1; turn <= std::max(turnCount, paired); ++turn) {
+        t.restingPlayers[turn] = turn <= paired ? std::string(1, static_cast<char>('A' + turn - 1)) : "";
+        for (int k = 1; k <= 3; ++k) {
+            const bool p = turn <= paired;
+            t.turnSide1Names(k, turn) = p ? "S1 " + std::to_string(turn * 10 + k) : "";
+            t.turnSide2Names(k, turn) = p ? "S2, \"" + std::to_string(k) + "\"" : "";
+            t.groupScores(k, turn) = p ? "3" : "";
+            t.groupScores(k + 25, turn) = p ? std::to_string(k) : "";
+            t.groupReferees(k, turn) = p ? "R" : "";
+        }
+    }
+    return t;
 }
 
 } // namespace korvel::files::testing

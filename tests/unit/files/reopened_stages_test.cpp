@@ -1,0 +1,215 @@
+// Files of the groups of 4, the direct elimination, the single group and the Switzerland formula opened
+// through the frame: the windows of the stored stage rebuilt, the tournament's window in the Window menu,
+// and a Save straight back into the file that holds the same tournament.
+
+#include "file_commands_fixture.h"
+#include "files/consolation_file.h"
+#include "files/elimination_file.h"
+#include "files/group_file.h"
+#include "files/round_robin_file.h"
+
+namespace korvel::files {
+namespace {
+
+using namespace files::testing;
+using state::Capacity;
+using state::TournamentId;
+using state::TournamentState;
+
+// Fourteen players: two groups of 3, then two groups of 4; no result yet.
+TournamentState groupsOf4WithTwoOf3(Capacity capacity) {
+    TournamentState t(capacity);
+    std::vector<std::string> names;
+    for (int i = 1; i <= 14; ++i)
+        names.push_back("P" + std::to_string(i));
+    fillPlayers(t, names);
+    t.tournamentFormula = state::TournamentFormula::GroupsOf4;
+    t.groupCount = 4;
+    t.groupsOf3Count = 2;
+    t.groupsOf4Count = 2;
+    for (int g = 1; g <= 4; ++g)
+        for (int p = 1; p <= (g <= 2 ? 3 : 4); ++p) {
+            t.groupMemberNames(p, g) = names[static_cast<std::size_t>(p < 4 ? (p - 1) * 4 + g - 1 : 9 + g)];
+            t.groupStandingsOrder(p, g) = p;
+        }
+    t.groupMatchSideNames[1][1][3] = "P3";
+    t.groupMatchSideNames[1][2][3] = "P7";
+    t.groupScores(11, 3) = "2";
+    t.groupScores(12, 3) = "1";
+    t.groupReferees(1, 3) = "P1";
+    return t;
+}
+
+const RefereeLists sixLists = {{"P1", "P2"}, {"P5"}, {}, {"P9", "P10", "P11"}, {"P6"}, {"P2"}};
+
+TEST_F(FileCommandsTest, AGroupsOf4FileReopensOnTheFirstGroupOf4) {
+    const auto path =
+        put("mixed.qtr", writeGroupFile(groupsOf4WithTwoOf3(Capacity::open()), qtrLayout(), sixLists));
+    openFrom("frmGen", path);
+    EXPECT_TRUE(takeMessages().empty());
+    ASSERT_TRUE(forms().isShown("frmGironida4"));
+    EXPECT_TRUE(forms().isLoaded("frmGironida3"));
+    EXPECT_FALSE(forms().isShown("frmGironida3"));
+    EXPECT_EQ(caption("frmGironida4", "etcnumerogirone"), "3");
+    EXPECT_EQ(caption("frmGironida4", "etcnumgir"), "4");
+    EXPECT_EQ(caption("frmGironida4", "etc1"), "P3");
+    EXPECT_EQ(caption("frmGironida4", "etc11"), "P3");
+    EXPECT_EQ(caption("frmGironida4", "txtr11"), "2");
+    auto& window = forms().form("frmGironida4");
+    for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_EQ(window.comboBox("cmbarbitro" + std::to_string(k + 1)).texts(), sixLists[k]) << k;
+    EXPECT_EQ(window.comboBox("cmbarbitro1").text(), "P1");
+    EXPECT_EQ(dynamic_cast<forms::ItemList&>(window.control("lstElenco4")).texts(),
+              (std::vector<std::string>{"P13", "P14"}));
+    EXPECT_EQ(st().open.tournamentKind, state::TournamentKind::GroupsOf4);
+    EXPECT_EQ(st().open.currentWindow, state::code(state::StageWindow::GroupsOf4));
+    EXPECT_EQ(st().loadingFlag, 0);
+    // A second file cannot load over these windows.
+    dialogs().nextAnswer(path);
+    program.context().fileOpen();
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{
+                                  "An Open tournament is already open. Close it before opening another."});
+}
+
+TEST_F(FileCommandsTest, VeteranAndConsolationGroupsOf4FilesReopenOnTheirWindows) {
+    const auto vet =
+        put("vet.4ve", writeGroupFile(groupsOf4WithTwoOf3(Capacity::veteran()), veteranLayout(4), sixLists));
+    openFrom("frmGenVE", vet);
+    EXPECT_TRUE(takeMessages().empty());
+    ASSERT_TRUE(forms().isShown("frmGironida4VE"));
+    EXPECT_EQ(caption("frmGironida4VE", "etcnumerogirone"), "3");
+    EXPECT_EQ(forms().form("frmGironida4VE").comboBox("cmbarbitro4").texts(), sixLists[3]);
+    EXPECT_EQ(st().veteran.tournamentKind, state::TournamentKind::GroupsOf4);
+
+    const auto cons =
+        put("cons.con", writeConsolationFile(groupsOf4WithTwoOf3(Capacity::consolation()), sixLists));
+    openFrom("frmGen", cons);
+    EXPECT_TRUE(takeMessages().empty());
+    ASSERT_TRUE(forms().isShown("frmGironi4IV"));
+    EXPECT_TRUE(forms().isLoaded("frmGironi3IV"));
+    EXPECT_EQ(caption("frmGironi4IV", "etc2"), "P7");
+    EXPECT_EQ(forms().form("frmGironi4IV").comboBox("cmbarbitro6").texts(), sixLists[5]);
+    EXPECT_EQ(st().consolation.currentWindow, state::code(state::ConsolationStageWindow::GroupsOf4));
+}
+
+TEST_F(FileCommandsTest, ADirectEliminationFileReopensUpToTheSemifinals) {
+    const auto path = put("de.edi", dataFile("direct_elimination_semifinals.edi"));
+    openFrom("frmGen", path);
+    // The general-data window's FISTF box, ticked as it opens, is unticked for the direct elimination.
+    EXPECT_EQ(
+        takeMessages(),
+        std::vector<std::string>{"For the tournament with direct elimination there aren't FISTF Guidelines"});
+    ASSERT_TRUE(forms().isLoaded("frmElimin"));
+    auto& first = forms().form("frmElimin");
+    EXPECT_EQ(caption("frmElimin", "etcg1", 0), "Carla");
+    EXPECT_EQ(caption("frmElimin", "txts2", 1), "5");
+    EXPECT_TRUE(first.checkBox("Option2", 1).checked());
+    EXPECT_FALSE(first.control("etcg1", 2).visible());
+    ASSERT_TRUE(forms().isShown("frmOttavi"));
+    auto& page = forms().form("frmOttavi");
+    EXPECT_FALSE(page.control("etcg1", 11).visible());
+    EXPECT_EQ(caption("frmOttavi", "etcg1", 12), "Anna");
+    EXPECT_EQ(caption("frmOttavi", "etcg2", 13), "Carla");
+    EXPECT_EQ(page.comboBox("cmbarbitro", 13).text(), "Anna");
+    EXPECT_EQ(dynamic_cast<forms::ItemList&>(page.control("lstElenco1")).texts(),
+              (std::vector<std::string>{"Anna", "Bruno", "Carla", "Elsa"}));
+    EXPECT_EQ(caption("frmOttavi", "Command2"), "To the preliminary heat");
+    EXPECT_EQ(st().open.tournamentKind, state::TournamentKind::DirectElimination);
+    EXPECT_EQ(st().open.currentWindow, state::code(state::StageWindow::FinalStage));
+    EXPECT_EQ(st().loadingFlag, 0);
+
+    // Save writes the tournament back into its file.
+    const TournamentState shown = st().open;
+    program.context().fileSave();
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"The tournament is been saved in the file:: " + path});
+    expectSameTournament(readEliminationFile(*readWhole(path), TournamentState(Capacity::open())).state,
+                         shown);
+}
+
+TEST_F(FileCommandsTest, AnUndecidedFirstStageReopensAlone) {
+    std::string bytes = dataFile("direct_elimination_semifinals.edi");
+    const std::string tiebreak = "\"4\",\"5\"\r\n";
+    bytes.replace(bytes.find(tiebreak), tiebreak.size(), "\"\",\"\"\r\n");
+    const auto path = put("de.edi", bytes);
+    openFrom("frmGen", path);
+    takeMessages();
+    EXPECT_TRUE(forms().isShown("frmElimin"));
+    EXPECT_FALSE(forms().isLoaded("frmOttavi"));
+    EXPECT_EQ(st().open.currentWindow, state::code(state::StageWindow::DirectElimination));
+    EXPECT_EQ(st().open.semiFinal.side1Names[1].text(), "Anna") << "the rounds stay in the state";
+}
+
+TEST_F(FileCommandsTest, VeteranAndConsolationDirectEliminationsReopen) {
+    const auto vet = put("vet.eve", writeEliminationFile(semifinalsOfSix(Capacity::veteran()), {{}, 3}));
+    openFrom("frmGenVE", vet);
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_TRUE(forms().isLoaded("frmEliminVE"));
+    EXPECT_TRUE(forms().isShown("frmOttaviVE"));
+    EXPECT_EQ(st().veteran.tournamentKind, state::TournamentKind::DirectElimination);
+
+    TournamentState c = semifinalsOfSix(Capacity::consolation());
+    c.finalStagePlayerCount = 0;
+    const auto cons = put("cons.con", writeConsolationFile(c, {}, {{}, 3}));
+    openFrom("frmGen", cons);
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_TRUE(forms().isLoaded("frmEliminIV"));
+    ASSERT_TRUE(forms().isShown("frmOttaviIV"));
+    EXPECT_EQ(st().consolation.finalStagePlayerCount, 4) << "the players the first stage sends on";
+    EXPECT_EQ(caption("frmOttaviIV", "etcg2", 12), "Elsa");
+    EXPECT_EQ(st().consolation.currentWindow, state::code(state::ConsolationStageWindow::FinalStage));
+}
+
+TEST_F(FileCommandsTest, ASingleGroupFileReopensOnTurn1) {
+    const auto path = put("one.uni", dataFile("single_group_of_four.uni"));
+    openFrom("frmGen", path);
+    EXPECT_TRUE(takeMessages().empty());
+    ASSERT_TRUE(forms().isShown("frmGironeU"));
+    EXPECT_EQ(caption("frmGironeU", "etc11", 0), "Anna");
+    EXPECT_EQ(caption("frmGironeU", "etc12", 1), "Carla");
+    EXPECT_EQ(caption("frmGironeU", "txtr11", 0), "2");
+    EXPECT_EQ(forms().form("frmGironeU").comboBox("cmbarbitro", 0).text(), "Bruno");
+    EXPECT_FALSE(forms().form("frmGironeU").control("etcriposa").visible());
+    EXPECT_EQ(st().open.tournamentKind, state::TournamentKind::SingleGroup);
+    EXPECT_EQ(st().open.currentWindow, state::code(state::StageWindow::SingleGroup));
+
+    const TournamentState shown = st().open;
+    program.context().fileSave();
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"The tournament is been saved in the file:: " + path});
+    EXPECT_EQ(readWhole(path), dataFile("single_group_of_four.uni"));
+}
+
+TEST_F(FileCommandsTest, ASwissFileReopensOnTurn1WithItsPairedTurns) {
+    const auto path = put("swiss.svi", writeRoundRobinFile(swissOfSeven(6, 2), true));
+    openFrom("frmGen", path);
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"Usually the turns in a tournament are 4 or 5."});
+    ASSERT_TRUE(forms().isShown("frmSvizzera"));
+    EXPECT_EQ(caption("frmSvizzera", "etc11", 2), "S1 13");
+    EXPECT_EQ(caption("frmSvizzera", "txtr12", 1), "2");
+    EXPECT_EQ(caption("frmSvizzera", "etcriposa"), "A");
+    EXPECT_EQ(caption("frmSvizzera", "txtnturni"), "6");
+    EXPECT_EQ(st().open.turnsGenerated, 2);
+    EXPECT_EQ(st().open.currentWindow, state::code(state::StageWindow::Switzerland));
+
+    program.context().fileSave();
+    takeMessages();
+    const auto read = readRoundRobinFile(*readWhole(path), true, TournamentState(Capacity::open()));
+    EXPECT_EQ(read.state.turnsGenerated, 2);
+    EXPECT_EQ(read.state.turnSide2Names(3, 2).text(), "S2, \"3\"");
+}
+
+TEST_F(FileCommandsTest, DamagedFilesOfEveryNewKindChangeNothing) {
+    forms().show("frmGen");
+    for (const char* name : {"truncated.edi", "wrong_match_count.uni"}) {
+        const std::string file = name;
+        const auto path = put("bad" + file.substr(file.find('.')), dataFile("broken/" + file));
+        dialogs().nextAnswer(path);
+        program.context().fileOpen();
+        EXPECT_EQ(takeMessages(), std::vector<std::string>{"There is an error in the saved file."}) << name;
+        EXPECT_EQ(st().open.playerCount, 0) << name;
+        EXPECT_FALSE(forms().isLoaded("frmElimin"));
+        EXPECT_FALSE(forms().isLoaded("frmGironeU"));
+    }
+}
+
+} // namespace
+} // namespace korvel::files
