@@ -36,6 +36,7 @@ GroupPageConfig groupsOf5PageConfig() {
     c.pageUpTo16 = "frmOttavi";
     // A group of four players never plays its matches against the empty fifth slot.
     c.modifyNeeds = ResultsNeeded::NamedMatches;
+    c.reportTitles = printouts::groupsOf5TurnTitles();
     return c;
 }
 

@@ -118,6 +118,7 @@ void GroupsOf5Window::goBack() {
 
 void GroupsOf5Window::wireButtons() {
     wireQualification();
+    wirePrintouts();
     button("Command1").onClick = [this] { goForward(); };
     button("Command2").onClick = [this] { goBack(); };
     button("Command4").onClick = [this] {

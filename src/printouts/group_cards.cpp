@@ -2,6 +2,9 @@
 
 #include "printouts/referee_report.h"
 
+#include <array>
+#include <limits>
+
 namespace korvel::printouts {
 
 namespace {
@@ -137,6 +140,7 @@ void drawData(printing::PageWriter& page, double top, const GroupCard& card, con
 } // namespace
 
 CardShape cardShapeOf(int groupSize) {
+    if (groupSize == 5) return {350, 25, true, std::numeric_limits<int>::max(), 7600};
     if (groupSize == 4) return {350, 25, true, 2, 5350};
     return {400, 50, false, 3, 4050};
 }
@@ -174,16 +178,18 @@ PrintOutcome printPreliminaryHeat(forms::Printer& printer, const HeatCards& heat
     page.preamble();
     page.setFont(8, false);
     const double legendHeight = page.lineHeight();
-    for (const auto* cards : {&heat.groupsOf3, &heat.groupsOf4})
+    const std::array<std::pair<const std::vector<GroupCard>*, int>, 3> sizes{
+        {{&heat.groupsOf3, 3}, {&heat.groupsOf4, 4}, {&heat.groupsOf5, 5}}};
+    for (const auto& [cards, size] : sizes)
         for (const GroupCard& card : *cards)
-            if (!page.fits(cardBottom(card, cardShapeOf(cards == &heat.groupsOf4 ? 4 : 3), legendHeight)))
-                return finish(page, true);
-    double top = drawCards(page, 0, heat.groupsOf3, 3);
-    if (!heat.groupsOf4.empty()) {
-        // The groups of 4 begin a page of their own, but no blank sheet is wasted on them.
-        if (!heat.groupsOf3.empty()) page.newPage();
-        top = 0;
-        drawCards(page, top, heat.groupsOf4, 4);
+            if (!page.fits(cardBottom(card, cardShapeOf(size), legendHeight))) return finish(page, true);
+    bool pageUsed = false;
+    for (const auto& [cards, size] : sizes) {
+        if (cards->empty()) continue;
+        // Each size begins a page of its own, but no blank sheet is wasted on it.
+        if (pageUsed) page.newPage();
+        drawCards(page, 0, *cards, size);
+        pageUsed = true;
     }
     return finish(page);
 }

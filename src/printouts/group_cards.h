@@ -1,7 +1,8 @@
 #pragma once
 
 // "Print all the preliminary heat": one card per group with its matches, scores, referees and final
-// standings, the groups of 3 four to a page, then from a new page the groups of 4 three to a page.
+// standings, the groups of 3 four to a page, then from a new page the groups of 4 three to a page; a
+// groups-of-5 heat two to a page.
 
 #include "printouts/print_outcome.h"
 
@@ -19,23 +20,23 @@ struct GroupCard {
     struct Place {
         std::string name, points, played, wins, draws, losses, goalsFor, goalsAgainst;
     };
-    std::vector<Match> matches; // match m at [m - 1]: 3 for a group of 3, 6 for a group of 4
-    std::vector<Place> places;  // place p at [p - 1]: 3 or 4
+    std::vector<Match> matches; // match m at [m - 1]: 3, 6 or 10 for a group of 3, 4 or 5
+    std::vector<Place> places;  // place p at [p - 1]: 3, 4 or 5
 };
 
-// The measures that set a card of 3 apart from a card of 4.
+// The measures that set the cards of 3, 4 and 5 apart.
 struct CardShape {
-    double matchRowHeight;   // 400 / 350
-    double matchTextOffset;  // 50 / 25: a match text below the rule above it
-    bool ruleUnderLastPlace; // a card of 4 draws one over the bottom edge
-    int legendUpToGroup;     // the legend stands under groups 1..this
-    double step;             // cardTop advance after the card: 4050 / 5350
+    double matchRowHeight;   // 400 / 350 / 350
+    double matchTextOffset;  // 50 / 25 / 25: a match text below the rule above it
+    bool ruleUnderLastPlace; // cards of 4 and 5 draw one over the bottom edge
+    int legendUpToGroup;     // the legend stands under groups 1..this (every card of 5)
+    double step;             // cardTop advance after the card: 4050 / 5350 / 7600
 };
 CardShape cardShapeOf(int groupSize);
 
-// The heat's cards: every group of 3 first, then every group of 4.
+// The heat's cards: every group of 3 first, then every group of 4; or the groups of a groups-of-5 heat.
 struct HeatCards {
-    std::vector<GroupCard> groupsOf3, groupsOf4;
+    std::vector<GroupCard> groupsOf3, groupsOf4, groupsOf5;
 };
 
 // Draws the card with its top at `top`.

@@ -21,6 +21,13 @@ TurnTitles veteranGroupsOf4TurnTitles() {
             "MATCH OF THIRD TURN OF GROUP N. "};
 }
 
+TurnTitles groupsOf5TurnTitles() {
+    TurnTitles titles = veteranGroupsOf4TurnTitles();
+    titles[3] = "MATCH OF FOURTH TURN OF GROUP N. ";
+    titles[4] = "MATCH OF FIFTH TURN OF GROUP N. ";
+    return titles;
+}
+
 int turnOfMatch(int groupSize, int match) {
     return groupSize == 3 ? match : (match + 1) / 2;
 }
@@ -29,7 +36,7 @@ namespace {
 
 constexpr const char* kBlankTitle = "MATCH OF               TURN OF THE GROUP N.";
 
-// Matches of a group per page: a group of 4 fills two.
+// Matches of a group per page: a group of 4 fills two, a group of 5 four.
 constexpr std::size_t kMatchesPerPage = 3;
 
 } // namespace

@@ -15,27 +15,30 @@ namespace korvel::printouts {
 // The matches of one group as its match-side arrays and referee cells hold them.
 struct GroupMatchList {
     int number = 0; // the group's number in the heat
-    int size = 3;   // 3 players (matches 1..3) or 4 (matches 1..6)
+    int size = 3;   // 3 players (matches 1..3), 4 (matches 1..6) or 5 (matches 1..10)
     struct Match {
         std::string side1Name, side2Name, referee;
     };
     std::vector<Match> matches; // match m at [m - 1]
 };
 
-// The title texts of the first, second and third game turn; each is followed by the group number.
-using TurnTitles = std::array<std::string, 3>;
+// The title texts of the first, second, third (fourth and fifth) game turn; each is followed by the group
+// number.
+using TurnTitles = std::array<std::string, 5>;
 
 // Titles of the Open groups-of-3 window, and those of the other group windows.
 TurnTitles openGroupsOf3TurnTitles();
 TurnTitles groupTurnTitles();
 // Titles of the Veteran groups-of-4 window.
 TurnTitles veteranGroupsOf4TurnTitles();
+// Titles of the groups-of-5 window: those of the Veteran groups of 4, and the fourth and fifth turns.
+TurnTitles groupsOf5TurnTitles();
 
-// The game turn (1..3) of match m of a group of that size.
+// The game turn (1..3, 1..5 in a group of 5) of match m of a group of that size.
 int turnOfMatch(int groupSize, int match);
 
-// One report per match, group after group: a group of 3 on one page, a group of 4 on two (matches 1-3,
-// then 4-6); every group begins a page.
+// One report per match, group after group, three to a page: a group of 3 on one page, a group of 4 on
+// two, a group of 5 on four (match 10 alone on the last); every group begins a page.
 PrintOutcome printRefereeReportsWithMatches(forms::Printer& printer,
                                             const std::vector<GroupMatchList>& groups,
                                             const TurnTitles& titles);

@@ -39,6 +39,7 @@ HeatGroups heatGroups(const state::TournamentState& t) {
     HeatGroups h;
     h.groupCount = std::clamp(t.groupCount, 0, t.capacity.maxGroups);
     h.groupsOf3Count = h.groupCount - std::clamp(t.groupsOf4Count, 0, h.groupCount);
+    h.groupsOf5 = t.tournamentFormula == state::TournamentFormula::GroupsOf5;
     return h;
 }
 
@@ -46,8 +47,9 @@ HeatCards heatCards(const state::TournamentState& t, bool fiveGoalCap) {
     const HeatGroups h = heatGroups(t);
     HeatCards heat;
     for (int g = 1; g <= h.groupCount; ++g) {
-        const int size = g <= h.groupsOf3Count ? 3 : 4;
-        (size == 3 ? heat.groupsOf3 : heat.groupsOf4).push_back(cardOf(t, g, size, fiveGoalCap));
+        const int size = h.sizeOf(g);
+        auto& cards = size == 5 ? heat.groupsOf5 : size == 4 ? heat.groupsOf4 : heat.groupsOf3;
+        cards.push_back(cardOf(t, g, size, fiveGoalCap));
     }
     return heat;
 }
@@ -58,8 +60,8 @@ std::vector<GroupMatchList> heatMatchLists(const state::TournamentState& t) {
     for (int g = 1; g <= h.groupCount; ++g) {
         GroupMatchList list;
         list.number = g;
-        list.size = g <= h.groupsOf3Count ? 3 : 4;
-        const int matches = list.size == 3 ? 3 : 6;
+        list.size = h.sizeOf(g);
+        const int matches = list.size * (list.size - 1) / 2;
         for (int m = 1; m <= matches; ++m) {
             const groups::MatchSides sides = groups::storedMatchSides(t, g, m);
             list.matches.push_back({sides.side1Name, sides.side2Name, t.groupReferees(m, g).text()});
