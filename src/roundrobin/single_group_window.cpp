@@ -177,10 +177,8 @@ bool SingleGroupWindow::fiveGoalCap() const {
 // ---- Turns and scores ----
 
 void SingleGroupWindow::showTurn(int turn) {
-    screenBusy_ = true;
     if (turn != shownTurn()) setTurnCaption(turn);
     fillRows(turn);
-    screenBusy_ = false;
 }
 
 void SingleGroupWindow::forwardPressed() {
@@ -195,11 +193,9 @@ void SingleGroupWindow::backPressed() {
 
 void SingleGroupWindow::moveToTurn(int turn) {
     // The caption first: the rows' change handlers store into the cells of the turn it names.
-    screenBusy_ = true;
     setTurnCaption(turn);
     fillRows(turn);
     setFocus(textBox("txtr11", 0));
-    screenBusy_ = false;
 }
 
 void SingleGroupWindow::scoreTyped(int row, int side) {
@@ -215,36 +211,27 @@ groups::Standings SingleGroupWindow::standingsOf(const std::vector<Turn>& turns)
 
 // ---- Drag and drop, swap ----
 
-std::string SingleGroupWindow::draggedName(Control& source) {
-    // Only the player labels carry a player; the name is the one the drag began on.
-    if (source.name() == "etc1" && &source.form() == this)
-        draggedPlayerName_ = label("etc1", source.index()).caption();
-    return draggedPlayerName_;
-}
-
-void SingleGroupWindow::onDragCancel(Control&) {
-    // A drag released where no drop is taken ends there: its player must not reach a later drop.
-    draggedPlayerName_.clear();
+// The player a drag carries: the caption of the player label it began on. Nothing of a drag outlives
+// it, so one released where no drop is taken leaves nothing for the next.
+std::optional<std::string> SingleGroupWindow::draggedPlayer(const Control& source) const {
+    if (source.name() != "etc1" || &source.form() != this) return std::nullopt;
+    return label("etc1", source.index()).caption();
 }
 
 void SingleGroupWindow::dropOnSide(Control& source, int row, int side) {
-    if (source.name() != "etc1") return;
-    const std::string name = draggedName(source);
+    const auto name = draggedPlayer(source);
     const int t = shownTurn();
-    if (t < 1 || t > kMaxTurns) return;
-    label("etc1" + std::to_string(side), row).setCaption(name);
-    (side == 1 ? tournament().turnSide1Names : tournament().turnSide2Names)(row + 1, t) = name;
-    draggedPlayerName_.clear();
+    if (!name || t < 1 || t > kMaxTurns) return;
+    label("etc1" + std::to_string(side), row).setCaption(*name);
+    (side == 1 ? tournament().turnSide1Names : tournament().turnSide2Names)(row + 1, t) = *name;
 }
 
 void SingleGroupWindow::dropOnRest(Control& source) {
-    if (source.name() != "etc1") return;
-    const std::string name = draggedName(source);
+    const auto name = draggedPlayer(source);
     const int t = shownTurn();
-    if (t < 1 || t > kMaxTurns) return;
-    label("etcriposa").setCaption(name);
-    tournament().restingPlayers[t] = name;
-    draggedPlayerName_.clear();
+    if (!name || t < 1 || t > kMaxTurns) return;
+    label("etcriposa").setCaption(*name);
+    tournament().restingPlayers[t] = *name;
 }
 
 void SingleGroupWindow::swapSides(int row) {

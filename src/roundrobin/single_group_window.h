@@ -6,6 +6,9 @@
 #include "roundrobin/schedule_draw.h"
 #include "roundrobin/turn_window.h"
 
+#include <optional>
+#include <string>
+
 namespace korvel::roundrobin {
 
 // Registers frmGironeU and frmClassificaU.
@@ -21,7 +24,6 @@ class SingleGroupWindow : public TurnWindow {
 
     void onLoad() override;
     void onUnload() override;
-    void onDragCancel(forms::Control& source) override;
 
     // The set-up a file reader does after showing the window under the loading guard: rows, player
     // labels and referee lists from the state, then turn 1.
@@ -44,16 +46,13 @@ class SingleGroupWindow : public TurnWindow {
 
     void dropOnSide(forms::Control& source, int row, int side);
     void dropOnRest(forms::Control& source);
-    std::string draggedName(forms::Control& source);
+    std::optional<std::string> draggedPlayer(const forms::Control& source) const;
     void swapSides(int row);
     void checkRepeats();
     std::optional<int> askPlayer();
     void listPlayerMatches();
     void printPlayerMatchList();
     std::vector<std::string> playerLines(int player) const;
-
-    bool screenBusy_ = false; // a turn change rewrites the rows
-    std::string draggedPlayerName_;
 };
 
 } // namespace korvel::roundrobin

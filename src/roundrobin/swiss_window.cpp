@@ -285,11 +285,6 @@ groups::Standings SwissWindow::standingsOf(const std::vector<Turn>& turns) const
 
 // ---- Drag and drop ----
 
-void SwissWindow::onDragCancel(Control&) {
-    // A drag released where no drop is taken ends with nothing changed, and score entry goes on.
-    screenBusy_ = false;
-}
-
 void SwissWindow::writeSide(int row, int side, const std::string& name) {
     const int turn = shownTurn();
     (side == 1 ? tournament().turnSide1Names : tournament().turnSide2Names)(row + 1, turn) = name;
@@ -301,6 +296,8 @@ void SwissWindow::writeRest(const std::string& name) {
     label("etcriposa").setCaption(name);
 }
 
+// A drop swaps the players of the two labels. The drag carries nothing past its own drop, so one
+// released where no drop is taken leaves nothing behind.
 void SwissWindow::drop(Control& source, Control& target) {
     const int turn = shownTurn();
     if (&source.form() != this || turn < 1 || turn > kMaxTurns) return;

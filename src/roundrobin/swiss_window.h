@@ -17,7 +17,6 @@ class SwissWindow : public TurnWindow {
 
     void onLoad() override;
     void onUnload() override;
-    void onDragCancel(forms::Control& source) override;
 
     // The set-up a file reader does after showing the window under the loading guard: the rows and the
     // number of turns from the state, then turn 1 with its colours and referee lists.
