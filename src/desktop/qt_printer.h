@@ -34,6 +34,7 @@ class QtPrinter : public forms::Printer {
     void line(double x1, double y1, double x2, double y2) override;
     void newPage() override;
     bool endDoc() override;
+    bool reportsFailures() const override { return static_cast<bool>(report); }
 
   protected:
     void drawText(double x, double y, const std::string& text) override;

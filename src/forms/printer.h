@@ -38,6 +38,8 @@ class Printer {
     virtual void newPage() = 0;
     // Ends the document and sends it; false when printing failed or was cancelled.
     virtual bool endDoc() = 0;
+    // Whether the printer itself tells the director why a job did not print, so that a printout need not.
+    virtual bool reportsFailures() const { return false; }
 
   protected:
     virtual void drawText(double x, double y, const std::string& text) = 0;

@@ -13,7 +13,8 @@ void report(app::Context& ctx, PrintOutcome outcome) {
     case PrintOutcome::Printed:
         return;
     case PrintOutcome::PrinterFailed:
-        ctx.attention(std::string(kPrinterFailed));
+        // A printer that explains its own failures (a cancelled dialog, a refused job) is not echoed.
+        if (!ctx.forms.printer().reportsFailures()) ctx.attention(std::string(kPrinterFailed));
         return;
     case PrintOutcome::PageTooSmall:
         ctx.attention(std::string(kPageTooSmall));
