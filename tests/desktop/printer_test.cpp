@@ -81,6 +81,8 @@ TEST_F(DesktopTest, RefereeReportsGoIntoAPdfThreeToAPageWithTheirTitlesAndPlayer
     EXPECT_TRUE(text.contains("Rossi")) << text.toStdString();
     EXPECT_TRUE(text.contains("Verdi")) << text.toStdString();
     EXPECT_EQ(text.count("FIELD N."), 6);
+    EXPECT_FALSE(forms().printer().reportsFailures());
+    printer->report = [](const std::string&) {};
     EXPECT_TRUE(forms().printer().reportsFailures()) << "a failed job is told once, by the printer itself";
 }
 
