@@ -315,18 +315,16 @@ void FileCommands::readTournament(TournamentId id, const std::string& extension)
             staged = readGroupFile(*bytes, treLayout(), base);
         else if (extension == "qtr")
             staged = readGroupFile(*bytes, qtrLayout(), base);
+        else if (extension == "cnq")
+            staged = readGroupFile(*bytes, cnqLayout(), base);
         else if (extension == "3ve" || extension == "4ve")
             staged = readGroupFile(*bytes, veteranLayout(extension == "3ve" ? 3 : 4), base);
         else if (extension == "edi" || extension == "eve")
             staged = readEliminationFile(*bytes, base);
         else if (extension == "uni" || extension == "svi")
             staged = readRoundRobinFile(*bytes, extension == "svi", base);
-        else if (extension == "con")
+        else
             staged = readConsolationFile(*bytes, base);
-        else {
-            ctx_.attention("The opening of this kind of file is not yet available.");
-            return;
-        }
     } catch (const FileDamaged&) {
         ctx_.attention(damagedTournament);
         return;

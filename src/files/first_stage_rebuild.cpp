@@ -82,6 +82,7 @@ void rebuildTournament(app::Context& ctx, TournamentId id, const RefereeLists& l
     switch (ctx.state.tournament(id).tournamentFormula) {
     case TournamentFormula::GroupsOf3:
     case TournamentFormula::GroupsOf4:
+    case TournamentFormula::GroupsOf5:
         rebuildGroupStage(ctx, id, lists);
         rebuildKnockoutPages(ctx, id);
         break;

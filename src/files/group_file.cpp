@@ -242,6 +242,8 @@ void settleGroupCounts(TournamentState& t, const GroupFileLayout& layout) {
     const int byPlayers = (n + layout.groupSize - 1) / layout.groupSize;
     if (layout.groupCountFromPlayersAlways) {
         t.groupCount = byPlayers;
+        // Groups of 5 come in one size: no count of groups of 3 or 4 is left from an earlier heat.
+        if (layout.groupSize == 5) t.groupsOf3Count = t.groupsOf4Count = 0;
     } else if (t.finalStageDefinition == FinalStageDefinition::FistfGuidelines) {
         t.groupCount = t.groupsOf3Count + t.groupsOf4Count;
     } else if (!layout.groupCountAsReadWithoutFistf) {

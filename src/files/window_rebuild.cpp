@@ -4,6 +4,7 @@
 #include "groups/composition.h"
 #include "groups/group_page.h"
 #include "groups/group_window.h"
+#include "groups5/groups_of_5_window.h"
 #include "registration/registration.h"
 
 namespace korvel::files {
@@ -77,6 +78,17 @@ void rebuildGeneralData(app::Context& ctx, TournamentId id) {
 
 void rebuildGroupStage(app::Context& ctx, TournamentId id, const RefereeLists& lists) {
     auto& t = ctx.state.tournament(id);
+    if (t.tournamentFormula == state::TournamentFormula::GroupsOf5) {
+        {
+            LoadingGuard guard(ctx.state);
+            ctx.forms.show(groups5::kGroupsOf5Window);
+        }
+        t.tournamentKind = state::TournamentKind::GroupsOf5;
+        t.currentWindow = static_cast<int>(state::StageWindow::GroupsOf5);
+        tickOnlyEntryOf(ctx, id);
+        ctx.forms.formAs<groups5::GroupsOf5Window>(groups5::kGroupsOf5Window).rebuildFromState(lists);
+        return;
+    }
     const GroupWindows names = groupWindows(id);
     const bool of4 = t.tournamentFormula == state::TournamentFormula::GroupsOf4;
     const char* shown = of4 ? names.groupsOf4 : names.groupsOf3;

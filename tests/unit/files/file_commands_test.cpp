@@ -141,6 +141,11 @@ TEST(FileReaders, MutatedFilesAreReadWholeOrRefused) {
              const auto staged = readGroupFile(b, qtrLayout(), TournamentState(c));
              EXPECT_LT(staged.state.groupsOf3Count, std::max(staged.state.groupCount, 1));
          }},
+        {dataFile("groups_of_5_group_stage.cnq"),
+         [](const std::string& b, Capacity c) {
+             const auto staged = readGroupFile(b, cnqLayout(), TournamentState(c));
+             EXPECT_LE(staged.state.groupCount, c.maxGroups);
+         }},
         {dataFile("direct_elimination_semifinals.edi"),
          [](const std::string& b, Capacity c) {
              const auto staged = readEliminationFile(b, TournamentState(c));

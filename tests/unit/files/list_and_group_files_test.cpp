@@ -151,6 +151,61 @@ TEST(GroupFile, EveryOpenAndVeteranGroupKindReadsBackWhatItWrote) {
     }
 }
 
+TEST(GroupFile, TheGroupStageOfFiveMatchesTheGoldenFileBothWays) {
+    TournamentState t(Capacity::open());
+    const std::vector<std::string> names = {"Anna", "Bruno", "Carla", "Dario", "Elsa"};
+    fillPlayers(t, names);
+    t.rankedNames.clear();
+    t.tournamentFormula = state::TournamentFormula::GroupsOf5;
+    t.groupCount = 1;
+    t.groupScores(11, 1) = "2";
+    t.groupScores(12, 1) = "1";
+    const long stats[2][7] = {{3, 1, 1, 0, 0, 2, 1}, {0, 1, 0, 0, 1, 1, 2}};
+    const long order[] = {1, 3, 4, 5, 2};
+    for (int p = 1; p <= 5; ++p) {
+        t.groupMemberNames(p, 1) = names[static_cast<std::size_t>(p - 1)];
+        state::Grid TournamentState::*const grids[] = {
+            &TournamentState::groupPoints,      &TournamentState::groupMatchesPlayed,
+            &TournamentState::groupWins,        &TournamentState::groupDraws,
+            &TournamentState::groupLosses,      &TournamentState::groupGoalsFor,
+            &TournamentState::groupGoalsAgainst};
+        for (std::size_t k = 0; k < 7; ++k)
+            (t.*grids[k])(p, 1) = p <= 2 ? stats[p - 1][k] : 0;
+        t.groupStandingsOrder(p, 1) = order[p - 1];
+        t.groupReferees(p, 1) = p == 1 ? "Elsa" : "";
+    }
+    const int pairs[10][2] = {{1, 2}, {3, 4}, {1, 3}, {2, 5}, {1, 4}, {3, 5}, {1, 5}, {2, 4}, {2, 3}, {4, 5}};
+    for (std::size_t m = 1; m <= 10; ++m)
+        for (std::size_t s = 1; s <= 2; ++s)
+            t.groupMatchSideNames[m][s][1] = names[static_cast<std::size_t>(pairs[m - 1][s - 1] - 1)];
+    t.qualifiedPerGroup = 1;
+    t.finalMatch = {"", "", "", "", "", "", "", ""};
+    t.groupSwap12Flags[1] = 0;
+    t.groupSwap23Flags[1] = 0;
+    t.groupSwap34Flags[1] = 0;
+    RefereeLists lists(10);
+    lists[0] = {"Carla", "Dario"};
+    const std::string golden = dataFile("groups_of_5_group_stage.cnq");
+    EXPECT_EQ(writeGroupFile(t, cnqLayout(), lists), golden);
+
+    TournamentState before(Capacity::open());
+    before.groupsOf3Count = 7;
+    before.groupReferees(6, 1) = "Kept";
+    const auto staged = readGroupFile(golden, cnqLayout(), before);
+    EXPECT_EQ(staged.refereeLists, lists);
+    EXPECT_EQ(staged.state.groupsOf3Count, 0) << "no count of an earlier heat";
+    EXPECT_EQ(staged.state.groupReferees(6, 1).text(), "Kept")
+        << "matches 6 to 10 keep no referee in the file";
+    t.groupReferees(6, 1) = "Kept";
+    expectSameTournament(staged.state, t);
+
+    for (const char* name : {"truncated.cnq", "place_past_the_group.cnq"})
+        EXPECT_THROW(readGroupFile(dataFile(std::string("broken/") + name), cnqLayout(),
+                                   TournamentState(Capacity::open())),
+                     FileDamaged)
+            << name;
+}
+
 TEST(GroupFile, AReaderKeepsTheCellsTheFileDoesNotHold) {
     TournamentState t(Capacity::open());
     fillGroupStageOfThree(t);

@@ -71,6 +71,29 @@ TEST_F(FileCommandsTest, AGroupsOf4FileReopensOnTheFirstGroupOf4) {
                                   "An Open tournament is already open. Close it before opening another."});
 }
 
+TEST_F(FileCommandsTest, AGroupsOf5FileReopensOnGroup1) {
+    const auto path = put("five.cnq", dataFile("groups_of_5_group_stage.cnq"));
+    openFrom("frmGen", path);
+    EXPECT_TRUE(takeMessages().empty());
+    ASSERT_TRUE(forms().isShown("frmGironida5"));
+    EXPECT_EQ(caption("frmGironida5", "etcnumerogirone"), "1");
+    EXPECT_EQ(caption("frmGironida5", "etc5"), "Elsa");
+    EXPECT_EQ(caption("frmGironida5", "txtr12"), "1");
+    auto& window = forms().form("frmGironida5");
+    EXPECT_EQ(window.comboBox("cmbarbitro1").texts(), (std::vector<std::string>{"Carla", "Dario"}));
+    EXPECT_EQ(window.comboBox("cmbarbitro1").text(), "Elsa");
+    EXPECT_TRUE(window.comboBox("cmbarbitro10").texts().empty());
+    EXPECT_EQ(st().open.tournamentKind, state::TournamentKind::GroupsOf5);
+    EXPECT_EQ(st().open.currentWindow, state::code(state::StageWindow::GroupsOf5));
+    EXPECT_EQ(st().open.groupCount, 1);
+
+    program.context().fileSave();
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{"The tournament is been saved in the file:: " + path});
+    const auto read = readGroupFile(*readWhole(path), cnqLayout(), TournamentState(Capacity::open()));
+    EXPECT_EQ(read.refereeLists[0], (std::vector<std::string>{"Carla", "Dario"}));
+    EXPECT_EQ(read.state.groupScores(11, 1).text(), "2");
+}
+
 TEST_F(FileCommandsTest, VeteranAndConsolationGroupsOf4FilesReopenOnTheirWindows) {
     const auto vet =
         put("vet.4ve", writeGroupFile(groupsOf4WithTwoOf3(Capacity::veteran()), veteranLayout(4), sixLists));
