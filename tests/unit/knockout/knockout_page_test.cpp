@@ -401,6 +401,25 @@ TEST_F(KnockoutPageTest, PredefinedSixteenthFinalsSeatFromTheCellsAndMoveTheWinn
     EXPECT_EQ(text("etcg1", 0), "I1");
 }
 
+TEST_F(KnockoutPageTest, TheVeteranSixteenthFinalsAfterGroupsFollowTheirTable) {
+    groupStage(TournamentId::Veteran, 9, 2, FinalStageDefinition::FistfGuidelines); // x = 18: two barrages
+    auto& v = t(TournamentId::Veteran);
+    define(v.sixteenthFinal, 1, 8, 1, 9, 2);
+    define(v.sixteenthFinal, 2, 9, 1, 8, 2);
+    open("frm16esimiVE");
+    const std::string page = "frm16esimiVE";
+    EXPECT_EQ(v.sixteenthFinalMatchCount, 2);
+    EXPECT_EQ(text("Command2", -1, page), "To the preliminary heat");
+    for (const char* name : {"Command5", "Command6", "Command3"})
+        EXPECT_FALSE(control(name, -1, page).enabled()) << name;
+    EXPECT_EQ(text("etcg1", 0, page), "H1");
+    EXPECT_EQ(text("etcg2", 1, page), "H2");
+    EXPECT_FALSE(control("etcg1", 2, page).visible());
+    gestures.typeText(control("txts1", 0, page), "x"); // no filter on this box: refused as not level
+    EXPECT_EQ(takeMessages(), Strings{"The match is not in a draw at end of regulation time."});
+    EXPECT_EQ(v.currentWindow, state::code(state::StageWindow::SixteenthFinal));
+}
+
 TEST_F(KnockoutPageTest, AVeteranEliminationOf40MovesItsWinnersAndACorrectionReplacesThem) {
     directElimination(TournamentId::Veteran, 40, "V");
     auto& v = t(TournamentId::Veteran);
