@@ -106,5 +106,25 @@ TEST_F(Groups5ScoresTest, ModifyIsRefusedWhileAPlayedMatchLacksItsResult) {
                                        "final standings (with all the results) more players are in a draw ."});
 }
 
+TEST_F(Groups5WindowTest, AGroupOfFourSettlesItsTiesOnItsSixMatches) {
+    enter(9, false); // group 2: four players, slot 5 empty
+    show();
+    gestures.click(control("Command1"));
+    ASSERT_EQ(squares()[4], "");
+    const auto s = squares();
+    for (int m : {1, 2, 4, 6, 8, 10}) {
+        gestures.typeText(box(m, 1), "1");
+        gestures.typeText(box(m, 2), "1");
+    }
+    EXPECT_EQ(places(), (std::vector<std::string>{s[0], s[1], s[2], s[3], ""}));
+    answer({Answer::No, Answer::Yes, Answer::No});
+    gestures.click(control("Command9"));
+    EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Do I modify the positions between first and second?",
+                                                        "Do I modify the positions between second and third?",
+                                                        "Do I modify the positions between third and fourth?"}));
+    EXPECT_EQ(places(), (std::vector<std::string>{s[0], s[2], s[1], s[3], ""}));
+    EXPECT_EQ(tour().groupStandingsOrder(2, 2), 3);
+}
+
 } // namespace
 } // namespace korvel::groups5::testing
