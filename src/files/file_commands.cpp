@@ -8,8 +8,8 @@
 #include "files/file_store.h"
 #include "files/group_file.h"
 #include "files/round_robin_file.h"
+#include "files/save_targets.h"
 #include "files/window_rebuild.h"
-#include "knockout/knockout_page_window.h"
 
 #include <memory>
 
@@ -23,9 +23,6 @@ namespace {
 
 const char* const damagedList = "You want to open a damaged file.";
 const char* const damagedTournament = "There is an error in the saved file.";
-const char* const refusedOf4 = "Save the tournament when you see a window with groups of 4 players.";
-const char* const refusedOf3 = "Save the tournament when you see a window with groups of 3 players.";
-
 const char* const openFilter =
     "Entrant list (*.ind)|*.ind|Tournament with groups of 3 (*.tre)|*.tre|Tournament with groups of 4 "
     "(*.qtr)|*.qtr|Tournament with groups of 5 (*.cnq)|*.cnq|Tournament with direct elimination "
@@ -40,41 +37,6 @@ bool endsWith(const std::string& path, const std::string& extension) {
            path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
 }
 
-// The candidate lists of a window's referee combos cmbarbitro1..count; empty when it is not loaded.
-RefereeLists comboLists(app::Context& ctx, const std::string& window, int count) {
-    RefereeLists lists(static_cast<std::size_t>(count));
-    const forms::Form* form = ctx.forms.find(window);
-    if (!form) return lists;
-    for (int k = 1; k <= count; ++k)
-        if (const auto* combo =
-                dynamic_cast<const forms::ItemList*>(form->find("cmbarbitro" + std::to_string(k))))
-            lists[static_cast<std::size_t>(k - 1)] = combo->texts();
-    return lists;
-}
-
-// The referee candidates and the size of list 1 of a direct-elimination page; a page no longer open
-// had its list 1 hold the first half of the ranking order.
-EliminationPageLists eliminationPageLists(app::Context& ctx, TournamentId id) {
-    EliminationPageLists lists;
-    lists.list1Count = ctx.state.tournament(id).playerCount / 2;
-    const auto& name = knockout::firstStageProfile(id).name;
-    if (const auto* page = dynamic_cast<const knockout::KnockoutPageWindow*>(ctx.forms.find(name))) {
-        lists.referees = page->refereeOffers();
-        if (const auto* list1 = dynamic_cast<const forms::ItemList*>(page->find("lstElenco1")))
-            lists.list1Count = list1->count();
-    }
-    return lists;
-}
-
-// What Save and Save As write for the tournament of the active window.
-struct SaveTarget {
-    std::string extension;
-    std::string saveFilter, saveAsFilter;
-    std::string message, title; // after a Save straight into the current file
-    bool list = false;          // the competitor list: saving it clears the unsaved mark
-    std::function<std::string()> write;
-};
-
 class FileCommands {
   public:
     explicit FileCommands(app::Context& ctx) : ctx_(ctx) {}
@@ -83,183 +45,21 @@ class FileCommands {
     void open();
 
   private:
-    std::optional<SaveTarget> openTarget();
-    std::optional<SaveTarget> veteranTarget();
-    SaveTarget consolationTarget();
     void openVeteran();
     void readList(TournamentId id, const std::string& damaged);
     void readTournament(TournamentId id, const std::string& extension);
     bool refusedInProgress(TournamentId id);
-    std::string groupWriter(TournamentId id, const GroupFileLayout& layout, const std::string& window,
-                            int lists);
 
     app::Context& ctx_;
     int openFilterIndex_ = 1;
     RefereeLists loadedRefereeLists_;
 };
 
-std::string FileCommands::groupWriter(TournamentId id, const GroupFileLayout& layout,
-                                      const std::string& window, int lists) {
-    return writeGroupFile(ctx_.state.tournament(id), layout, comboLists(ctx_, window, lists));
-}
-
-std::optional<SaveTarget> FileCommands::openTarget() {
-    const auto& t = ctx_.state.open;
-    const std::string tournamentSaved = "The tournament is been saved in the file:: ";
-    const std::string savedTitle = "Save of tournament OK";
-    switch (t.tournamentKind) {
-    case TournamentKind::CompetitorList:
-        return SaveTarget{"ind",
-                          "Competitors list (*.ind)|*.ind",
-                          "List of competitors (*.ind)|*.ind",
-                          "The list is been saved in the file: ",
-                          "Save of list OK",
-                          true,
-                          [this] { return writeCompetitorListFile(ctx_.state.open); }};
-    case TournamentKind::GroupsOf3:
-        if (t.tournamentFormula == TournamentFormula::GroupsOf4) {
-            ctx_.attention(refusedOf4);
-            return std::nullopt;
-        }
-        return SaveTarget{"tre",
-                          "Tournament with groups of 3(*.tre)|*.tre",
-                          "Tournament with groups of 3 (*.tre)|*.tre",
-                          tournamentSaved,
-                          savedTitle,
-                          false,
-                          [this] { return groupWriter(TournamentId::Open, treLayout(), "frmGironida3", 3); }};
-    case TournamentKind::GroupsOf4:
-        if (t.tournamentFormula == TournamentFormula::GroupsOf3) {
-            ctx_.attention(refusedOf3);
-            return std::nullopt;
-        }
-        return SaveTarget{"qtr",
-                          "Tournament with groups of 4 (*.qtr)|*.qtr",
-                          "Tournament with groups of 4 (*.qtr)|*.qtr",
-                          tournamentSaved,
-                          savedTitle,
-                          false,
-                          [this] { return groupWriter(TournamentId::Open, qtrLayout(), "frmGironida4", 6); }};
-    case TournamentKind::GroupsOf5:
-        return SaveTarget{
-            "cnq",
-            "Tournaments with groups of 5 (*.cnq)|*.cnq",
-            "Tournament with groups of 5 (*.cnq)|*.cnq",
-            tournamentSaved,
-            savedTitle,
-            false,
-            [this] { return groupWriter(TournamentId::Open, cnqLayout(), "frmGironida5", 10); }};
-    case TournamentKind::DirectElimination:
-        return SaveTarget{"edi",
-                          "Tournament with direct elimination (*.edi)|*.edi",
-                          "Tournament with direct elimination (*.edi)|*.edi",
-                          tournamentSaved,
-                          savedTitle,
-                          false,
-                          [this] {
-                              return writeEliminationFile(ctx_.state.open,
-                                                          eliminationPageLists(ctx_, TournamentId::Open));
-                          }};
-    case TournamentKind::SingleGroup:
-        return SaveTarget{"uni",
-                          "Tournament with one group (*.uni)|*.uni",
-                          "Tournament with one group (*.uni)|*.uni",
-                          tournamentSaved,
-                          savedTitle,
-                          false,
-                          [this] { return writeRoundRobinFile(ctx_.state.open, false); }};
-    case TournamentKind::Switzerland:
-        return SaveTarget{"svi",
-                          "Tournament with switzerland formula(*.svi)|*.svi",
-                          "Tournament with switzerland formula (*.svi)|*.svi",
-                          tournamentSaved,
-                          savedTitle,
-                          false,
-                          [this] { return writeRoundRobinFile(ctx_.state.open, true); }};
-    case TournamentKind::None:
-        break;
-    }
-    return std::nullopt;
-}
-
-std::optional<SaveTarget> FileCommands::veteranTarget() {
-    const auto& t = ctx_.state.veteran;
-    const std::string tournamentSaved = "The tournament is been saved in the file: ";
-    const std::string savedTitle = "Save of tournament OK";
-    switch (t.tournamentKind) {
-    case TournamentKind::CompetitorList: {
-        const std::string filter = "List of competitors (*.ind)|*.ind";
-        return SaveTarget{"ind",
-                          filter,
-                          filter,
-                          "The list of competitors is been saved in the file: ",
-                          "Save of list OK",
-                          true,
-                          [this] { return writeCompetitorListFile(ctx_.state.veteran); }};
-    }
-    case TournamentKind::GroupsOf3: {
-        if (t.tournamentFormula == TournamentFormula::GroupsOf4) {
-            ctx_.attention(refusedOf4);
-            return std::nullopt;
-        }
-        const std::string filter = "Tournament with groups of 3 (*.3ve)|*.3ve";
-        return SaveTarget{"3ve", filter, filter, tournamentSaved, savedTitle, false, [this] {
-                              return groupWriter(TournamentId::Veteran, veteranLayout(3), "frmGironida3VE",
-                                                 3);
-                          }};
-    }
-    case TournamentKind::GroupsOf4: {
-        if (t.tournamentFormula == TournamentFormula::GroupsOf3) {
-            ctx_.attention(refusedOf3);
-            return std::nullopt;
-        }
-        const std::string filter = "Tournament with groups of 4 (*.4ve)|*.4ve";
-        return SaveTarget{"4ve", filter, filter, tournamentSaved, savedTitle, false, [this] {
-                              return groupWriter(TournamentId::Veteran, veteranLayout(4), "frmGironida4VE",
-                                                 6);
-                          }};
-    }
-    case TournamentKind::DirectElimination: {
-        const std::string filter = "Tournament with direct elimination (*.eve)|*.eve";
-        return SaveTarget{"eve", filter, filter, tournamentSaved, savedTitle, false, [this] {
-                              return writeEliminationFile(ctx_.state.veteran,
-                                                          eliminationPageLists(ctx_, TournamentId::Veteran));
-                          }};
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
-SaveTarget FileCommands::consolationTarget() {
-    const std::string filter = "Consolation tournament (*.con)|*.con";
-    return SaveTarget{"con",
-                      filter,
-                      filter,
-                      "The tournament is been saved in the file:: ",
-                      "Save of tournament OK",
-                      false,
-                      [this] {
-                          const auto& t = ctx_.state.consolation;
-                          const bool of4 = t.tournamentFormula == TournamentFormula::GroupsOf4;
-                          return writeConsolationFile(
-                              t, comboLists(ctx_, of4 ? "frmGironi4IV" : "frmGironi3IV", of4 ? 6 : 3),
-                              eliminationPageLists(ctx_, TournamentId::Consolation));
-                      }};
-}
-
 void FileCommands::save(bool asking) {
     auto& st = ctx_.state;
-    std::optional<SaveTarget> target;
     TournamentId id = st.activeTournament;
-    if (id == TournamentId::Consolation)
-        target = consolationTarget();
-    else if (id == TournamentId::Veteran)
-        target = veteranTarget();
-    else {
-        id = TournamentId::Open;
-        target = openTarget();
-    }
+    if (id != TournamentId::Consolation && id != TournamentId::Veteran) id = TournamentId::Open;
+    const std::optional<SaveTarget> target = saveTarget(ctx_, id);
     if (!target) return;
     const bool straight = !asking && endsWith(st.currentFilePath, target->extension);
     if (!straight) {
