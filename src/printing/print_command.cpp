@@ -1,5 +1,7 @@
 #include "printing/print_command.h"
 
+#include "printouts/print_outcome.h"
+
 namespace korvel::printing {
 
 using state::TournamentId;
@@ -70,15 +72,13 @@ const OutputPair outputPairs[] = {
      &TournamentOutputs::exportConsolationText},
 };
 
-// The connected output of a printout for a target; empty for ListOnly or when not connected yet.
+// The connected output of a printout for a target; empty for ListOnly.
 const Output& outputFor(const TournamentOutputs& o, TournamentPrintout p, PrintTarget target) {
     static const Output none;
     for (const OutputPair& pair : outputPairs)
         if (pair.printout == p) return o.*(target == PrintTarget::TextFile ? pair.text : pair.print);
     return none;
 }
-
-const char* const notAvailable = "The print of this tournament is not yet available.";
 
 } // namespace
 
@@ -95,25 +95,17 @@ void filePrint(app::Context& ctx) {
     const TournamentOutputs& outputs = ctx.tournamentOutputs;
     if (target == PrintTarget::TextFile) {
         if (decision.printout == TournamentPrintout::ListOnly) return;
-        const Output& write = outputFor(outputs, decision.printout, target);
-        if (!write) {
-            ctx.attention(notAvailable);
-            return;
-        }
-        write();
+        if (const Output& write = outputFor(outputs, decision.printout, target)) write();
         return;
     }
-    // Both parts must exist before the job starts, so a missing one leaves no half-printed job.
+    if (outputs.printCompetitorListPage) outputs.printCompetitorListPage();
     const Output& rest = outputFor(outputs, decision.printout, target);
-    if (!outputs.printCompetitorListPage || (decision.printout != TournamentPrintout::ListOnly && !rest)) {
-        ctx.attention(notAvailable);
+    if (rest) {
+        rest();
         return;
     }
-    outputs.printCompetitorListPage();
-    if (decision.printout == TournamentPrintout::ListOnly)
-        ctx.forms.printer().endDoc();
-    else
-        rest();
+    // A competitor list alone: the command ends the job itself.
+    if (!ctx.forms.printer().endDoc()) printouts::report(ctx, printouts::PrintOutcome::PrinterFailed);
 }
 
 } // namespace korvel::printing

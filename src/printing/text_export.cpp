@@ -58,9 +58,8 @@ std::optional<TextExport> variantOf(TournamentId id, TournamentFormula formula) 
 
 ExportOptions optionsOf(app::Context& ctx) {
     ExportOptions options;
-    // The list as the director last ordered it; by ranking once the general-data window has closed.
-    if (const auto* window = registration::generalDataWindow(ctx, TournamentId::Open))
-        options.listOrder = window->listOrder();
+    // The list as the director last ordered it, also after the general-data window has closed.
+    options.listOrder = registration::listOrderOf(ctx.state.open);
     if (const auto* single = dynamic_cast<const roundrobin::SingleGroupWindow*>(ctx.forms.find("frmGironeU")))
         options.fiveGoalCap = single->fiveGoalCap();
     return options;

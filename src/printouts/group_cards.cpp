@@ -152,7 +152,7 @@ double cardBottom(const GroupCard& card, const CardShape& shape, double legendHe
 
 void drawGroupCard(printing::PageWriter& page, double top, const GroupCard& card, const CardShape& shape) {
     page.setFont(18, true);
-    page.centred(top + 200, numbered("GROUP N.", card.number));
+    page.centred(top + 200, numbered(card.titleWord, card.number));
     drawFrame(page, top, card, shape);
     drawHeadings(page, top, card, shape);
     drawData(page, top, card, shape);

@@ -13,7 +13,8 @@ namespace korvel::printouts {
 
 // One group as its card shows it; every value is the text printed ("" prints nothing).
 struct GroupCard {
-    int number = 0; // the group's number in the heat
+    int number = 0;                     // the group's number in the heat
+    std::string titleWord = "GROUP N."; // the title: this, a blank and the number
     struct Match {
         std::string side1Name, side2Name, side1Score, side2Score, referee;
     };
@@ -32,6 +33,7 @@ struct CardShape {
     int legendUpToGroup;     // the legend stands under groups 1..this (every card of 5)
     double step;             // cardTop advance after the card: 4050 / 5350 / 7600
 };
+// The shape of a card of 3, 4 or 5 players.
 CardShape cardShapeOf(int groupSize);
 
 // The heat's cards: every group of 3 first, then every group of 4; or the groups of a groups-of-5 heat.

@@ -40,6 +40,12 @@ bool rankingLess(const Competitor& a, const Competitor& b) {
 
 } // namespace
 
+ListOrder listOrderOf(const state::TournamentState& t) {
+    return t.listOrder >= 0 && t.listOrder <= static_cast<int>(ListOrder::InsertionOrder)
+               ? static_cast<ListOrder>(t.listOrder)
+               : ListOrder::Ranking;
+}
+
 std::string rankingKey(const std::string& ranking) {
     const long value = rankingValue(ranking);
     char buffer[32];

@@ -17,6 +17,9 @@ struct Competitor {
 // The order in which a general-data window shows its list (one option button each).
 enum class ListOrder { Ranking, Name, Club, InsertionOrder };
 
+// The order the tournament's list was last shown in (ranking when the stored code names none).
+ListOrder listOrderOf(const state::TournamentState& t);
+
 // The ranking's value zero-padded to four digits ("7" gives "0007"); an empty ranking counts 0.
 std::string rankingKey(const std::string& ranking);
 

@@ -239,6 +239,7 @@ void GeneralDataWindow::selectListOrder(ListOrder order) {
 }
 
 void GeneralDataWindow::refillCompetitorList() {
+    tournament().listOrder = static_cast<int>(listOrder());
     auto& list = listBox("lstElenco");
     list.clear();
     const auto items = listItems(competitors(tournament()), listOrder());

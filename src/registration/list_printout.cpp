@@ -1,61 +1,18 @@
 #include "registration/list_printout.h"
 
-#include "printing/page_writer.h"
+#include <algorithm>
 
 namespace korvel::registration {
 
 namespace {
 
-enum class Field { Ranking, Name, Club };
-
-struct Column {
-    const char* head;
-    double x;
-    Field field;
-};
-
-struct Layout {
-    const char* title;
-    Column columns[3];
-};
-
-const Layout& layoutFor(ListOrder order) {
-    static const Layout ranking = {"LIST OF COMPETITORS TO THE TOURNAMENT SET IN ORDER FOR RANKING",
-                                   {{"Ranking", 1000, Field::Ranking},
-                                    {"Name of the player", 3000, Field::Name},
-                                    {"Club of the player", 7000, Field::Club}}};
-    static const Layout name = {"LIST OF COMPETITORS TO THE TOURNAMENT SET IN ALPHABETICAL ORDER",
-                                {{"Name of the player", 1000, Field::Name},
-                                 {"Ranking", 5000, Field::Ranking},
-                                 {"Club of the player", 7000, Field::Club}}};
-    static const Layout insertion = {"LIST OF COMPETITORS TO THE TOURNAMENT",
-                                     {{"Name of the player", 1000, Field::Name},
-                                      {"Ranking", 5000, Field::Ranking},
-                                      {"Club of the player", 7000, Field::Club}}};
-    static const Layout club = {"LIST OF COMPETITORS TO THE TOURNAMENT SET IN ORDER FOR CLUB",
-                                {{"Club of the player", 1000, Field::Club},
-                                 {"Name of the player", 5000, Field::Name},
-                                 {"Ranking", 9000, Field::Ranking}}};
-    switch (order) {
-    case ListOrder::Ranking:
-        return ranking;
-    case ListOrder::Name:
-        return name;
-    case ListOrder::Club:
-        return club;
-    case ListOrder::InsertionOrder:
-        break;
-    }
-    return insertion;
-}
-
-const std::string& fieldOf(const Competitor& c, Field f) {
+const std::string& fieldOf(const Competitor& c, ListField f) {
     switch (f) {
-    case Field::Ranking:
+    case ListField::Ranking:
         return c.ranking;
-    case Field::Name:
+    case ListField::Name:
         return c.name;
-    case Field::Club:
+    case ListField::Club:
         break;
     }
     return c.club;
@@ -64,28 +21,67 @@ const std::string& fieldOf(const Competitor& c, Field f) {
 constexpr double titleY = 1000;
 constexpr double headsY = 1500;
 constexpr double beforeFirstRow = 1700;
+constexpr double rowStep = 300;
+constexpr double rowsBottom = 14500;
 constexpr double fontSize = 12;
+// Room under a row's top for its 12-point line.
+constexpr double rowHeight = 300;
 
 } // namespace
 
-bool printCompetitorList(forms::Printer& printer, const std::vector<Competitor>& list, ListOrder order) {
-    const Layout& layout = layoutFor(order);
-    printing::PageWriter page(printer, {300, 14500, 1500});
+ListPageLayout windowListLayout(ListOrder order) {
+    switch (order) {
+    case ListOrder::Ranking:
+        return {"LIST OF COMPETITORS TO THE TOURNAMENT SET IN ORDER FOR RANKING",
+                {{"Ranking", 1000, ListField::Ranking},
+                 {"Name of the player", 3000, ListField::Name},
+                 {"Club of the player", 7000, ListField::Club}}};
+    case ListOrder::Name:
+        return {"LIST OF COMPETITORS TO THE TOURNAMENT SET IN ALPHABETICAL ORDER",
+                {{"Name of the player", 1000, ListField::Name},
+                 {"Ranking", 5000, ListField::Ranking},
+                 {"Club of the player", 7000, ListField::Club}}};
+    case ListOrder::Club:
+        return {"LIST OF COMPETITORS TO THE TOURNAMENT SET IN ORDER FOR CLUB",
+                {{"Club of the player", 1000, ListField::Club},
+                 {"Name of the player", 5000, ListField::Name},
+                 {"Ranking", 9000, ListField::Ranking}}};
+    case ListOrder::InsertionOrder:
+        break;
+    }
+    return {"LIST OF COMPETITORS TO THE TOURNAMENT",
+            {{"Name of the player", 1000, ListField::Name},
+             {"Ranking", 5000, ListField::Ranking},
+             {"Club of the player", 7000, ListField::Club}}};
+}
+
+printing::PageWriter listPageWriter(forms::Printer& printer) {
+    return printing::PageWriter(printer,
+                                {rowStep, std::min(rowsBottom, printer.scaleHeight() - rowHeight), headsY});
+}
+
+void drawListPage(printing::PageWriter& page, const std::vector<Competitor>& list, ListOrder order,
+                  const ListPageLayout& layout) {
     page.preamble();
     page.setFont(fontSize, true);
     page.centred(titleY, layout.title);
-    for (const Column& c : layout.columns)
+    for (const ListColumn& c : layout.columns)
         page.text(c.x, headsY, c.head);
     page.setBold(false);
     page.setY(beforeFirstRow);
     for (const ListItem& item : listItems(list, order)) {
         const double y = page.nextRow();
         const Competitor& competitor = list[static_cast<std::size_t>(item.entry)];
-        for (const Column& c : layout.columns) {
+        for (const ListColumn& c : layout.columns) {
             const std::string& text = fieldOf(competitor, c.field);
             if (!text.empty()) page.text(c.x, y, text);
         }
     }
+}
+
+bool printCompetitorList(forms::Printer& printer, const std::vector<Competitor>& list, ListOrder order) {
+    printing::PageWriter page = listPageWriter(printer);
+    drawListPage(page, list, order, windowListLayout(order));
     return page.endDoc();
 }
 

@@ -2,6 +2,7 @@
 
 #include "printing/print_command.h"
 #include "printing/text_export.h"
+#include "printouts/whole_tournament.h"
 
 namespace korvel::registration {
 
@@ -14,6 +15,7 @@ void registerRegistrationWindows(app::Context& ctx) {
         });
     ctx.filePrint = [&ctx] { printing::filePrint(ctx); };
     printing::registerTextExports(ctx);
+    printouts::registerWholeTournamentPrintouts(ctx);
 }
 
 std::string generalDataWindowName(TournamentId tournament) {

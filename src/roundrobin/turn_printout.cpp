@@ -98,7 +98,7 @@ void turnPage(PageWriter& page, const TurnPagesRequest& r, int t) {
     page.setFont(18, true);
     page.centred(200, "TURN N." + signedNumber(t));
     page.setFont(12, false);
-    page.centredAt(9000, 550, "Referee");
+    page.centredAt(r.refereeHeadCentre, 550, "Referee");
     page.line(500, 800, 11000, 800);
     page.setY(800);
     for (std::size_t m = 0; m < turn.matches.size(); ++m)
@@ -121,14 +121,18 @@ void turnPage(PageWriter& page, const TurnPagesRequest& r, int t) {
 
 } // namespace
 
-printouts::PrintOutcome printTurnPages(forms::Printer& printer, const TurnPagesRequest& request) {
-    PageWriter page(printer, {});
-    page.preamble();
+void drawTurnPages(PageWriter& page, const TurnPagesRequest& request) {
     const int last = static_cast<int>(request.turns.size());
     for (int t = std::max(request.first, 1); t <= last; ++t) {
         if (t > std::max(request.first, 1)) page.newPage();
         turnPage(page, request, t);
     }
+}
+
+printouts::PrintOutcome printTurnPages(forms::Printer& printer, const TurnPagesRequest& request) {
+    PageWriter page(printer, {});
+    page.preamble();
+    drawTurnPages(page, request);
     return printouts::finish(page);
 }
 

@@ -5,6 +5,7 @@
 
 #include "forms/printer.h"
 #include "groups/standings.h"
+#include "printing/page_writer.h"
 #include "printouts/print_outcome.h"
 #include "roundrobin/turns.h"
 
@@ -23,8 +24,12 @@ struct TurnPagesRequest {
     int first = 1;                   // first turn printed; the pages run to the last turn given
     bool oddField = false;           // prints the rest line
     bool playedColumn = true;        // the standings show "G", the matches played
+    double refereeHeadCentre = 9000; // "Referee" over the referee column
     TurnStandings standings;
 };
+
+// The turn pages on a job already open, from the top of its current page; no new page after the last.
+void drawTurnPages(printing::PageWriter& page, const TurnPagesRequest& request);
 
 // One page per turn (more when its rows pass the bottom of the page: they continue on a new page, the
 // standings heading repeated). Sends the job.

@@ -57,6 +57,10 @@ struct TournamentState {
     int playerCount = 0;
     Cells playerNames, playerClubs, playerRankings;
     Cells rankedNames; // the same players in ranking order
+    // The order the general-data window shows the list in (registration::ListOrder: 0 ranking, 1 name,
+    // 2 club, 3 insertion order); kept here so File Print follows it after the window has closed. Not
+    // written to the tournament files.
+    int listOrder = 0;
     int playerListUnsaved = 0;
     int manualGroupsFlag = 0;
 

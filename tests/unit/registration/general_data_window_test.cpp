@@ -225,9 +225,7 @@ TEST_F(GeneralDataTest, FilePrintRunsTheListPageAndTheTournamentsPrintout) {
     gestures.chooseMenu("mnustampatesto");
     gestures.chooseMenu("mnustampa");
     EXPECT_EQ(ran, (std::vector<std::string>{"list", "list", "groups", "export"}));
-    outputs.exportGroupsOf3And4Text = nullptr;
-    gestures.chooseMenu("mnustampa");
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{"The print of this tournament is not yet available."});
+    EXPECT_TRUE(messageTexts().empty());
 }
 
 TEST(PrintDecision, MessagesComeFirstThenTheRowOfTheActiveTournament) {
