@@ -127,7 +127,9 @@ void readSections(RecordReader& in, StagedTournament& staged, bool consolation) 
     if (consolation && players != t.playerCount)
         throw FileDamaged("record " + std::to_string(in.recordNumber()) +
                           ": a competitor count other than the list's");
-    if (!consolation) t.finalStagePlayerCount = players;
+    // The Consolation file keeps no finalists: until its first stage is complete they are its
+    // competitors, as the page's own set-up has them.
+    t.finalStagePlayerCount = players;
     t.qualifiedPerGroup = in.count(0, 2);
     t.firstStageMatchCount = in.count(0, t.capacity.firstStageMatches);
     readRoundCounts(in, t, firstLevel);

@@ -15,7 +15,6 @@
 
 namespace korvel::files {
 
-using state::TournamentFormula;
 using state::TournamentId;
 using state::TournamentKind;
 

@@ -70,6 +70,7 @@ TEST(EliminationFile, OpenVeteranAndConsolationReadBackWhatTheyWrote) {
     expectSameCells(staged.state.rankedNames, c.rankedNames, "rankedNames");
     expectSameFirstStage(staged.state, c);
     EXPECT_EQ(staged.state.semiFinal.side1Names[2].text(), "Bruno");
+    EXPECT_EQ(staged.state.finalStagePlayerCount, 6) << "the competitors, whatever was there before";
     EXPECT_EQ(writeConsolationFile(staged.state, {}, {staged.refereeLists[0], 3}), bytes);
 }
 
