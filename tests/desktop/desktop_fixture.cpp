@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMainWindow>
+#include <QProcess>
 
 namespace korvel::desktop::testing {
 
@@ -113,6 +114,13 @@ ProvaWindow& DesktopTest::showProva() {
     frontEnd->run([this] { frontEnd->gestures().activate("frmProva"); });
     settle();
     return forms().formAs<ProvaWindow>("frmProva");
+}
+
+QString pdfText(const QString& file, const QStringList& extra) {
+    QProcess p;
+    p.start(KORVEL_PDFTOTEXT, extra + QStringList{file, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 void DesktopTest::settle(int ms) {

@@ -54,6 +54,9 @@ class ProvaWindow : public forms::Form {
     std::vector<std::string>& log_;
 };
 
+// pdftotext's page text of a PDF, and with -bbox the place of every word in points.
+QString pdfText(const QString& file, const QStringList& extra = {});
+
 // The real program with the desktop services on the offscreen screen, plus the test window.
 class DesktopTest : public ::testing::Test {
   protected:

@@ -6,22 +6,9 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace korvel::desktop::testing {
-
-namespace {
-
-// pdftotext's page text, and with -bbox the place of every word in points.
-QString pdfText(const QString& file, const QStringList& extra = {}) {
-    QProcess p;
-    p.start(KORVEL_PDFTOTEXT, extra + QStringList{file, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-} // namespace
 
 TEST_F(DesktopTest, APrintoutGoesIntoAPdfWithItsWordsAtTheirTwipsPositions) {
     QTemporaryDir dir;

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace korvel::desktop::testing {
 
@@ -153,6 +154,26 @@ TEST_F(TournamentOnScreen, ASmallOpenTournamentIsPlayedThroughTheWindowsToItsFin
     EXPECT_EQ(final.side2Name.text(), semi2.toStdString());
     EXPECT_EQ(final.side1Score.text(), "1");
     EXPECT_EQ(final.side2Score.text(), "4");
+
+    // File Print from the menu: the whole tournament in one job, into a PDF.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("tournament.pdf");
+    printer->setPdfFile(pdf.toStdString());
+    clickMenu("&File", "Print");
+    const QString text = pdfText(pdf);
+    EXPECT_EQ(text.count('\f'), 3) << "the list, the two group cards, the final stage";
+    const QStringList pages = text.split('\f');
+    ASSERT_GE(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains("LIST OF COMPETITORS TO THE TOURNAMENT ARRANGED FOR RANKING"))
+        << text.toStdString();
+    EXPECT_TRUE(pages[0].contains("Gallo Piero")) << text.toStdString();
+    EXPECT_TRUE(pages[0].contains("Torino")) << text.toStdString();
+    EXPECT_TRUE(pages[1].contains("GROUP N.")) << text.toStdString();
+    EXPECT_TRUE(pages[1].contains("Final standings")) << text.toStdString();
+    EXPECT_TRUE(pages[1].contains(firstOfGroup2)) << text.toStdString();
+    EXPECT_TRUE(pages[2].contains("SEMIFINALS")) << text.toStdString();
+    EXPECT_TRUE(pages[2].contains("FINAL")) << text.toStdString();
+    EXPECT_TRUE(QString(pages[2]).remove(QChar(0x20)).contains("1-4")) << text.toStdString();
 }
 
 } // namespace
