@@ -39,6 +39,26 @@ const std::string kDefinitionLost =
 
 } // namespace
 
+GroupPageConfig pageConfigOf(const GroupWindowProfile& p, int groupSize, const std::string& twinWindow,
+                             const std::string& twoQualifiedRefusal) {
+    GroupPageConfig c;
+    c.groupSize = groupSize;
+    c.bandLists = groupSize;
+    c.clubsTournament = p.generalDataTournament;
+    c.generalDataWindow = p.generalDataWindow;
+    c.twinWindow = twinWindow;
+    c.qualificationEnabled = p.qualificationEnabled;
+    c.qualificationChecks = p.qualificationChecks;
+    c.oneQualifiedAbove = p.heat.oneQualifiedAbove;
+    c.twoQualifiedRefusal = twoQualifiedRefusal;
+    c.pageAbove32 = p.pageAbove32;
+    c.page17To32 = p.page17To32;
+    c.pageUpTo16 = p.pageUpTo16;
+    c.tooManyFinalistsMessage = p.tooManyFinalistsMessage;
+    c.reportTitles = p.reportTitles;
+    return c;
+}
+
 GroupWindow::GroupWindow(app::Context& ctx, const std::string& name, const app::ActivationProfile& activation,
                          GroupPageConfig config)
     : app::TournamentWindow(ctx, name, activation), config_(std::move(config)) {}

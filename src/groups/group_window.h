@@ -37,6 +37,32 @@ struct GroupPageConfig {
     ResultsNeeded modifyNeeds = ResultsNeeded::EveryMatch;
 };
 
+// What the twin windows (Open, Veteran, Consolation) of one group size tell apart; each size adds its own.
+struct GroupWindowProfile {
+    std::string name;
+    std::string caption;
+    app::ActivationProfile activation;
+    HeatRules heat;
+    std::string gameTurnsCaption;            // Command8; "" = no such button
+    printouts::TurnTitles reportTitles;      // titles of the reports with the programmed matches (Command7)
+    bool hasFinalStagePredefinition = false; // Command4, the definition of the final stage before the draw
+    bool qualificationEnabled = true;        // Option1 / Option2 clickable
+    bool qualificationChecks = false;        // the Open tests (more than so many players, user-defined stage)
+    bool manualCreation = false;             // honours "Manual creation of groups"
+    bool fistfByPlayerCount = false;         // follows the guidelines whenever its count allows
+    // Whose general-data window holds the competitor list of the club marks and the seed option.
+    state::TournamentId generalDataTournament = state::TournamentId::Open;
+    std::string generalDataWindow; // shown again on unload; "" for the Consolation window
+    std::string gameTurnsWindow;   // shown by Command8; "" when Command8 prints or has no action
+    // First page of the final stage by number of finalists; "" = that count is refused.
+    std::string pageAbove32, page17To32, pageUpTo16;
+    std::string tooManyFinalistsMessage; // shown, without a title, for a refused count
+};
+
+// The shared page's settings for a window of the given group size (as many band lists as squares).
+GroupPageConfig pageConfigOf(const GroupWindowProfile& profile, int groupSize, const std::string& twinWindow,
+                             const std::string& twoQualifiedRefusal);
+
 class GroupWindow : public app::TournamentWindow, public GroupPageLink {
   public:
     GroupWindow(app::Context& ctx, const std::string& name, const app::ActivationProfile& activation,

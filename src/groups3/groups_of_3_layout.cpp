@@ -11,30 +11,16 @@ namespace {
 
 constexpr std::array<int, 3> kMatchRows{2160, 2880, 3600};
 
-GroupPageConfig pageConfigOf(const Groups3Profile& p) {
-    GroupPageConfig c;
-    c.groupSize = 3;
-    c.bandLists = 3;
-    c.clubsTournament = p.generalDataTournament;
-    c.generalDataWindow = p.generalDataWindow;
-    c.twinWindow = p.groupsOf4Window;
-    c.qualificationEnabled = p.qualificationEnabled;
-    c.qualificationChecks = p.qualificationChecks;
-    c.oneQualifiedAbove = p.heat.oneQualifiedAbove;
-    c.twoQualifiedRefusal = "With groups of 3 it's not possible two qualified per group if the number of "
-                            "competitors is more than 96.";
-    c.pageAbove32 = p.pageAbove32;
-    c.page17To32 = p.page17To32;
-    c.pageUpTo16 = p.pageUpTo16;
-    c.tooManyFinalistsMessage = p.tooManyFinalistsMessage;
-    c.reportTitles = p.reportTitles;
-    return c;
-}
+const std::string kTwoQualifiedRefusal =
+    "With groups of 3 it's not possible two qualified per group if the number of "
+    "competitors is more than 96.";
 
 } // namespace
 
 GroupsOf3Window::GroupsOf3Window(app::Context& ctx, const Groups3Profile& profile)
-    : GroupWindow(ctx, profile.name, profile.activation, pageConfigOf(profile)), profile_(profile) {
+    : GroupWindow(ctx, profile.name, profile.activation,
+                  pageConfigOf(profile, 3, profile.groupsOf4Window, kTwoQualifiedRefusal)),
+      profile_(profile) {
     setCaption(profile.caption);
     setRect({0, 0, 11880, profile.height});
     buildControls();

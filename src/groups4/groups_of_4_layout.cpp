@@ -15,30 +15,16 @@ constexpr int kPageLeft = 3720;
 constexpr int kFirstMatchRow = 2880;
 constexpr int kFirstStandingsRow = 5760;
 
-GroupPageConfig pageConfigOf(const Groups4Profile& p) {
-    GroupPageConfig c;
-    c.groupSize = 4;
-    c.bandLists = 4;
-    c.clubsTournament = p.generalDataTournament;
-    c.generalDataWindow = p.generalDataWindow;
-    c.twinWindow = p.groupsOf3Window;
-    c.qualificationEnabled = p.qualificationEnabled;
-    c.qualificationChecks = p.qualificationChecks;
-    c.oneQualifiedAbove = p.heat.oneQualifiedAbove;
-    c.twoQualifiedRefusal = "With groups of 3 it's not possible two qualified per group if the number of "
-                            "competitors is more than 128.";
-    c.pageAbove32 = p.pageAbove32;
-    c.page17To32 = p.page17To32;
-    c.pageUpTo16 = p.pageUpTo16;
-    c.tooManyFinalistsMessage = p.tooManyFinalistsMessage;
-    c.reportTitles = p.reportTitles;
-    return c;
-}
+const std::string kTwoQualifiedRefusal =
+    "With groups of 3 it's not possible two qualified per group if the number of "
+    "competitors is more than 128.";
 
 } // namespace
 
 GroupsOf4Window::GroupsOf4Window(app::Context& ctx, const Groups4Profile& profile)
-    : GroupWindow(ctx, profile.name, profile.activation, pageConfigOf(profile)), profile_(profile) {
+    : GroupWindow(ctx, profile.name, profile.activation,
+                  pageConfigOf(profile, 4, profile.groupsOf3Window, kTwoQualifiedRefusal)),
+      profile_(profile) {
     setCaption(profile.caption);
     setRect({0, 0, 11880, 8400});
     buildControls();

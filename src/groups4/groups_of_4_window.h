@@ -14,32 +14,14 @@
 
 namespace korvel::groups4 {
 
-// What differs between the three windows.
-struct Groups4Profile {
-    std::string name;
-    std::string caption;
-    app::ActivationProfile activation;
-    groups::HeatRules heat;
+// What differs between the three windows beyond what every group size tells apart.
+struct Groups4Profile : groups::GroupWindowProfile {
     std::string groupCountCaption;           // beside etcnumgir
     std::array<std::string, 4> bandHeadings; // above lstElenco1..4
     std::string nextStageCaption;            // Command3
-    std::string gameTurnsCaption;            // Command8; "" = no such button
-    printouts::TurnTitles reportTitles;      // titles of the reports with the programmed matches (Command7)
-    bool hasFinalStagePredefinition = false; // Command4 "Before stablish the matches of the Final Stage"
-    bool qualificationEnabled = true;        // Option1 / Option2 clickable
-    bool qualificationChecks = false;        // the Open tests (more than 128, user-defined stage)
-    bool manualCreation = false;             // honours "Manual creation of groups"
-    bool fistfByPlayerCount = false;         // follows the guidelines whenever its count allows
     std::string bandThreeQuestion;           // asked by lstElenco3 in a groups-of-3 tournament
-    // Whose general-data window holds the competitor list of the club marks and the seed option.
-    state::TournamentId generalDataTournament = state::TournamentId::Open;
-    std::string generalDataWindow;   // shown again on unload; "" for the Consolation window
-    std::string groupsOf3Window;     // the other window of a mixed composition
-    std::string gameTurnsWindow;     // shown by Command8; "" when Command8 has no action
-    int gameTurnsMaxPlayers = 20;    // above this many players the game turns are not planned
-    // First page of the final stage by number of finalists; "" = that count is refused.
-    std::string pageAbove32, page17To32, pageUpTo16;
-    std::string tooManyFinalistsMessage; // shown, without a title, for a refused count
+    std::string groupsOf3Window;             // the other window of a mixed composition
+    int gameTurnsMaxPlayers = 20;            // above this many players the game turns are not planned
 };
 
 const Groups4Profile& openGroups4Profile();
