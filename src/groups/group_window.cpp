@@ -80,6 +80,31 @@ void GroupWindow::onUnload() {
     }
 }
 
+std::vector<std::string> GroupWindow::rankedNames() const {
+    return registration::rankedNameList(tournament());
+}
+
+HeatPlan GroupWindow::setUpHeatPlan(state::TournamentFormula formula, const HeatRules& heat,
+                                    HeatPlan (*compose)(const HeatRules&, int, bool),
+                                    bool fistfByPlayerCount) {
+    auto& t = tournament();
+    t.tournamentFormula = formula;
+    t.qualifiedPerGroup = 2;
+    const bool fistfChosen = t.finalStageDefinition == FinalStageDefinition::FistfGuidelines;
+    const HeatPlan plan = compose(heat, t.playerCount, fistfByPlayerCount || fistfChosen);
+    // Pairings stay predefined only where a table row fixes them: a count without a row, like a new heat
+    // after a user-defined one, must not be seated from cells the clearing blanks or an older heat left.
+    // The general-data window's FISTF box still stands for the guidelines, and its next heats follow it.
+    fistfSetAside_ = !fistfByPlayerCount && fistfChosen && !plan.usesFistf();
+    t.finalStageDefinition =
+        plan.usesFistf() ? FinalStageDefinition::FistfGuidelines : FinalStageDefinition::None;
+    if (plan.usesFistf()) writeFistfRow(t, *plan.fistfRow, heat.firstRound);
+    writeComposition(t, plan.composition);
+    t.qualifiedPerGroup = 2;
+    clearHeat(t, heat.firstRound, plan.usesFistf());
+    return plan;
+}
+
 void GroupWindow::fillBandLists(Form& window, const std::vector<std::string>& rankedNames,
                                 const std::vector<Band>& bands) const {
     for (std::size_t b = 0; b < bands.size(); ++b)

@@ -12,6 +12,7 @@
 #include "printouts/group_reports.h"
 
 #include <string>
+#include <vector>
 
 namespace korvel::groups {
 
@@ -94,6 +95,14 @@ class GroupWindow : public app::TournamentWindow, public GroupPageLink {
     virtual bool showsGroup(int group) const = 0;
     // A double click on band list b; by default its player goes into square b.
     virtual void placeFromBand(int band);
+
+    // The competitors of this window's tournament in ranking order; [0] is place 1.
+    std::vector<std::string> rankedNames() const;
+    // Writes a new heat of the formula into the tournament and returns its plan: composed on the guidelines
+    // when the director chose them (or, with fistfByPlayerCount, whenever a row fits the count), with its
+    // FISTF row, its composition and its results and referees cleared.
+    HeatPlan setUpHeatPlan(state::TournamentFormula formula, const HeatRules& heat,
+                           HeatPlan (*compose)(const HeatRules&, int, bool), bool fistfByPlayerCount = false);
 
     std::string selectedBandEntry(int band) const;
     // Stores a player into a square of the shown group and shows it there: its matches follow.

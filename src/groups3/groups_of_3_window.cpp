@@ -11,13 +11,8 @@ namespace korvel::groups3 {
 using namespace korvel::forms;
 using namespace korvel::groups;
 using namespace korvel::groups::page;
-using state::FinalStageDefinition;
 
 // ---- Set-up ----
-
-std::vector<std::string> GroupsOf3Window::rankedNames() const {
-    return registration::rankedNameList(tournament());
-}
 
 void GroupsOf3Window::onLoad() {
     if (ctx().state.loadingFlag == 1) return;
@@ -30,23 +25,9 @@ void GroupsOf3Window::onLoad() {
 }
 
 void GroupsOf3Window::setUpHeat() {
-    auto& t = tournament();
-    t.tournamentFormula = state::TournamentFormula::GroupsOf3;
-    t.qualifiedPerGroup = 2;
-    const bool fistf =
-        profile_.fistfByPlayerCount || t.finalStageDefinition == FinalStageDefinition::FistfGuidelines;
-    const HeatPlan plan = groups::composeHeat(profile_.heat, t.playerCount, fistf);
-    // Pairings stay predefined only where a table row fixes them: a count without a row, like a new heat
-    // after a user-defined one, must not be seated from cells the clearing blanks or an older heat left.
-    // The general-data window's FISTF box still stands for the guidelines, and its next heats follow it.
-    fistfSetAside_ = !profile_.fistfByPlayerCount &&
-                     t.finalStageDefinition == FinalStageDefinition::FistfGuidelines && !plan.usesFistf();
-    t.finalStageDefinition =
-        plan.usesFistf() ? FinalStageDefinition::FistfGuidelines : FinalStageDefinition::None;
-    if (plan.usesFistf()) writeFistfRow(t, *plan.fistfRow, profile_.heat.firstRound);
-    writeComposition(t, plan.composition);
-    t.qualifiedPerGroup = 2;
-    clearHeat(t, profile_.heat.firstRound, plan.usesFistf());
+    const HeatPlan plan = setUpHeatPlan(state::TournamentFormula::GroupsOf3, profile_.heat, &composeHeat,
+                                        profile_.fistfByPlayerCount);
+    const auto& t = tournament();
 
     label("etcnumerogirone").setCaption("1");
     label("etcnumgir").setCaption(std::to_string(t.groupCount));

@@ -56,7 +56,6 @@ class GroupsOf3Window : public groups::GroupWindow {
     void drawHeat();
     void prepareGroupsOf4Window(bool fillReferees);
     void fillBands(forms::Form& window) const;
-    std::vector<std::string> rankedNames() const;
 
     // Navigation and the stage buttons.
     void goForward();

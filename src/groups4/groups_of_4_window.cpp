@@ -13,7 +13,6 @@ namespace korvel::groups4 {
 using namespace korvel::forms;
 using namespace korvel::groups;
 using namespace korvel::groups::page;
-using state::FinalStageDefinition;
 using state::TournamentFormula;
 
 namespace {
@@ -24,10 +23,6 @@ const std::string kWrongSquare = "Indicare il numero giusto: 3 oppure 4.";
 
 // ---- Set-up ----
 
-std::vector<std::string> GroupsOf4Window::rankedNames() const {
-    return registration::rankedNameList(tournament());
-}
-
 void GroupsOf4Window::onLoad() {
     if (ctx().state.loadingFlag == 1) return;
     setUpHeat();
@@ -35,22 +30,9 @@ void GroupsOf4Window::onLoad() {
 }
 
 void GroupsOf4Window::setUpHeat() {
-    auto& t = tournament();
-    t.tournamentFormula = TournamentFormula::GroupsOf4;
-    t.qualifiedPerGroup = 2;
-    const bool fistf =
-        profile_.fistfByPlayerCount || t.finalStageDefinition == FinalStageDefinition::FistfGuidelines;
-    const HeatPlan plan = composeHeatOf4(profile_.heat, t.playerCount, fistf);
-    // As in the groups of 3: pairings stay predefined only where a table row fixes them, and a mode the
-    // clearing below leaves without its cells (a user definition) goes back to none.
-    fistfSetAside_ = !profile_.fistfByPlayerCount &&
-                     t.finalStageDefinition == FinalStageDefinition::FistfGuidelines && !plan.usesFistf();
-    t.finalStageDefinition =
-        plan.usesFistf() ? FinalStageDefinition::FistfGuidelines : FinalStageDefinition::None;
-    if (plan.usesFistf()) writeFistfRow(t, *plan.fistfRow, profile_.heat.firstRound);
-    writeComposition(t, plan.composition);
-    t.qualifiedPerGroup = 2;
-    clearHeat(t, profile_.heat.firstRound, plan.usesFistf());
+    const HeatPlan plan = setUpHeatPlan(TournamentFormula::GroupsOf4, profile_.heat, &composeHeatOf4,
+                                        profile_.fistfByPlayerCount);
+    const auto& t = tournament();
 
     label("etcnumerogirone").setCaption(std::to_string(t.groupsOf3Count + 1));
     label("etcnumgir").setCaption(std::to_string(t.groupCount));

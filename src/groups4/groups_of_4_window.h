@@ -54,7 +54,6 @@ class GroupsOf4Window : public groups::GroupWindow {
     // Set-up.
     void setUpHeat();
     void drawHeat();
-    std::vector<std::string> rankedNames() const;
     forms::Form* loadGroupsOf3Window();
 
     // Navigation and the stage buttons.

@@ -16,17 +16,12 @@ namespace korvel::groups5 {
 using namespace korvel::forms;
 using namespace korvel::groups;
 using namespace korvel::groups::page;
-using state::FinalStageDefinition;
 
 namespace {
 
 constexpr int kMatches = 10;
 
 } // namespace
-
-std::vector<std::string> GroupsOf5Window::rankedNames() const {
-    return registration::rankedNameList(tournament());
-}
 
 // ---- Set-up ----
 
@@ -37,20 +32,8 @@ void GroupsOf5Window::onLoad() {
 }
 
 void GroupsOf5Window::setUpHeat() {
-    auto& t = tournament();
-    t.tournamentFormula = state::TournamentFormula::GroupsOf5;
-    t.qualifiedPerGroup = 2;
-    const HeatPlan plan = composeHeatOf5(openHeatOf5, t.playerCount,
-                                         t.finalStageDefinition == FinalStageDefinition::FistfGuidelines);
-    // As in the groups of 3 and 4: pairings stay predefined only where a table row fixes them (5 players
-    // have none), and a user definition the clearing below blanks goes back to none.
-    fistfSetAside_ = t.finalStageDefinition == FinalStageDefinition::FistfGuidelines && !plan.usesFistf();
-    t.finalStageDefinition =
-        plan.usesFistf() ? FinalStageDefinition::FistfGuidelines : FinalStageDefinition::None;
-    if (plan.usesFistf()) writeFistfRow(t, *plan.fistfRow, openHeatOf5.firstRound);
-    writeComposition(t, plan.composition);
-    t.qualifiedPerGroup = 2;
-    clearHeat(t, openHeatOf5.firstRound, plan.usesFistf());
+    const HeatPlan plan = setUpHeatPlan(state::TournamentFormula::GroupsOf5, openHeatOf5, &composeHeatOf5);
+    const auto& t = tournament();
 
     label("etcnumerogirone").setCaption("1");
     label("etcnumgir").setCaption(std::to_string(t.groupCount));

@@ -45,7 +45,6 @@ class GroupsOf5Window : public groups::GroupWindow {
     void setUpHeat();
     void drawHeat();
     void fillBands();
-    std::vector<std::string> rankedNames() const;
 
     // Navigation and the stage buttons.
     void goForward();
