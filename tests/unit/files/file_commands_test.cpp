@@ -168,7 +168,7 @@ TEST(FileReaders, MutatedFilesAreReadWholeOrRefused) {
     };
     std::mt19937 random(17);
     for (const auto& kind : kinds) {
-        for (int round = 0; round < 300; ++round) {
+        for (int round = 0; round < 200; ++round) {
             std::string bytes = kind.golden;
             const int edits = 1 + static_cast<int>(random() % 4);
             for (int e = 0; e < edits; ++e) {

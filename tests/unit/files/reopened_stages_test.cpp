@@ -8,6 +8,8 @@
 #include "files/group_file.h"
 #include "files/round_robin_file.h"
 
+#include <random>
+
 namespace korvel::files {
 namespace {
 
@@ -232,6 +234,39 @@ TEST_F(FileCommandsTest, DamagedFilesOfEveryNewKindChangeNothing) {
         EXPECT_FALSE(forms().isLoaded("frmElimin"));
         EXPECT_FALSE(forms().isLoaded("frmGironeU"));
     }
+}
+
+// Mutated files that still read whole are rebuilt on their windows without a failure escaping: the guard
+// is down afterwards and the program goes on.
+TEST(FileRebuilding, MutatedFilesThatReadAreRebuiltOrRefusedCleanly) {
+    const auto folder = std::filesystem::temp_directory_path() / "korvel_files_rebuilding";
+    std::filesystem::create_directories(folder);
+    const std::pair<std::string, std::string> kinds[] = {
+        {"edi", dataFile("direct_elimination_semifinals.edi")},
+        {"uni", dataFile("single_group_of_four.uni")},
+        {"cnq", dataFile("groups_of_5_group_stage.cnq")},
+        {"qtr", writeGroupFile(groupsOf4WithTwoOf3(Capacity::open()), qtrLayout(), sixLists)},
+        {"svi", writeRoundRobinFile(swissOfSeven(5, 2), true)}};
+    std::mt19937 random(5);
+    for (const auto& [extension, golden] : kinds) {
+        for (int round = 0; round < 40; ++round) {
+            std::string bytes = golden;
+            // Digits changed in place keep the records whole and move the counts and the names.
+            for (int e = 0; e < 3; ++e) {
+                const std::size_t at = random() % bytes.size();
+                if (bytes[at] >= '0' && bytes[at] <= '9') bytes[at] = static_cast<char>('0' + random() % 10);
+            }
+            const auto path = (folder / ("mutated." + extension)).string();
+            ASSERT_TRUE(saveReplacing(path, bytes));
+            app::KorvelApp program(forms::Services::headless());
+            program.start();
+            program.forms().show("frmGen");
+            static_cast<forms::ScriptedFileDialog&>(program.forms().files()).nextAnswer(path);
+            EXPECT_NO_THROW(program.context().fileOpen()) << extension << " round " << round;
+            EXPECT_EQ(program.state().loadingFlag, 0);
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
