@@ -56,6 +56,21 @@ class LoadingGuard {
     state::ProgramState& st_;
 };
 
+// The line that leafs through the groups, all at one top: Label2 "  Group", the group number
+// etcnumerogirone, Command1 "----->" and Command2 "<-----", at these left edges. Clicks are the window's.
+struct GroupLineLefts {
+    int caption, number, forward, back;
+};
+void addGroupLine(forms::Form& window, int top, GroupLineLefts lefts);
+
+// Frame1 "Qualified" with Option1 "Only the first classified" and Option2 "First two classified", which
+// starts chosen; the options stand at tops 240 and secondTop inside the frame.
+void addQualifiedFrame(forms::Form& window, int left, int top, int height, int secondTop);
+
+// A section heading of the page ("Matches", "Final standings") on the heading colour.
+forms::Label& addSectionHeading(forms::Form& window, const std::string& name, int left, int top, int width,
+                                const std::string& caption);
+
 // Empties a list or combo box of the window, when it has one of that name, and fills it with the items.
 void fillList(forms::Form& window, const std::string& name, const std::vector<std::string>& items);
 

@@ -73,38 +73,13 @@ void GroupsOf3Window::buildBandColumn() {
 }
 
 void GroupsOf3Window::buildGroupPage() {
-    auto& groupCaption = add<Label>("Label2");
-    groupCaption.move(x(3960), 120, 1095, 375);
-    groupCaption.setCaption("  Group");
-    groupCaption.setFont(kLargeBoldFont);
-    auto& group = add<Label>("etcnumerogirone");
-    group.move(x(5160), 120, 495, 375);
-    group.setBorderStyle(1);
-    group.setAlignment(Alignment::Center);
-    group.setFont(kLargeBoldFont);
-    auto& forward = add<CommandButton>("Command1");
-    forward.move(x(6240), 120, 615, 375);
-    forward.setCaption("----->");
-    forward.setFont(kBoldFont);
-    forward.onClick = [this] { goForward(); };
-    auto& back = add<CommandButton>("Command2");
-    back.move(x(7080), 120, 615, 375);
-    back.setCaption("<-----");
-    back.setFont(kBoldFont);
-    back.onClick = [this] { goBack(); };
+    addGroupLine(*this, 120, {x(3960), x(5160), x(6240), x(7080)});
+    button("Command1").onClick = [this] { goForward(); };
+    button("Command2").onClick = [this] { goBack(); };
 
-    auto& frame = add<Frame>("Frame1");
-    frame.move(x(7080), 600, 2415, 975);
-    frame.setCaption("Qualified");
-    auto& onlyFirst = add<OptionButton>("Option1", -1, &frame);
-    onlyFirst.move(120, 240, 2175, 255);
-    onlyFirst.setCaption("Only the first classified");
-    auto& firstTwo = add<OptionButton>("Option2", -1, &frame);
-    firstTwo.move(120, 600, 2175, 255);
-    firstTwo.setCaption("First two classified");
-    firstTwo.setValue(true);
-    onlyFirst.setEnabled(profile_.qualificationEnabled);
-    firstTwo.setEnabled(profile_.qualificationEnabled);
+    addQualifiedFrame(*this, x(7080), 600, 975, 600);
+    option("Option1").setEnabled(profile_.qualificationEnabled);
+    option("Option2").setEnabled(profile_.qualificationEnabled);
 
     auto& next = add<CommandButton>("Command3");
     next.move(x(9600), 120, 1335, 1455);
@@ -116,10 +91,7 @@ void GroupsOf3Window::buildGroupPage() {
         square.setBorderStyle(1);
         square.setDraggable(true);
     }
-    auto& matches = add<Label>("Label3");
-    matches.move(x(3840), 1800, 7095, 255);
-    matches.setCaption("Matches");
-    matches.setBackColor(kHeadingColor);
+    addSectionHeading(*this, "Label3", x(3840), 1800, 7095, "Matches");
     for (int m = 1; m <= 3; ++m) {
         const int top = kMatchRows[m - 1];
         auto& number = add<Label>("Label" + std::to_string(20 + m));
@@ -144,10 +116,7 @@ void GroupsOf3Window::buildGroupPage() {
 }
 
 void GroupsOf3Window::buildStandings() {
-    auto& heading = add<Label>("Label4");
-    heading.move(x(3840), 4320, 7095, 255);
-    heading.setCaption("Final standings");
-    heading.setBackColor(kHeadingColor);
+    addSectionHeading(*this, "Label4", x(3840), 4320, 7095, "Final standings");
     for (const auto& column : kStandingsColumns) {
         auto& head = add<Label>(column.headLabel);
         head.move(x(column.left), 4680, 375, 255);

@@ -77,38 +77,13 @@ void GroupsOf4Window::buildBandColumn() {
 }
 
 void GroupsOf4Window::buildGroupPage() {
-    auto& groupCaption = add<Label>("Label2");
-    groupCaption.move(kPageLeft, 120, 1095, 375);
-    groupCaption.setCaption("  Group");
-    groupCaption.setFont(kLargeBoldFont);
-    auto& group = add<Label>("etcnumerogirone");
-    group.move(4920, 120, 495, 375);
-    group.setBorderStyle(1);
-    group.setAlignment(Alignment::Center);
-    group.setFont(kLargeBoldFont);
-    auto& forward = add<CommandButton>("Command1");
-    forward.move(5520, 120, 615, 375);
-    forward.setCaption("----->");
-    forward.setFont(kBoldFont);
-    forward.onClick = [this] { goForward(); };
-    auto& back = add<CommandButton>("Command2");
-    back.move(6240, 120, 615, 375);
-    back.setCaption("<-----");
-    back.setFont(kBoldFont);
-    back.onClick = [this] { goBack(); };
+    addGroupLine(*this, 120, {kPageLeft, 4920, 5520, 6240});
+    button("Command1").onClick = [this] { goForward(); };
+    button("Command2").onClick = [this] { goBack(); };
 
-    auto& frame = add<Frame>("Frame1");
-    frame.move(7080, 120, 2415, 975);
-    frame.setCaption("Qualified");
-    auto& onlyFirst = add<OptionButton>("Option1", -1, &frame);
-    onlyFirst.move(120, 240, 2175, 255);
-    onlyFirst.setCaption("Only the first classified");
-    auto& firstTwo = add<OptionButton>("Option2", -1, &frame);
-    firstTwo.move(120, 600, 2175, 255);
-    firstTwo.setCaption("First two classified");
-    firstTwo.setValue(true);
-    onlyFirst.setEnabled(profile_.qualificationEnabled);
-    firstTwo.setEnabled(profile_.qualificationEnabled);
+    addQualifiedFrame(*this, 7080, 120, 975, 600);
+    option("Option1").setEnabled(profile_.qualificationEnabled);
+    option("Option2").setEnabled(profile_.qualificationEnabled);
 
     auto& next = add<CommandButton>("Command3");
     next.move(9600, 120, 2055, 975);
@@ -120,10 +95,7 @@ void GroupsOf4Window::buildGroupPage() {
         square.setBorderStyle(1);
         square.setDraggable(true);
     }
-    auto& matches = add<Label>("Label3");
-    matches.move(kPageLeft, 2520, 5775, 255);
-    matches.setCaption("Matches");
-    matches.setBackColor(kHeadingColor);
+    addSectionHeading(*this, "Label3", kPageLeft, 2520, 5775, "Matches");
     auto& referees = add<Label>("Label10");
     referees.move(9540, 2520, 2175, 255);
     referees.setCaption("Referee");
@@ -147,10 +119,7 @@ void GroupsOf4Window::buildGroupPage() {
 }
 
 void GroupsOf4Window::buildStandings() {
-    auto& heading = add<Label>("Label4");
-    heading.move(kPageLeft, 5160, 7935, 255);
-    heading.setCaption("Final standings");
-    heading.setBackColor(kHeadingColor);
+    addSectionHeading(*this, "Label4", kPageLeft, 5160, 7935, "Final standings");
     for (const auto& column : kStandingsColumns) {
         auto& head = add<Label>(column.headLabel);
         head.move(column.left, 5460, 375, 255);

@@ -94,37 +94,11 @@ void GroupsOf5Window::buildGroupLine() {
     auto& count = add<Label>("etcnumgir");
     count.move(1560, 1200, 495, 255);
     count.setBorderStyle(1);
-    auto& groupCaption = add<Label>("Label2");
-    groupCaption.move(2640, 1200, 1095, 375);
-    groupCaption.setCaption("  Group");
-    groupCaption.setFont(kLargeBoldFont);
-    auto& group = add<Label>("etcnumerogirone");
-    group.move(3840, 1200, 495, 375);
-    group.setBorderStyle(1);
-    group.setAlignment(Alignment::Center);
-    group.setFont(kLargeBoldFont);
-    auto& forward = add<CommandButton>("Command1");
-    forward.move(4560, 1200, 615, 375);
-    forward.setCaption("----->");
-    forward.setFont(kBoldFont);
-    auto& back = add<CommandButton>("Command2");
-    back.move(5400, 1200, 615, 375);
-    back.setCaption("<-----");
-    back.setFont(kBoldFont);
+    addGroupLine(*this, 1200, {2640, 3840, 4560, 5400});
+    addQualifiedFrame(*this, 6240, 1080, 855, 480);
 
-    auto& frame = add<Frame>("Frame1");
-    frame.move(6240, 1080, 2415, 855);
-    frame.setCaption("Qualified");
-    auto& onlyFirst = add<OptionButton>("Option1", -1, &frame);
-    onlyFirst.move(120, 240, 2175, 255);
-    onlyFirst.setCaption("Only the first classified");
-    auto& firstTwo = add<OptionButton>("Option2", -1, &frame);
-    firstTwo.move(120, 480, 2175, 255);
-    firstTwo.setCaption("First two classified");
-    firstTwo.setValue(true);
-
-    const std::array<std::pair<int, int>, 5> squares{{{120, 1680}, {120, 1920}, {3120, 1680}, {3120, 1920},
-                                                      {6120, 1920}}};
+    const std::array<std::pair<int, int>, 5> squares{
+        {{120, 1680}, {120, 1920}, {3120, 1680}, {3120, 1920}, {6120, 1920}}};
     for (int s = 1; s <= 5; ++s) {
         auto& square = add<Label>(squareName(s));
         square.move(squares[s - 1].first, squares[s - 1].second, 2895, 255);
@@ -134,10 +108,7 @@ void GroupsOf5Window::buildGroupLine() {
 }
 
 void GroupsOf5Window::buildMatches() {
-    auto& heading = add<Label>("Label3");
-    heading.move(120, 2280, 7215, 255);
-    heading.setCaption("Matches");
-    heading.setBackColor(kHeadingColor);
+    auto& heading = addSectionHeading(*this, "Label3", 120, 2280, 7215, "Matches");
     heading.setAlignment(Alignment::Center);
     heading.setFont(kLargeBoldFont);
     auto& referees = add<Label>("Label10");
@@ -164,10 +135,7 @@ void GroupsOf5Window::buildMatches() {
 }
 
 void GroupsOf5Window::buildStandings() {
-    auto& heading = add<Label>("Label4");
-    heading.move(120, 5040, 7095, 255);
-    heading.setCaption("Final standings");
-    heading.setBackColor(kHeadingColor);
+    auto& heading = addSectionHeading(*this, "Label4", 120, 5040, 7095, "Final standings");
     heading.setAlignment(Alignment::Center);
     heading.setFont(kLargeBoldFont);
     for (std::size_t c = 0; c < kStandingsColumns.size(); ++c) {
@@ -228,8 +196,8 @@ void GroupsOf5Window::buildButtons() {
 
 void GroupsOf5Window::setTabOrder() {
     std::vector<std::string> order = scoreBoxNames();
-    order.insert(order.end(), {"Command1", "Command2", "Command3", "Command8", "Command5", "Command7", "Command4",
-                               "Command6"});
+    order.insert(order.end(), {"Command1", "Command2", "Command3", "Command8", "Command5", "Command7",
+                               "Command4", "Command6"});
     for (int m = 1; m <= kMatches; ++m)
         order.push_back("cmbarbitro" + std::to_string(m));
     order.insert(order.end(), {"Command9", "Check1", "lstElenco4", "lstElenco1", "Option1", "Option2",
