@@ -88,7 +88,7 @@ struct WholeTournamentTest : korvel::testing::ProgramTest {
         const auto& job = printer().jobs.back();
         EXPECT_TRUE(job.ended);
         for (std::size_t p = 0; p < job.pages.size(); ++p) {
-            EXPECT_LE(lowestMark(job.pages[p]), 16838) << "page " << p + 1;
+            EXPECT_LE(lowestMark(job.pages[p]), printer().pageHeight) << "page " << p + 1;
             const bool inked = !job.pages[p].lines.empty() ||
                                std::any_of(job.pages[p].items.begin(), job.pages[p].items.end(),
                                            [](const auto& item) { return !item.text.empty(); });
@@ -356,6 +356,18 @@ TEST_F(WholeTournamentTest, ASingleGroupPrintsEveryTurnWithItsRest) {
                   s.groupMatchesPlayed(3, 1).number() + s.groupMatchesPlayed(4, 1).number() +
                   s.groupMatchesPlayed(5, 1).number(),
               10);
+}
+
+TEST_F(WholeTournamentTest, OnAShorterPageEverySectionStaysAboveTheBottom) {
+    printer().pageHeight = 11906; // A4 across
+    players(TournamentId::Open, 64);
+    heat(TournamentId::Open, 4, 3);
+    knockout(TournamentId::Open, 64, {{0, 32}, {1, 16}, {2, 8}, {3, 4}, {4, 2}});
+    const auto& job = print(TournamentId::Open, TournamentKind::GroupsOf3);
+    std::size_t headings = 0;
+    for (const Page& page : job.pages)
+        headings += itemsReading(page, "32TH FINALS").size();
+    EXPECT_EQ(headings, 2u) << "the 32nd finals go on to a second page under their heading again";
 }
 
 TEST_F(WholeTournamentTest, AFailingPrinterIsToldToTheDirector) {
