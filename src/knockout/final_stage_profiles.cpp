@@ -20,9 +20,7 @@ const FinalStageProfile& openFinalStageProfile() {
         p.printTurnsCaption = "Print the turns of the Final Stage";
         p.finalReportTitle = "MATCH OF FINAL";
         p.hasConsolationTransfer = true;
-        p.groupsOf3Page = "frmGironida3";
-        p.groupsOf4Page = "frmGironida4";
-        p.groupsOf5Page = "frmGironida5";
+        p.heatPages = kOpenHeatPages;
         p.sixteenthFinalPage = "frm16esimi";
         p.directEliminationPage = "frmElimin";
         return p;
@@ -49,8 +47,7 @@ const FinalStageProfile& veteranFinalStageProfile() {
         p.listCommandsAfterDirectElimination = true;
         p.noDefinitionAfterDirectElimination = true;
         p.pairingHints = false;
-        p.groupsOf3Page = "frmGironida3VE";
-        p.groupsOf4Page = "frmGironida4VE";
+        p.heatPages = kVeteranHeatPages;
         p.sixteenthFinalPage = "frm16esimiVE";
         p.directEliminationPage = "frmEliminVE";
         return p;
@@ -77,8 +74,7 @@ const FinalStageProfile& consolationFinalStageProfile() {
         p.backCaption = "To the preliminary heat";
         p.backTop = 360;
         p.refereeHeadingWidth = 855;
-        p.groupsOf3Page = "frmGironi3IV";
-        p.groupsOf4Page = "frmGironi4IV";
+        p.heatPages = {"frmGironi3IV", "frmGironi4IV", ""};
         p.directEliminationPage = "frmEliminIV";
         p.backByFormulaOnly = true;
         return p;
@@ -90,16 +86,7 @@ std::string previousPage(const FinalStageProfile& p, TournamentFormula formula, 
     if (formula == TournamentFormula::DirectElimination)
         return !p.backByFormulaOnly && finalists > 32 ? p.sixteenthFinalPage : p.directEliminationPage;
     if (!p.backByFormulaOnly && finalists > 16) return p.sixteenthFinalPage;
-    switch (formula) {
-    case TournamentFormula::GroupsOf3:
-        return p.groupsOf3Page;
-    case TournamentFormula::GroupsOf4:
-        return p.groupsOf4Page;
-    case TournamentFormula::GroupsOf5:
-        return p.groupsOf5Page;
-    default:
-        return "";
-    }
+    return p.heatPages.of(formula);
 }
 
 void registerFinalStageWindows(app::Context& ctx) {

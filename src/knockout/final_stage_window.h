@@ -40,7 +40,8 @@ struct FinalStageProfile {
     int refereeHeadingWidth = 735;
     bool hasConsolationTransfer = false; // Command10
     // Pages before this one; "" = none. The Consolation page goes back by formula alone.
-    std::string groupsOf3Page, groupsOf4Page, groupsOf5Page, sixteenthFinalPage, directEliminationPage;
+    HeatPages heatPages;
+    std::string sixteenthFinalPage, directEliminationPage;
     bool backByFormulaOnly = false;
 };
 

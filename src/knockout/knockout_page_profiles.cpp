@@ -98,9 +98,7 @@ const KnockoutPageProfile& thirtySecondFinalProfile() {
         p.hintClearedOnLeave = true;
         p.nameBoxHint2 = false;
         p.sixteenthPage = "frm16esimi";
-        p.groupsOf3Page = "frmGironida3";
-        p.groupsOf4Page = "frmGironida4";
-        p.groupsOf5Page = "frmGironida5";
+        p.heatPages = kOpenHeatPages;
         return p;
     }();
     return profile;
@@ -133,9 +131,7 @@ const KnockoutPageProfile& sixteenthFinalProfile(TournamentId tournament) {
         p.finalStagePage = "frmOttavi";
         p.thirtySecondPage = "frm32esimi";
         p.firstStagePage = "frmElimin";
-        p.groupsOf3Page = "frmGironida3";
-        p.groupsOf4Page = "frmGironida4";
-        p.groupsOf5Page = "frmGironida5";
+        p.heatPages = kOpenHeatPages;
         return p;
     }();
     static const KnockoutPageProfile veteran = [] {
@@ -156,9 +152,7 @@ const KnockoutPageProfile& sixteenthFinalProfile(TournamentId tournament) {
         p.finalStagePage = "frmOttaviVE";
         p.thirtySecondPage = "";
         p.firstStagePage = "frmEliminVE";
-        p.groupsOf3Page = "frmGironida3VE";
-        p.groupsOf4Page = "frmGironida4VE";
-        p.groupsOf5Page = "";
+        p.heatPages = kVeteranHeatPages;
         return p;
     }();
     return tournament == TournamentId::Veteran ? veteran : open;

@@ -375,12 +375,8 @@ void KnockoutPageWindow::back() {
         previous = profile_.firstStagePage;
     else if (profile_.round == PageRound::SixteenthFinal && t.finalStagePlayerCount > 32)
         previous = profile_.thirtySecondPage;
-    else if (t.tournamentFormula == TournamentFormula::GroupsOf3)
-        previous = profile_.groupsOf3Page;
-    else if (t.tournamentFormula == TournamentFormula::GroupsOf4)
-        previous = profile_.groupsOf4Page;
-    else if (t.tournamentFormula == TournamentFormula::GroupsOf5)
-        previous = profile_.groupsOf5Page;
+    else
+        previous = profile_.heatPages.of(t.tournamentFormula);
     ctx().showStage(previous);
     if (keep == Answer::Yes) return;
     Bracket b = readBracket(t);

@@ -52,7 +52,7 @@ struct KnockoutPageProfile {
     std::string generalDataWindow; // shown again when a first stage is unloaded; "" = hide the menu entry
     // Neighbouring pages.
     std::string sixteenthPage, finalStagePage, thirtySecondPage, firstStagePage;
-    std::string groupsOf3Page, groupsOf4Page, groupsOf5Page;
+    HeatPages heatPages;
 };
 
 const KnockoutPageProfile& firstStageProfile(state::TournamentId tournament);
