@@ -1,6 +1,6 @@
 #include "groups3/groups_of_3_window.h"
 
-#include <memory>
+#include "app/twin_windows.h"
 
 namespace korvel::groups3 {
 
@@ -89,12 +89,8 @@ const Groups3Profile& consolationGroups3Profile() {
 }
 
 void registerGroupsOf3Windows(app::Context& ctx) {
-    for (const Groups3Profile* profile :
-         {&openGroups3Profile(), &veteranGroups3Profile(), &consolationGroups3Profile()}) {
-        ctx.forms.registerForm(profile->name, [&ctx, profile](forms::Application&) {
-            return std::make_unique<GroupsOf3Window>(ctx, *profile);
-        });
-    }
+    app::registerTwinWindows<GroupsOf3Window>(
+        ctx, {&openGroups3Profile(), &veteranGroups3Profile(), &consolationGroups3Profile()});
 }
 
 } // namespace korvel::groups3

@@ -2,7 +2,7 @@
 
 #include "groups4/groups_of_4_window.h"
 
-#include <memory>
+#include "app/twin_windows.h"
 
 namespace korvel::groups4 {
 
@@ -96,12 +96,8 @@ const Groups4Profile& consolationGroups4Profile() {
 }
 
 void registerGroupsOf4Windows(app::Context& ctx) {
-    for (const Groups4Profile* profile :
-         {&openGroups4Profile(), &veteranGroups4Profile(), &consolationGroups4Profile()}) {
-        ctx.forms.registerForm(profile->name, [&ctx, profile](forms::Application&) {
-            return std::make_unique<GroupsOf4Window>(ctx, *profile);
-        });
-    }
+    app::registerTwinWindows<GroupsOf4Window>(
+        ctx, {&openGroups4Profile(), &veteranGroups4Profile(), &consolationGroups4Profile()});
 }
 
 } // namespace korvel::groups4

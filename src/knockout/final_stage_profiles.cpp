@@ -1,4 +1,4 @@
-#include <memory>
+#include "app/twin_windows.h"
 
 #include "knockout/final_stage_window.h"
 
@@ -90,10 +90,8 @@ std::string previousPage(const FinalStageProfile& p, TournamentFormula formula, 
 }
 
 void registerFinalStageWindows(app::Context& ctx) {
-    for (const FinalStageProfile* p :
-         {&openFinalStageProfile(), &veteranFinalStageProfile(), &consolationFinalStageProfile()})
-        ctx.forms.registerForm(
-            p->name, [&ctx, p](forms::Application&) { return std::make_unique<FinalStageWindow>(ctx, *p); });
+    app::registerTwinWindows<FinalStageWindow>(
+        ctx, {&openFinalStageProfile(), &veteranFinalStageProfile(), &consolationFinalStageProfile()});
 }
 
 } // namespace korvel::knockout

@@ -1,4 +1,4 @@
-#include <memory>
+#include "app/twin_windows.h"
 
 #include "knockout/knockout_page_window.h"
 
@@ -159,13 +159,10 @@ const KnockoutPageProfile& sixteenthFinalProfile(TournamentId tournament) {
 }
 
 void registerKnockoutPages(app::Context& ctx) {
-    for (const KnockoutPageProfile* p :
-         {&firstStageProfile(TournamentId::Open), &firstStageProfile(TournamentId::Veteran),
-          &firstStageProfile(TournamentId::Consolation), &thirtySecondFinalProfile(),
-          &sixteenthFinalProfile(TournamentId::Open), &sixteenthFinalProfile(TournamentId::Veteran)})
-        ctx.forms.registerForm(p->name, [&ctx, p](forms::Application&) {
-            return std::make_unique<KnockoutPageWindow>(ctx, *p);
-        });
+    app::registerTwinWindows<KnockoutPageWindow>(
+        ctx, {&firstStageProfile(TournamentId::Open), &firstStageProfile(TournamentId::Veteran),
+              &firstStageProfile(TournamentId::Consolation), &thirtySecondFinalProfile(),
+              &sixteenthFinalProfile(TournamentId::Open), &sixteenthFinalProfile(TournamentId::Veteran)});
 }
 
 } // namespace korvel::knockout
