@@ -22,11 +22,6 @@ bool levelAfterRegulation(const Match& m) {
     return hasBothRegulationScores(m) && compareScores(m.side1Score, m.side2Score) == 0;
 }
 
-const char* const kScoreHint = "Insert the score of this match.";
-const char* const kTiebreakHint =
-    "Insert the final score after the Sudden Death or after Row Shots. Indicate, "
-    "after, in the right if S.D.(Sudden Death) or R.S.(Row Shots)";
-
 } // namespace
 
 // ---- The page and the state ----

@@ -80,7 +80,7 @@ void writeGroup(std::vector<std::string>& lines, const state::TournamentState& t
         lines.push_back("Results" + blanks(kind == TextExport::GroupsOf3And4 && size == 4 ? 53 : 54) + "referee");
 
     const int matches = size == 3 ? 3 : size == 4 ? 6 : 10;
-    const auto cell = [&t](const state::Grid& grid, int i, int group) {
+    const auto cell = [](const state::Grid& grid, int i, int group) {
         return grid.inRange(i, group) ? grid(i, group).text() : std::string();
     };
     for (int m = 1; m <= matches; ++m) {
