@@ -13,7 +13,7 @@ struct Context {
     forms::Application& forms;
     state::ProgramState& state;
 
-    // File commands whose windows join later; empty means the command has nothing to act on yet.
+    // The file commands, connected by the files module.
     std::function<void()> fileOpen, fileSave, fileSaveAs, filePrint;
     // The whole-tournament printouts and exports File Print chooses among, each connected by its module.
     printing::TournamentOutputs tournamentOutputs;
@@ -21,7 +21,7 @@ struct Context {
     forms::Answer attention(const std::string& text) {
         return forms.msgBox(text, forms::Buttons::OK, "ATTENTION");
     }
-    // Shows a stage window; a stage whose window the program does not have yet is explained instead.
+    // Shows a stage window by name; false for "" (the stage has no window).
     bool showStage(const std::string& window);
     // The status-bar hint of the frame window.
     void hint(const std::string& text);

@@ -14,10 +14,6 @@ void Context::hint(const std::string& text) {
 
 bool Context::showStage(const std::string& window) {
     if (window.empty()) return false;
-    if (!forms.isRegistered(window)) {
-        attention("This stage of the tournament is not yet available.");
-        return false;
-    }
     forms.show(window);
     return true;
 }
@@ -193,11 +189,7 @@ void MainWindow::onLoad() {
 }
 
 void MainWindow::runFileCommand(const std::function<void()>& command) {
-    // Until a command has something to act on, the director is told rather than left guessing.
-    if (command)
-        command();
-    else
-        ctx_.attention("This command is not yet available.");
+    if (command) command();
 }
 
 void MainWindow::notAvailable() {
