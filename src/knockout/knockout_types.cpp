@@ -71,6 +71,11 @@ int playedMatchCount(const Bracket& bracket, Level level) {
     return std::clamp(round.matchCount, 0, static_cast<int>(round.matches.size()));
 }
 
+int currentMatchCount(const Bracket& bracket, Level level) {
+    const int full = fullMatchCount(level);
+    return std::min(playedMatchCount(bracket, level), std::max(0, std::min(full, bracket.finalists - full)));
+}
+
 void emptyNamesFrom(Bracket& bracket, Level from, bool side1, bool side2) {
     for (int i = levelIndex(from); i < kLevelCount; ++i) {
         for (Match& match : bracket.rounds[i].matches) {

@@ -95,6 +95,9 @@ struct Bracket {
 
 // Matches played in the level, bounded by its array.
 int playedMatchCount(const Bracket& bracket, Level level);
+// Matches of the level that the players entering the knock-out can have: never more than its full size,
+// nor than the players beyond it, so a count an earlier final stage left reads as none.
+int currentMatchCount(const Bracket& bracket, Level level);
 
 // Empties side 1 and/or side 2 names of every match from level `from` up to the final.
 void emptyNamesFrom(Bracket& bracket, Level from, bool side1, bool side2);

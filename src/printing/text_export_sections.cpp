@@ -77,7 +77,8 @@ void writeGroup(std::vector<std::string>& lines, const state::TournamentState& t
     if (veteran)
         lines.push_back("Results" + blanks(55) + "Referee");
     else
-        lines.push_back("Results" + blanks(kind == TextExport::GroupsOf3And4 && size == 4 ? 53 : 54) + "referee");
+        lines.push_back("Results" + blanks(kind == TextExport::GroupsOf3And4 && size == 4 ? 53 : 54) +
+                        "referee");
 
     const int matches = size == 3 ? 3 : size == 4 ? 6 : 10;
     const auto cell = [](const state::Grid& grid, int i, int group) {
@@ -85,12 +86,13 @@ void writeGroup(std::vector<std::string>& lines, const state::TournamentState& t
     };
     for (int m = 1; m <= matches; ++m) {
         const auto side = [&](int s) {
-            const state::Cells& names = t.groupMatchSideNames[static_cast<std::size_t>(m)][static_cast<std::size_t>(s)];
+            const state::Cells& names =
+                t.groupMatchSideNames[static_cast<std::size_t>(m)][static_cast<std::size_t>(s)];
             return names.inRange(g) ? names[g].text() : std::string();
         };
         lines.push_back(std::to_string(m) + " " + side(1) + " - " + side(2) + "    " +
-                        cell(t.groupScores, 10 * m + 1, g) + " - " + cell(t.groupScores, 10 * m + 2, g) + "    " +
-                        cell(t.groupReferees, m, g));
+                        cell(t.groupScores, 10 * m + 1, g) + " - " + cell(t.groupScores, 10 * m + 2, g) +
+                        "    " + cell(t.groupReferees, m, g));
     }
 
     if (kind == TextExport::GroupsOf5)
@@ -139,8 +141,8 @@ using knockout::Level;
 using knockout::Match;
 
 std::string matchLine(int number, const Match& m) {
-    std::string line = roundrobin::signedNumber(number) + "  " + m.side1Name + " - " + m.side2Name + "   " + m.side1Score +
-                       " - " + m.side2Score;
+    std::string line = roundrobin::signedNumber(number) + "  " + m.side1Name + " - " + m.side2Name + "   " +
+                       m.side1Score + " - " + m.side2Score;
     if (knockout::compareScores(m.side1Score, m.side2Score) == 0) {
         line += "  " + m.side1TiebreakScore + " - " + m.side2TiebreakScore;
         if (m.tiebreakKind == knockout::kSuddenDeath) line += " S.D.";
@@ -217,7 +219,7 @@ std::vector<std::string> knockoutSection(const state::TournamentState& t, TextEx
     };
     const auto roundLines = [&](Level level) {
         const auto& matches = bracket.round(level).matches;
-        const int count = knockout::playedMatchCount(bracket, level);
+        const int count = knockout::currentMatchCount(bracket, level);
         for (int i = 1; i <= count; ++i)
             lines.push_back(matchLine(i, matches[static_cast<std::size_t>(i - 1)]));
     };
@@ -229,9 +231,10 @@ std::vector<std::string> knockoutSection(const state::TournamentState& t, TextEx
             lines.push_back(matchLine(static_cast<int>(i) + 1, firstTurn[i]));
         closeSection(lines);
     }
-    // A counted round belongs to this final stage only when the players entering it reach it: a count an
-    // earlier final stage left must not write its matches again.
-    if (!h.thirtySecond.empty() && !elimination && x > 32 && bracket.round(Level::ThirtySecondFinal).matchCount > 0) {
+    // A round writes only the matches the players entering the knock-out can have: a count an earlier
+    // final stage left writes nothing.
+    if (!h.thirtySecond.empty() && !elimination &&
+        knockout::currentMatchCount(bracket, Level::ThirtySecondFinal) > 0) {
         if (x < 64)
             heading("BARRAGES", 38);
         else
@@ -239,8 +242,9 @@ std::vector<std::string> knockoutSection(const state::TournamentState& t, TextEx
         roundLines(Level::ThirtySecondFinal);
         closeSection(lines);
     }
-    if (!h.sixteenth.empty() && x > (elimination ? 32 : 16) &&
-        bracket.round(Level::SixteenthFinal).matchCount > 0) {
+    // After a direct elimination of 17 to 32 players the first turn stands for the 16th finals.
+    if (!h.sixteenth.empty() && (!elimination || x > 32) &&
+        knockout::currentMatchCount(bracket, Level::SixteenthFinal) > 0) {
         if (x > 16 && x < 32)
             heading("BARRAGES", 38);
         else
@@ -273,25 +277,28 @@ std::vector<std::string> knockoutSection(const state::TournamentState& t, TextEx
 
 std::vector<std::string> turnSection(const state::TournamentState& t, TextExport kind, bool fiveGoalCap) {
     const bool swiss = kind == TextExport::Swiss;
-    const roundrobin::TurnTableLayout layout = swiss ? roundrobin::kSwissLayout : roundrobin::kSingleGroupLayout;
+    const roundrobin::TurnTableLayout layout =
+        swiss ? roundrobin::kSwissLayout : roundrobin::kSingleGroupLayout;
     const int written = swiss ? std::max(t.turnCount, t.turnsGenerated) : t.turnCount;
     const std::vector<roundrobin::Turn> turns = roundrobin::readTurns(t, written, layout);
     const std::vector<std::string> ranked = registration::rankedNameList(t);
     using roundrobin::signedNumber;
     std::vector<std::string> lines;
     for (std::size_t turn = 0; turn < turns.size(); ++turn) {
-        lines.push_back("TURN N." + signedNumber(static_cast<long>(turn) + 1) + blanks(swiss ? 32 : 34) + "Referee");
+        lines.push_back("TURN N." + signedNumber(static_cast<long>(turn) + 1) + blanks(swiss ? 32 : 34) +
+                        "Referee");
         const roundrobin::Turn& played = turns[turn];
         for (std::size_t m = 0; m < played.matches.size(); ++m) {
             const roundrobin::TurnMatch& match = played.matches[m];
-            lines.push_back(signedNumber(static_cast<long>(m) + 1) + " " + match.side1 + " - " + match.side2 + "   " +
-                            match.score1 + " - " + match.score2 + "   " + match.referee);
+            lines.push_back(signedNumber(static_cast<long>(m) + 1) + " " + match.side1 + " - " + match.side2 +
+                            "   " + match.score1 + " - " + match.score2 + "   " + match.referee);
         }
         if (t.playerCount % 2 != 0) lines.push_back("Rest in this turn: " + played.resting);
 
         const std::vector<roundrobin::Turn> sofar(turns.begin(), turns.begin() + static_cast<long>(turn) + 1);
-        const groups::Standings standings = swiss ? roundrobin::swissStandings(ranked, sofar)
-                                                  : roundrobin::singleGroupStandings(ranked, sofar, fiveGoalCap);
+        const groups::Standings standings =
+            swiss ? roundrobin::swissStandings(ranked, sofar)
+                  : roundrobin::singleGroupStandings(ranked, sofar, fiveGoalCap);
         if (swiss) {
             lines.push_back("Final standings" + blanks(24) + "P  W  D  L    S    F");
         } else {
@@ -301,11 +308,13 @@ std::vector<std::string> turnSection(const state::TournamentState& t, TextExport
         for (std::size_t place = 1; place <= standings.order.size(); ++place) {
             const int slot = standings.slotAt(static_cast<int>(place));
             const groups::SlotStatistics& s = standings.statisticsOf(slot);
-            std::string row = signedNumber(static_cast<long>(place)) + " " + ranked[static_cast<std::size_t>(slot - 1)] +
-                              blanks(8) + signedNumber(s.points) + "  ";
+            std::string row = signedNumber(static_cast<long>(place)) + " " +
+                              ranked[static_cast<std::size_t>(slot - 1)] + blanks(8) +
+                              signedNumber(s.points) + "  ";
             if (!swiss) row += signedNumber(s.matchesPlayed) + " ";
-            lines.push_back(row + signedNumber(s.wins) + " " + signedNumber(s.draws) + " " + signedNumber(s.losses) +
-                            "   " + signedNumber(s.goalsFor) + "   " + signedNumber(s.goalsAgainst));
+            lines.push_back(row + signedNumber(s.wins) + " " + signedNumber(s.draws) + " " +
+                            signedNumber(s.losses) + "   " + signedNumber(s.goalsFor) + "   " +
+                            signedNumber(s.goalsAgainst));
         }
         closeSection(lines);
     }

@@ -16,10 +16,7 @@ const Level kFinalStageLevels[] = {Level::EighthFinal, Level::QuarterFinal, Leve
 
 std::vector<knockout::Match> playedMatches(const knockout::Bracket& bracket, Level level) {
     const knockout::Round& round = bracket.round(level);
-    const int count =
-        std::min(printableMatchCount(round.matchCount, knockout::fullMatchCount(level), bracket.finalists),
-                 static_cast<int>(round.matches.size()));
-    return {round.matches.begin(), round.matches.begin() + count};
+    return {round.matches.begin(), round.matches.begin() + knockout::currentMatchCount(bracket, level)};
 }
 
 std::vector<ReportContent> reportsOf(const std::vector<knockout::Match>& matches, const std::string& suffix) {
@@ -44,10 +41,6 @@ Level levelOf(EarlyRound round) {
 }
 
 } // namespace
-
-int printableMatchCount(int storedCount, int fullCount, int finalists) {
-    return std::clamp(storedCount, 0, std::max(0, std::min(fullCount, finalists - fullCount)));
-}
 
 MatchRow matchRowOf(const knockout::Match& m) {
     return {m.side1Name,

@@ -16,10 +16,6 @@
 
 namespace korvel::printouts {
 
-// The matches of a round that x players entering the knock-out can have: never more than the round's
-// full size, nor than the players beyond it (x - full), nor than the state holds.
-int printableMatchCount(int storedCount, int fullCount, int finalists);
-
 MatchRow matchRowOf(const knockout::Match& match);
 
 // The final stage's list, with the S.D./R.S. marks of the stored tie-break kinds.
