@@ -2,6 +2,8 @@
 
 #include "knockout/bracket_state.h"
 
+#include <algorithm>
+
 namespace korvel::groups {
 
 using state::KnockoutRound;
@@ -121,6 +123,11 @@ StandingsInput standingsInput(const TournamentState& t, int group, int groupSize
     input.exchanges.swap12 = t.groupSwap12Flags[group] == 1;
     input.exchanges.swap23 = t.groupSwap23Flags[group] == 1;
     input.exchanges.swap34 = groupSize > 3 && t.groupSwap34Flags[group] == 1;
+    // The stored order is the director's only while an exchange of his stands.
+    if (input.exchanges != ExchangeFlags{})
+        for (int p = 1; p <= groupSize && p <= kMaxSlots; ++p)
+            input.keptOrder.push_back(
+                static_cast<int>(std::clamp(t.groupStandingsOrder(p, group).number(), 0L, long{kMaxSlots})));
     return input;
 }
 

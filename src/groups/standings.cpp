@@ -62,10 +62,25 @@ bool ahead(const SlotStatistics& a, const SlotStatistics& b) {
     return a.goalsFor > b.goalsFor;
 }
 
-std::vector<int> rankedOrder(const std::vector<SlotStatistics>& slots,
-                             const std::vector<std::string>& names) {
+// Slots 1..n each once: an order of places the group can hold.
+bool isOrderOf(const std::vector<int>& order, std::size_t slotCount) {
+    if (order.size() != slotCount) return false;
+    std::vector<bool> seen(slotCount + 1, false);
+    for (int slot : order) {
+        if (slot < 1 || static_cast<std::size_t>(slot) > slotCount || seen[static_cast<std::size_t>(slot)])
+            return false;
+        seen[static_cast<std::size_t>(slot)] = true;
+    }
+    return true;
+}
+
+// Places by the rules; slots level in all three keys keep the order of `preferred` (slot order when it is
+// no order of the group's slots).
+std::vector<int> rankedOrder(const std::vector<SlotStatistics>& slots, const std::vector<std::string>& names,
+                             const std::vector<int>& preferred) {
     std::vector<int> order(slots.size());
     std::iota(order.begin(), order.end(), 1);
+    if (isOrderOf(preferred, slots.size())) order = preferred;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return ahead(slots[static_cast<std::size_t>(a - 1)], slots[static_cast<std::size_t>(b - 1)]);
     });
@@ -75,17 +90,34 @@ std::vector<int> rankedOrder(const std::vector<SlotStatistics>& slots,
     return order;
 }
 
-std::vector<int> exchangedOrder(const std::vector<SlotStatistics>& slots, std::vector<int> order,
-                                const ExchangeFlags& flags) {
-    auto stats = [&](int slot) -> const SlotStatistics& { return slots[static_cast<std::size_t>(slot - 1)]; };
+// The flagged exchanges made on `order` in turn; with `tiedIn`, only between places fully tied there.
+std::vector<int> exchangedOrder(std::vector<int> order, const ExchangeFlags& flags,
+                                const std::vector<SlotStatistics>* tiedIn) {
+    auto stats = [&](int slot) -> const SlotStatistics& { return (*tiedIn)[static_cast<std::size_t>(slot - 1)]; };
     const int pairs = exchangeablePairCount(static_cast<int>(order.size()));
     for (int p = 1; p <= pairs; ++p) {
         auto& upper = order[static_cast<std::size_t>(p - 1)];
         auto& lower = order[static_cast<std::size_t>(p)];
-        // The director settled a tie; once the results separate the two, the rules decide again.
-        if (flags.of(p) && fullyTied(stats(upper), stats(lower))) std::swap(upper, lower);
+        if (flags.of(p) && (!tiedIn || fullyTied(stats(upper), stats(lower)))) std::swap(upper, lower);
     }
     return order;
+}
+
+// The flags written for the director's order: those that rebuild it from the computed order when some
+// do, so that a reader of the flags alone gets it too; else one for every pair with a moved place.
+ExchangeFlags flagsFor(const std::vector<int>& computed, const std::vector<int>& order) {
+    const int pairs = exchangeablePairCount(static_cast<int>(order.size()));
+    for (int mask = 0; mask < (1 << pairs); ++mask) {
+        ExchangeFlags flags;
+        for (int p = 1; p <= pairs; ++p)
+            flags.of(p) = (mask & (1 << (p - 1))) != 0;
+        if (exchangedOrder(computed, flags, nullptr) == order) return flags;
+    }
+    ExchangeFlags flags;
+    for (int p = 1; p <= pairs; ++p)
+        flags.of(p) = order[static_cast<std::size_t>(p - 1)] != computed[static_cast<std::size_t>(p - 1)] ||
+                      order[static_cast<std::size_t>(p)] != computed[static_cast<std::size_t>(p)];
+    return flags;
 }
 
 } // namespace
@@ -126,9 +158,19 @@ Standings computeStandings(const StandingsInput& input) {
         addResult(result.slots[static_cast<std::size_t>(slot1 - 1)], goals1, goals2);
         addResult(result.slots[static_cast<std::size_t>(slot2 - 1)], goals2, goals1);
     }
-    result.computedOrder = rankedOrder(result.slots, input.memberNames);
-    result.order = exchangedOrder(result.slots, result.computedOrder, input.exchanges);
+    result.computedOrder = rankedOrder(result.slots, input.memberNames, {});
+    result.order = orderOfPlaces(result.slots, input.memberNames, input.keptOrder, input.exchanges);
     return result;
+}
+
+std::vector<int> orderOfPlaces(const std::vector<SlotStatistics>& slots,
+                               const std::vector<std::string>& memberNames, const std::vector<int>& keptOrder,
+                               const ExchangeFlags& exchanges) {
+    // The director settled ties; once the results separate two players, the rules decide again.
+    std::vector<int> kept = rankedOrder(slots, memberNames, keptOrder);
+    const std::vector<int> computed = rankedOrder(slots, memberNames, {});
+    if (kept != computed) return kept;
+    return exchangedOrder(computed, exchanges, &slots);
 }
 
 bool fullyTied(const SlotStatistics& a, const SlotStatistics& b) {
@@ -168,28 +210,6 @@ std::string_view exchangeQuestion(int upperPlace) {
     return {};
 }
 
-std::optional<ExchangeFlags> exchangeOf(const Standings& standings, const ExchangeFlags& flags,
-                                        int upperPlace) {
-    if (upperPlace < 1 || upperPlace > exchangeablePairCount(static_cast<int>(standings.order.size())))
-        return std::nullopt;
-    if (!fullyTied(standings.statisticsOf(standings.slotAt(upperPlace)),
-                   standings.statisticsOf(standings.slotAt(upperPlace + 1))))
-        return std::nullopt;
-    ExchangeFlags next = flags;
-    next.of(upperPlace) = !next.of(upperPlace);
-    std::vector<int> wanted = standings.order;
-    std::swap(wanted[static_cast<std::size_t>(upperPlace - 1)], wanted[static_cast<std::size_t>(upperPlace)]);
-    // Only an exchange that the flags can make again is offered, so the screen and every later
-    // recomputation agree.
-    if (exchangedOrder(standings.slots, standings.computedOrder, next) != wanted) return std::nullopt;
-    return next;
-}
-
-Standings withExchanges(Standings standings, const ExchangeFlags& flags) {
-    standings.order = exchangedOrder(standings.slots, standings.computedOrder, flags);
-    return standings;
-}
-
 ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask, ResultsNeeded needed) {
     ModifyOutcome outcome;
     outcome.exchanges = input.exchanges;
@@ -198,18 +218,20 @@ ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchang
         outcome.refused = true;
         return outcome;
     }
+    Standings& s = outcome.standings;
+    const std::vector<int> before = s.order;
     auto holdsPlayer = [&](int place) {
-        return !input.memberNames[static_cast<std::size_t>(outcome.standings.slotAt(place) - 1)].empty();
+        return !input.memberNames[static_cast<std::size_t>(s.slotAt(place) - 1)].empty();
     };
-    const int pairs = exchangeablePairCount(static_cast<int>(outcome.standings.order.size()));
+    const int pairs = exchangeablePairCount(static_cast<int>(s.order.size()));
     for (int p = 1; p <= pairs; ++p) {
         // Two empty slots tie without anybody to place.
         if (!holdsPlayer(p) || !holdsPlayer(p + 1)) continue;
-        const auto next = exchangeOf(outcome.standings, outcome.exchanges, p);
-        if (!next || !ask(p)) continue;
-        outcome.exchanges = *next;
-        outcome.standings = withExchanges(std::move(outcome.standings), *next);
+        if (!fullyTied(s.statisticsOf(s.slotAt(p)), s.statisticsOf(s.slotAt(p + 1))) || !ask(p)) continue;
+        std::swap(s.order[static_cast<std::size_t>(p - 1)], s.order[static_cast<std::size_t>(p)]);
     }
+    // Nothing exchanged leaves the flags of the order the recomputation made.
+    if (s.order != before) outcome.exchanges = flagsFor(s.computedOrder, s.order);
     return outcome;
 }
 

@@ -5,7 +5,6 @@
 // by the group windows of every size, their printouts and the text export.
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +42,8 @@ struct StandingsInput {
     std::vector<std::string> scores;      // [ScoreCell]: goals as typed, "" = not entered; missing = ""
     bool fiveGoalCap = false;             // "For the difference goals you consider maximum 5 goals" ticked
     ExchangeFlags exchanges;              // the group's stored manual exchanges
+    // The order the director left ([place - 1] = slot) while an exchange of his stands; empty = none.
+    std::vector<int> keptOrder;
 };
 
 // Statistics of one slot (`groupPoints` .. `groupGoalsAgainst`).
@@ -63,7 +64,7 @@ struct SlotStatistics {
 struct Standings {
     std::vector<SlotStatistics> slots; // [slot - 1]
     std::vector<int> computedOrder;    // [place - 1] = slot, by the rules alone (sort, empty-slot rule)
-    std::vector<int> order;            // [place - 1] = slot, with the stored exchanges that still hold
+    std::vector<int> order;            // [place - 1] = slot, with the director's decisions that still hold
 
     const SlotStatistics& statisticsOf(int slot) const {
         return slots.at(static_cast<std::size_t>(slot - 1));
@@ -80,9 +81,15 @@ long scoreValue(std::string_view text);
 // - win 3 points, draw 1; with the five-goal cap a winner's goals count at most the loser's + 5;
 // - places by points, then goal difference, then goals scored; slots level in all three keep slot order;
 // - when the slot at place 2 has no player, places 2 and 3 are exchanged;
-// - then each stored exchange (1-2, then 2-3, then 3-4, on the order as it stands) is made again only
-//   while its two places are still fully tied.
+// - then the director's decisions, only between places still fully tied: those places keep the order of
+//   `keptOrder`; when that order differs in nothing from the computed one (a file that kept only the
+//   flags), each stored exchange (1-2, then 2-3, then 3-4, on the order as it stands) is made again.
 Standings computeStandings(const StandingsInput& input);
+
+// The places of slots with these statistics, ordered as `computeStandings` orders them.
+std::vector<int> orderOfPlaces(const std::vector<SlotStatistics>& slots,
+                               const std::vector<std::string>& memberNames, const std::vector<int>& keptOrder,
+                               const ExchangeFlags& exchanges);
 
 // Equal points, goal difference and goals scored: nothing of the rules separates the two.
 bool fullyTied(const SlotStatistics& a, const SlotStatistics& b);
@@ -115,28 +122,20 @@ int exchangeablePairCount(int slotCount);
 // second?", ...).
 std::string_view exchangeQuestion(int upperPlace);
 
-// The flags under which the places upperPlace and upperPlace + 1 of `standings.order` appear exchanged,
-// when those two places are fully tied and such flags exist; on a pair exchanged before this is its undo.
-// `flags` must be the flags `standings` was computed with.
-std::optional<ExchangeFlags> exchangeOf(const Standings& standings, const ExchangeFlags& flags,
-                                        int upperPlace);
-
-// `standings` with its order rebuilt from `computedOrder` under other flags.
-Standings withExchanges(Standings standings, const ExchangeFlags& flags);
-
 // Asks the director about one fully tied pair (by its upper place); true = exchange.
 using AskExchange = std::function<bool(int upperPlace)>;
 
 struct ModifyOutcome {
     bool refused = false;    // a result is missing: show kResultsMissingMessage, change nothing
     Standings standings;     // to show and store (statistics unchanged, the order as decided)
-    ExchangeFlags exchanges; // to store as the group's flags
+    ExchangeFlags exchanges; // to store as the group's flags, with the order as its kept order
 };
 
 // The command: refuses an incomplete group; otherwise offers each fully tied pair 1-2, 2-3 (and 3-4) of
-// two players (empty slots are not offered), each on the order as the earlier answers left it. Yes
-// exchanges the pair, or undoes its earlier exchange, so that every later recomputation gives the same
-// order while the tie lasts.
+// two players (empty slots are not offered), each on the order as the earlier answers left it, and Yes
+// exchanges the two. Every order of a tie can be reached. When the order changed, the flags become those
+// that rebuild it from the computed order where some do, else one for every pair with a moved place;
+// none when the order is the computed one again.
 ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask,
                                    ResultsNeeded needed = ResultsNeeded::EveryMatch);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 #include <utility>
 
@@ -307,14 +308,101 @@ TEST(ModifyFinalStandings, PressingAgainUndoesTheExchange) {
     EXPECT_EQ(computeStandings(withFlags(tied, undone.exchanges)).order, (std::vector<int>{3, 1, 2}));
 }
 
-TEST(ModifyFinalStandings, OffersOnlyExchangesTheFlagsCanRemember) {
-    // Order 1, 3, 2 under the 2-3 flag: exchanging places 1 and 2 (3, 1, 2) is no order of the flags.
+StandingsInput kept(StandingsInput in, ExchangeFlags flags, std::vector<int> order) {
+    in.exchanges = flags;
+    in.keptOrder = std::move(order);
+    return in;
+}
+
+TEST(ModifyFinalStandings, EveryFullyTiedPairIsAskedOnEveryPress) {
+    // Order 1, 3, 2 left by the director: exchanging places 1 and 2 gives an order no flags can rebuild.
+    const StandingsInput tied = annBobCyd({{"1", "1"}, {"1", "1"}, {"1", "1"}});
     Director director{{true, true}};
-    const auto outcome = modifyFinalStandings(
-        withFlags(annBobCyd({{"1", "1"}, {"1", "1"}, {"1", "1"}}), {false, true, false}), director.ask());
-    EXPECT_EQ(director.asked, (std::vector<int>{2}));
-    EXPECT_EQ(outcome.standings.order, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(outcome.exchanges, ExchangeFlags{});
+    const auto outcome = modifyFinalStandings(kept(tied, {false, true, false}, {1, 3, 2}), director.ask());
+    EXPECT_EQ(director.asked, (std::vector<int>{1, 2}));
+    EXPECT_EQ(outcome.standings.order, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(outcome.exchanges, (ExchangeFlags{true, true, false})) << "both pairs hold a moved place";
+    EXPECT_EQ(computeStandings(kept(tied, outcome.exchanges, outcome.standings.order)).order,
+              (std::vector<int>{3, 2, 1}));
+
+    // Back to the computed order: no exchange stands.
+    Director back{{true, false}};
+    const auto undone = modifyFinalStandings(kept(tied, {false, true, false}, {1, 3, 2}), back.ask());
+    EXPECT_EQ(undone.standings.order, (std::vector<int>{3, 1, 2}));
+    Director again{{false, true}};
+    const auto computed = modifyFinalStandings(kept(tied, {true, true, false}, {1, 3, 2}), again.ask());
+    EXPECT_EQ(computed.standings.order, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(computed.exchanges, ExchangeFlags{});
+}
+
+// A director who wants the places in `target` order: each answer moves a player towards his place.
+struct TargetDirector {
+    std::vector<int> target;
+    std::vector<int> order; // as it stands, followed answer by answer
+    AskExchange ask() {
+        return [this](int upperPlace) {
+            const auto u = static_cast<std::size_t>(upperPlace - 1);
+            auto rank = [&](int slot) { return std::find(target.begin(), target.end(), slot) - target.begin(); };
+            const bool yes = rank(order[u + 1]) < rank(order[u]);
+            if (yes) std::swap(order[u], order[u + 1]);
+            return yes;
+        };
+    }
+};
+
+TEST(ModifyFinalStandings, EveryOrderOfATieIsReachedAndKept) {
+    struct Tie {
+        StandingsInput group;
+        int movable; // places the command can reach: 1..movable
+    };
+    const std::vector<Tie> ties = {
+        {annBobCyd({{"1", "1"}, {"1", "1"}, {"1", "1"}}), 3},
+        {makeGroup({"A", "B", "C", "D"}, kGroupOf4, Scores(6, {"2", "2"})), 4},
+        {makeGroup({"A", "B", "C", "D", "E"}, kGroupOf5, Scores(10, {"0", "0"})), 4}, // never places 4-5
+    };
+    for (const Tie& tie : ties) {
+        const int n = static_cast<int>(tie.group.memberNames.size());
+        std::vector<int> target(static_cast<std::size_t>(n));
+        std::iota(target.begin(), target.end(), 1);
+        const std::vector<int> computed = target;
+        do {
+            SCOPED_TRACE(::testing::PrintToString(target));
+            StandingsInput input = tie.group;
+            for (int press = 0; press < n && computeStandings(input).order != target; ++press) {
+                TargetDirector director{target, computeStandings(input).order};
+                const auto outcome = modifyFinalStandings(input, director.ask());
+                ASSERT_EQ(outcome.standings.order, director.order);
+                input = kept(input, outcome.exchanges, outcome.standings.order);
+                EXPECT_EQ(input.exchanges == ExchangeFlags{}, input.keptOrder == computed);
+                if (input.exchanges == ExchangeFlags{}) input.keptOrder.clear();
+            }
+            EXPECT_EQ(computeStandings(input).order, target);
+            EXPECT_EQ(computeStandings(capped(input)).order, target);
+        } while (std::next_permutation(target.begin(), target.begin() + tie.movable));
+    }
+}
+
+TEST(GroupStandings, AKeptOrderHoldsOnlyBetweenPlacesStillTied) {
+    // Ann and Bob fully tied, Cyd behind; the cap separates Ann and Bob.
+    const StandingsInput group = annBobCyd({{"1", "5"}, {"6", "0"}, {"5", "0"}});
+    EXPECT_EQ(computeStandings(kept(group, {true, false, false}, {2, 1, 3})).order, (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(computeStandings(kept(group, {true, true, false}, {3, 2, 1})).order, (std::vector<int>{2, 1, 3}))
+        << "Cyd is not tied with anybody";
+    EXPECT_EQ(computeStandings(capped(kept(group, {true, false, false}, {2, 1, 3}))).order,
+              (std::vector<int>{1, 2, 3}));
+}
+
+TEST(GroupStandings, AnOrderThatCarriesNoExchangeLeavesTheTieToTheFlags) {
+    const StandingsInput tied = annBobCyd({{"1", "1"}, {"1", "1"}, {"1", "1"}});
+    const std::vector<std::tuple<std::vector<int>, ExchangeFlags, std::vector<int>>> cases = {
+        {{1, 2, 3}, {true, true, false}, {2, 3, 1}},  // a file with the flags and the computed order
+        {{0, 0, 0}, {true, false, false}, {2, 1, 3}}, // an order never computed
+        {{1, 1, 2}, {false, true, false}, {1, 3, 2}}, // no order of the group's slots
+        {{3, 1, 2}, {true, true, false}, {3, 1, 2}},  // the director's order stands
+        {{2, 1, 3}, {false, true, false}, {2, 1, 3}},
+    };
+    for (const auto& [order, flags, expected] : cases)
+        EXPECT_EQ(computeStandings(kept(tied, flags, order)).order, expected) << ::testing::PrintToString(order);
 }
 
 TEST(ModifyFinalStandings, AsksOnlyAboutFullyTiedPairs) {
