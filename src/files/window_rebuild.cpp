@@ -4,6 +4,7 @@
 #include "groups/composition.h"
 #include "groups/group_page.h"
 #include "groups/group_window.h"
+#include "groups/heat_state.h"
 #include "groups5/groups_of_5_window.h"
 #include "registration/registration.h"
 
@@ -78,6 +79,8 @@ void rebuildGeneralData(app::Context& ctx, TournamentId id) {
 
 void rebuildGroupStage(app::Context& ctx, TournamentId id, const RefereeLists& lists) {
     auto& t = ctx.state.tournament(id);
+    // Every group, shown or not, stands as the director left it before a page reads it.
+    groups::settleKeptOrders(t);
     if (t.tournamentFormula == state::TournamentFormula::GroupsOf5) {
         {
             LoadingGuard guard(ctx.state);

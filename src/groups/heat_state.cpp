@@ -157,6 +157,26 @@ void clearExchanges(TournamentState& t, int group) {
     storeExchanges(t, group, ExchangeFlags{});
 }
 
+void settleKeptOrders(TournamentState& t) {
+    const Composition composition = compositionOf(t);
+    for (int g = 1; g <= t.groupCount && g <= t.capacity.maxGroups; ++g) {
+        const int size = groupSize(composition, g);
+        const StandingsInput input = standingsInput(t, g, size, false);
+        if (input.keptOrder.empty()) continue;
+        std::vector<SlotStatistics> slots;
+        for (int s = 1; s <= size; ++s)
+            slots.push_back({static_cast<int>(t.groupPoints(s, g).number()),
+                             static_cast<int>(t.groupMatchesPlayed(s, g).number()),
+                             static_cast<int>(t.groupWins(s, g).number()),
+                             static_cast<int>(t.groupDraws(s, g).number()),
+                             static_cast<int>(t.groupLosses(s, g).number()), t.groupGoalsFor(s, g).number(),
+                             t.groupGoalsAgainst(s, g).number()});
+        const std::vector<int> order = orderOfPlaces(slots, input.memberNames, input.keptOrder, input.exchanges);
+        for (std::size_t p = 0; p < order.size(); ++p)
+            t.groupStandingsOrder(static_cast<int>(p) + 1, g) = order[p];
+    }
+}
+
 std::vector<GateGroup> gateGroups(const TournamentState& t) {
     const Composition composition = compositionOf(t);
     std::vector<GateGroup> groups;

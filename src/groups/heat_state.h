@@ -48,6 +48,9 @@ void storeStandings(state::TournamentState& t, int group, const Standings& stand
 void storeExchanges(state::TournamentState& t, int group, const ExchangeFlags& flags);
 // Forgets the director's exchanges of the group (places 1-2, 2-3 and 3-4).
 void clearExchanges(state::TournamentState& t, int group);
+// A tournament just read: every group holding an exchange of the director's gets its order of places as
+// its stored statistics, the order read and its flags give it (a file may hold the flags alone).
+void settleKeptOrders(state::TournamentState& t);
 
 // Every group 1..groupCount as "Go to the next stage" checks it: a group of 4 with its six matches.
 std::vector<GateGroup> gateGroups(const state::TournamentState& t);

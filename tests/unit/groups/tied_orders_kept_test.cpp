@@ -3,6 +3,10 @@
 // reopened file and the gate to the final stage; a changed result brings the computed order back.
 
 #include "../files/file_commands_fixture.h"
+#include "files/group_file.h"
+#include "groups/heat_state.h"
+#include "printing/text_export.h"
+#include "printouts/heat_printouts.h"
 
 #include <algorithm>
 #include <numeric>
@@ -166,6 +170,18 @@ TEST_P(TiedOrdersKept, ReachedAndKeptUntilAResultChanges) {
     EXPECT_EQ(places(), target) << "file saved and opened again";
     EXPECT_EQ(storedOrder(), GetParam().target);
 
+    // The printout and the text export read the same order.
+    const printouts::HeatCards cards = printouts::heatCards(st().open, true);
+    const printouts::GroupCard& card = size() == 3 ? cards.groupsOf3.at(0) : cards.groupsOf4.at(0);
+    const auto lines = printing::groupSection(st().open, printing::TextExport::GroupsOf3And4);
+    for (int p = 1; p <= size(); ++p) {
+        const std::string name = target[static_cast<std::size_t>(p - 1)];
+        EXPECT_EQ(card.places.at(static_cast<std::size_t>(p - 1)).name, name) << "printout, place " << p;
+        const std::string row = std::to_string(p) + " " + name + "  ";
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(row, 0) == 0; }))
+            << "text export, place " << p;
+    }
+
     gestures.click(control("Command3"));
     ASSERT_TRUE(forms().isShown("frmOttavi"));
     auto& page = forms().form("frmOttavi");
@@ -186,6 +202,43 @@ TEST_P(TiedOrdersKept, ReachedAndKeptUntilAResultChanges) {
     type("txtr11", "2");
     type("txtr11", "1");
     EXPECT_EQ(places(), computed()) << "a changed result brings the computed order back";
+}
+
+using files::testing::FileCommandsTest;
+
+// Two groups of 3, every match drawn, the standings stored as computed: the flags alone tell the exchanges.
+state::TournamentState tiedGroupsOf3WithFlagsOnly() {
+    state::TournamentState t(state::Capacity::open());
+    files::testing::fillPlayers(t, {"A1", "A2", "A3", "B1", "B2", "B3"});
+    t.tournamentFormula = state::TournamentFormula::GroupsOf3;
+    const Composition composition{2, 2, 0, 2, false};
+    writeComposition(t, composition);
+    writeGroups(t, {{"A1", "A2", "A3", "", ""}, {"B1", "B2", "B3", "", ""}}, composition);
+    for (int g = 1; g <= 2; ++g) {
+        for (int cell : {11, 12, 21, 22, 31, 32})
+            t.groupScores(cell, g) = "1";
+        storeStandings(t, g, computeStandings(standingsInput(t, g, 3, false)));
+    }
+    storeExchanges(t, 1, {true, false, false});
+    storeExchanges(t, 2, {true, true, false});
+    return t;
+}
+
+TEST_F(FileCommandsTest, AFileWithFlagsAndNoOtherOrderMakesTheExchangesOfEveryGroup) {
+    const state::TournamentState t = tiedGroupsOf3WithFlagsOnly();
+    ASSERT_EQ(t.groupStandingsOrder(1, 2).number(), 1);
+    const auto path = put("flags.tre", files::writeGroupFile(t, files::treLayout(), {}));
+    openFrom("frmGen", path);
+    ASSERT_TRUE(takeMessages().empty());
+    ASSERT_TRUE(forms().isShown("frmGironida3"));
+    EXPECT_EQ(caption("frmGironida3", "etcclass1"), "A2");
+    EXPECT_EQ(caption("frmGironida3", "etcclass2"), "A1");
+    // Group 2, not shown yet, already stands as its flags say: the knock-out pages read it from here.
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_EQ(st().open.groupStandingsOrder(p, 2).number(), (std::vector<long>{2, 3, 1})[p - 1]) << p;
+    gestures.click(forms().form("frmGironida3").control("Command1"));
+    EXPECT_EQ(caption("frmGironida3", "etcclass1"), "B2");
+    EXPECT_EQ(caption("frmGironida3", "etcclass3"), "B1");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOrderOfATie, TiedOrdersKept, ::testing::ValuesIn(allCases()), caseName);
