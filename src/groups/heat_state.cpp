@@ -171,7 +171,8 @@ void settleKeptOrders(TournamentState& t) {
                              static_cast<int>(t.groupDraws(s, g).number()),
                              static_cast<int>(t.groupLosses(s, g).number()), t.groupGoalsFor(s, g).number(),
                              t.groupGoalsAgainst(s, g).number()});
-        const std::vector<int> order = orderOfPlaces(slots, input.memberNames, input.keptOrder, input.exchanges);
+        const std::vector<int> order =
+            orderOfPlaces(slots, input.memberNames, input.keptOrder, input.exchanges);
         for (std::size_t p = 0; p < order.size(); ++p)
             t.groupStandingsOrder(static_cast<int>(p) + 1, g) = order[p];
     }

@@ -93,7 +93,9 @@ std::vector<int> rankedOrder(const std::vector<SlotStatistics>& slots, const std
 // The flagged exchanges made on `order` in turn; with `tiedIn`, only between places fully tied there.
 std::vector<int> exchangedOrder(std::vector<int> order, const ExchangeFlags& flags,
                                 const std::vector<SlotStatistics>* tiedIn) {
-    auto stats = [&](int slot) -> const SlotStatistics& { return (*tiedIn)[static_cast<std::size_t>(slot - 1)]; };
+    auto stats = [&](int slot) -> const SlotStatistics& {
+        return (*tiedIn)[static_cast<std::size_t>(slot - 1)];
+    };
     const int pairs = exchangeablePairCount(static_cast<int>(order.size()));
     for (int p = 1; p <= pairs; ++p) {
         auto& upper = order[static_cast<std::size_t>(p - 1)];
@@ -210,7 +212,8 @@ std::string_view exchangeQuestion(int upperPlace) {
     return {};
 }
 
-ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask, ResultsNeeded needed) {
+ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask,
+                                   ResultsNeeded needed) {
     ModifyOutcome outcome;
     outcome.exchanges = input.exchanges;
     outcome.standings = computeStandings(input);

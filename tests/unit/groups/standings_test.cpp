@@ -342,7 +342,9 @@ struct TargetDirector {
     AskExchange ask() {
         return [this](int upperPlace) {
             const auto u = static_cast<std::size_t>(upperPlace - 1);
-            auto rank = [&](int slot) { return std::find(target.begin(), target.end(), slot) - target.begin(); };
+            auto rank = [&](int slot) {
+                return std::find(target.begin(), target.end(), slot) - target.begin();
+            };
             const bool yes = rank(order[u + 1]) < rank(order[u]);
             if (yes) std::swap(order[u], order[u + 1]);
             return yes;
@@ -385,8 +387,10 @@ TEST(ModifyFinalStandings, EveryOrderOfATieIsReachedAndKept) {
 TEST(GroupStandings, AKeptOrderHoldsOnlyBetweenPlacesStillTied) {
     // Ann and Bob fully tied, Cyd behind; the cap separates Ann and Bob.
     const StandingsInput group = annBobCyd({{"1", "5"}, {"6", "0"}, {"5", "0"}});
-    EXPECT_EQ(computeStandings(kept(group, {true, false, false}, {2, 1, 3})).order, (std::vector<int>{2, 1, 3}));
-    EXPECT_EQ(computeStandings(kept(group, {true, true, false}, {3, 2, 1})).order, (std::vector<int>{2, 1, 3}))
+    EXPECT_EQ(computeStandings(kept(group, {true, false, false}, {2, 1, 3})).order,
+              (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(computeStandings(kept(group, {true, true, false}, {3, 2, 1})).order,
+              (std::vector<int>{2, 1, 3}))
         << "Cyd is not tied with anybody";
     EXPECT_EQ(computeStandings(capped(kept(group, {true, false, false}, {2, 1, 3}))).order,
               (std::vector<int>{1, 2, 3}));
@@ -402,7 +406,8 @@ TEST(GroupStandings, AnOrderThatCarriesNoExchangeLeavesTheTieToTheFlags) {
         {{2, 1, 3}, {false, true, false}, {2, 1, 3}},
     };
     for (const auto& [order, flags, expected] : cases)
-        EXPECT_EQ(computeStandings(kept(tied, flags, order)).order, expected) << ::testing::PrintToString(order);
+        EXPECT_EQ(computeStandings(kept(tied, flags, order)).order, expected)
+            << ::testing::PrintToString(order);
 }
 
 TEST(ModifyFinalStandings, AsksOnlyAboutFullyTiedPairs) {

@@ -3,6 +3,7 @@
 // reopened file and the gate to the final stage; a changed result brings the computed order back.
 
 #include "../files/file_commands_fixture.h"
+#include "files/consolation_file.h"
 #include "files/group_file.h"
 #include "groups/heat_state.h"
 #include "printing/text_export.h"
@@ -178,7 +179,8 @@ TEST_P(TiedOrdersKept, ReachedAndKeptUntilAResultChanges) {
         const std::string name = target[static_cast<std::size_t>(p - 1)];
         EXPECT_EQ(card.places.at(static_cast<std::size_t>(p - 1)).name, name) << "printout, place " << p;
         const std::string row = std::to_string(p) + " " + name + "  ";
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(row, 0) == 0; }))
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.rfind(row, 0) == 0; }))
             << "text export, place " << p;
     }
 
@@ -207,8 +209,8 @@ TEST_P(TiedOrdersKept, ReachedAndKeptUntilAResultChanges) {
 using files::testing::FileCommandsTest;
 
 // Two groups of 3, every match drawn, the standings stored as computed: the flags alone tell the exchanges.
-state::TournamentState tiedGroupsOf3WithFlagsOnly() {
-    state::TournamentState t(state::Capacity::open());
+state::TournamentState tiedGroupsOf3WithFlagsOnly(state::Capacity capacity) {
+    state::TournamentState t(capacity);
     files::testing::fillPlayers(t, {"A1", "A2", "A3", "B1", "B2", "B3"});
     t.tournamentFormula = state::TournamentFormula::GroupsOf3;
     const Composition composition{2, 2, 0, 2, false};
@@ -225,20 +227,39 @@ state::TournamentState tiedGroupsOf3WithFlagsOnly() {
 }
 
 TEST_F(FileCommandsTest, AFileWithFlagsAndNoOtherOrderMakesTheExchangesOfEveryGroup) {
-    const state::TournamentState t = tiedGroupsOf3WithFlagsOnly();
-    ASSERT_EQ(t.groupStandingsOrder(1, 2).number(), 1);
-    const auto path = put("flags.tre", files::writeGroupFile(t, files::treLayout(), {}));
-    openFrom("frmGen", path);
-    ASSERT_TRUE(takeMessages().empty());
-    ASSERT_TRUE(forms().isShown("frmGironida3"));
-    EXPECT_EQ(caption("frmGironida3", "etcclass1"), "A2");
-    EXPECT_EQ(caption("frmGironida3", "etcclass2"), "A1");
-    // Group 2, not shown yet, already stands as its flags say: the knock-out pages read it from here.
-    for (int p = 1; p <= 3; ++p)
-        EXPECT_EQ(st().open.groupStandingsOrder(p, 2).number(), (std::vector<long>{2, 3, 1})[p - 1]) << p;
-    gestures.click(forms().form("frmGironida3").control("Command1"));
-    EXPECT_EQ(caption("frmGironida3", "etcclass1"), "B2");
-    EXPECT_EQ(caption("frmGironida3", "etcclass3"), "B1");
+    struct Kind {
+        state::TournamentId id;
+        const char* file;
+        const char* openFrom;
+        const char* window;
+    };
+    const Kind kinds[] = {
+        {state::TournamentId::Open, "flags.tre", "frmGen", "frmGironida3"},
+        {state::TournamentId::Veteran, "flags.3ve", "frmGenVE", "frmGironida3VE"},
+        {state::TournamentId::Consolation, "flags.con", "frmGen", "frmGironi3IV"},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.file);
+        const state::TournamentState t = tiedGroupsOf3WithFlagsOnly(st().tournament(kind.id).capacity);
+        ASSERT_EQ(t.groupStandingsOrder(1, 2).number(), 1);
+        const std::string bytes =
+            kind.id == state::TournamentId::Consolation ? files::writeConsolationFile(t, {})
+            : kind.id == state::TournamentId::Veteran ? files::writeGroupFile(t, files::veteranLayout(3), {})
+                                                      : files::writeGroupFile(t, files::treLayout(), {});
+        openFrom(kind.openFrom, put(kind.file, bytes));
+        ASSERT_TRUE(takeMessages().empty());
+        ASSERT_TRUE(forms().isShown(kind.window));
+        EXPECT_EQ(caption(kind.window, "etcclass1"), "A2");
+        EXPECT_EQ(caption(kind.window, "etcclass2"), "A1");
+        // Group 2, not shown yet, already stands as its flags say: the knock-out pages read it from here.
+        for (int p = 1; p <= 3; ++p)
+            EXPECT_EQ(st().tournament(kind.id).groupStandingsOrder(p, 2).number(),
+                      (std::vector<long>{2, 3, 1})[static_cast<std::size_t>(p - 1)])
+                << p;
+        gestures.click(forms().form(kind.window).control("Command1"));
+        EXPECT_EQ(caption(kind.window, "etcclass1"), "B2");
+        EXPECT_EQ(caption(kind.window, "etcclass3"), "B1");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOrderOfATie, TiedOrdersKept, ::testing::ValuesIn(allCases()), caseName);

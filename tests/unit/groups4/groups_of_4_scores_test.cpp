@@ -119,5 +119,29 @@ TEST_F(Groups4ScoresTest, TheThreeTournamentsKeepTheirOwnScores) {
     EXPECT_EQ(text("etcpunti1", "frmGironi4IV"), "3");
 }
 
+TEST_F(Groups4ScoresTest, TheTwinsReachAndKeepOrdersTheFlagsCannotRebuild) {
+    for (auto [id, window] : {std::pair{TournamentId::Veteran, "frmGironida4VE"},
+                              std::pair{TournamentId::Consolation, "frmGironi4IV"}}) {
+        SCOPED_TRACE(window);
+        enter(id, 8, id == TournamentId::Veteran);
+        show(window);
+        takeMessages();
+        const std::vector<std::string> s{text("etc1", window), text("etc2", window), text("etc3", window),
+                                         text("etc4", window)};
+        type({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}, window);
+        answer({Answer::No, Answer::Yes, Answer::No});
+        gestures.click(control("Command9", window));
+        answer({Answer::Yes, Answer::No, Answer::No});
+        gestures.click(control("Command9", window));
+        EXPECT_EQ(takeMessages().size(), 6u) << "three tied pairs asked on each press";
+        const std::vector<std::string> wanted{s[2], s[0], s[1], s[3]};
+        EXPECT_EQ(places(window), wanted);
+        gestures.click(control("Command1", window));
+        gestures.click(control("Command2", window));
+        EXPECT_EQ(places(window), wanted) << "paging";
+        EXPECT_EQ(tour(id).groupStandingsOrder(1, 1), 3);
+    }
+}
+
 } // namespace
 } // namespace korvel::groups4::testing
