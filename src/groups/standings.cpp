@@ -228,7 +228,7 @@ ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchang
     };
     const int pairs = exchangeablePairCount(static_cast<int>(s.order.size()));
     for (int p = 1; p <= pairs; ++p) {
-        // Two empty slots tie without anybody to place.
+        // An empty slot is never a party to an exchange.
         if (!holdsPlayer(p) || !holdsPlayer(p + 1)) continue;
         if (!fullyTied(s.statisticsOf(s.slotAt(p)), s.statisticsOf(s.slotAt(p + 1))) || !ask(p)) continue;
         std::swap(s.order[static_cast<std::size_t>(p - 1)], s.order[static_cast<std::size_t>(p)]);
