@@ -26,5 +26,51 @@ TEST(ConsolationFile, GroupsOfThreeHoldTheirThreeListsTwice) {
     EXPECT_NE(bytes.find(once + once), std::string::npos);
 }
 
+// The next plain Save must not write the tournament on screen over a file it was refused, or could not
+// read.
+TEST_F(FileCommandsTest, ARefusedOrFailedOpenKeepsTheCurrentFile) {
+    const auto running = put("running.uni", dataFile("single_group_of_four.uni"));
+    openFrom("frmGen", running);
+    ASSERT_TRUE(forms().isShown("frmGironeU"));
+    TournamentState other(Capacity::open());
+    fillGroupStageOfThree(other);
+    const std::string otherBytes = writeGroupFile(other, treLayout(), {});
+    TournamentState veteran(Capacity::veteran());
+    fillGroupStageOfThree(veteran);
+    const std::string veteranBytes = writeGroupFile(veteran, veteranLayout(3), {});
+    const struct {
+        const char* window;
+        const char* file;
+        std::string bytes;
+        const char* message;
+    } refusals[] = {
+        {"frmGironeU", "other.tre", otherBytes,
+         "An Open tournament is already open. Close it before opening another."},
+        {"frmGironeU", "list.ind", "0\r\n",
+         "An Open tournament is already open. Close it before opening another."},
+        {"frmGironeU", "cut.con", writeConsolationFile(other, {}).substr(0, 40),
+         "There is an error in the saved file."},
+        {"frmGenVE", "cut.3ve", veteranBytes.substr(0, veteranBytes.size() / 2),
+         "There is an error in the saved file."},
+        {"frmGenVE", "cut.ind", "3\r\n\"Anna\",\"\",\"1\"\r\n", "There is an error in the saved file."}};
+    for (const auto& refusal : refusals) {
+        const auto path = put(refusal.file, refusal.bytes);
+        openFrom(refusal.window, path);
+        EXPECT_EQ(takeMessages(), std::vector<std::string>{refusal.message}) << refusal.file;
+        EXPECT_EQ(st().currentFilePath, running) << refusal.file;
+    }
+    forms().show("frmGironeU");
+    program.context().fileSave();
+    EXPECT_EQ(takeMessages(),
+              std::vector<std::string>{"The tournament is been saved in the file:: " + running});
+    EXPECT_EQ(readWhole((folder / "other.tre").string()), otherBytes);
+
+    // A file of no kind the command reads is only chosen.
+    const auto notes = put("notes.txt", "");
+    openFrom("frmGironeU", notes);
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_EQ(st().currentFilePath, notes);
+}
+
 } // namespace
 } // namespace korvel::files
