@@ -26,6 +26,34 @@ TEST(ConsolationFile, GroupsOfThreeHoldTheirThreeListsTwice) {
     EXPECT_NE(bytes.find(once + once), std::string::npos);
 }
 
+// Only the formula's option is ticked: the FISTF box keeps what it showed, and nothing is told.
+TEST_F(FileCommandsTest, ASingleGroupOrSwissFileLeavesTheFistfBoxAlone) {
+    const std::pair<const char*, std::string> files[] = {
+        {"one.uni", dataFile("single_group_of_four.uni")},
+        {"swiss.svi", writeRoundRobinFile(swissOfSeven(5, 2), true)}};
+    for (const auto& [name, bytes] : files) {
+        // Opened first thing: the general-data window was never shown before.
+        app::KorvelApp fresh(forms::Services::headless());
+        fresh.start();
+        const auto path = put(name, bytes);
+        static_cast<forms::ScriptedFileDialog&>(fresh.forms().files()).nextAnswer(path);
+        fresh.context().fileOpen();
+        EXPECT_TRUE(static_cast<forms::ScriptedMessages&>(fresh.forms().messages()).shown.empty()) << name;
+        ASSERT_TRUE(fresh.forms().isLoaded("frmGen")) << name;
+        EXPECT_TRUE(fresh.forms().form("frmGen").checkBox("Check1").checked()) << name;
+    }
+}
+
+TEST_F(FileCommandsTest, ADirectEliminationFileUnticksTheFistfBox) {
+    TournamentState t = semifinalsOfSix();
+    t.finalStageDefinition = state::FinalStageDefinition::FistfGuidelines;
+    openFrom("frmGen", put("de.edi", writeEliminationFile(t, {{}, 3})));
+    EXPECT_EQ(
+        takeMessages(),
+        std::vector<std::string>{"For the tournament with direct elimination there aren't FISTF Guidelines"});
+    EXPECT_FALSE(forms().form("frmGen").checkBox("Check1").checked());
+}
+
 // The next plain Save must not write the tournament on screen over a file it was refused, or could not
 // read.
 TEST_F(FileCommandsTest, ARefusedOrFailedOpenKeepsTheCurrentFile) {
