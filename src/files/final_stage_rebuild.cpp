@@ -177,7 +177,7 @@ bool rebuildFinalStagePage(app::Context& ctx, TournamentId id) {
         }
     } else if (!fromGroups) {
         auto* list = dynamic_cast<forms::ListBox*>(page.find("lstElenco1"));
-        for (int i = 1; list && i <= qualifiedNameCount(x, id == TournamentId::Consolation); ++i)
+        for (int i = 1; list && i <= storedQualifiedCount(t, id == TournamentId::Consolation); ++i)
             list->addItem(t.firstStageQualifiedNames[i].text());
     } else {
         groups::page::fillList(page, "lstElenco1", knockout::eighthFinalPlayerLists(b).list1);

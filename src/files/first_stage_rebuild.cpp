@@ -55,7 +55,7 @@ void rebuildDirectElimination(app::Context& ctx, TournamentId id) {
     // The page offers the byes as referees and keeps out the referees chosen, as it did when saved.
     page.showFromState();
     if (!decided(knockout::readFirstStage(t))) return;
-    if (id == TournamentId::Consolation) t.finalStagePlayerCount = qualifiedNameCount(t.playerCount, true);
+    if (id == TournamentId::Consolation) t.finalStagePlayerCount = storedQualifiedCount(t, true);
     if (!rebuildEarlyPage(ctx, id, true)) return;
     const auto bracket = knockout::readBracket(t);
     const auto& sixteenth = bracket.round(knockout::Level::SixteenthFinal).matches;

@@ -18,6 +18,88 @@ using state::TournamentState;
 
 using Names = std::vector<std::string>;
 
+Names numbered(const std::string& prefix, int from, int to) {
+    Names names;
+    for (int i = from; i <= to; ++i)
+        names.push_back(prefix + std::to_string(i));
+    return names;
+}
+
+// The players the first stage of twenty sends on: its winners, then the byes of list 1 and of list 2.
+Names qualifiedOf20() {
+    Names names = numbered("P", 7, 10);
+    for (const auto& bye : numbered("P", 1, 6))
+        names.push_back(bye);
+    for (const auto& bye : numbered("P", 11, 16))
+        names.push_back(bye);
+    return names;
+}
+
+// Twenty players: four first-stage matches won by P7..P10, twelve byes, the 8th finals seated.
+TournamentState directEliminationOf20(Capacity capacity) {
+    TournamentState t(capacity);
+    fillPlayers(t, numbered("P", 1, 20));
+    t.tournamentFormula = state::TournamentFormula::DirectElimination;
+    t.finalStagePlayerCount = 20;
+    t.qualifiedPerGroup = 1;
+    t.firstStageMatchCount = 4;
+    t.eighthFinalMatchCount = 8;
+    t.quarterFinalMatchCount = 4;
+    t.semiFinalMatchCount = 2;
+    for (int i = 1; i <= 4; ++i) {
+        t.firstStageSide1Names[i] = "P" + std::to_string(6 + i);
+        t.firstStageSide2Names[i] = "P" + std::to_string(16 + i);
+        setMatch(t.thirtySecondFinal, i, {"", "", "2", "0", "", "", "", ""});
+    }
+    for (int i = 1; i <= 6; ++i) {
+        t.firstStageList1ByeNames[i] = "P" + std::to_string(i);
+        t.firstStageList2ByeNames[i] = "P" + std::to_string(10 + i);
+    }
+    const Names qualified = qualifiedOf20();
+    for (int i = 1; i <= 16; ++i)
+        t.firstStageQualifiedNames[i] = qualified[static_cast<std::size_t>(i - 1)];
+    for (int i = 1; i <= 8; ++i) {
+        t.eighthFinal.side1Names[i] = qualified[static_cast<std::size_t>(i - 1)];
+        t.eighthFinal.side2Names[i] = qualified[static_cast<std::size_t>(16 - i)];
+    }
+    return t;
+}
+
+std::vector<std::string> itemsOf(forms::Form& window, const std::string& control, int index = -1) {
+    return dynamic_cast<forms::ItemList&>(window.control(control, index)).texts();
+}
+
+struct DirectEliminationKind {
+    TournamentId id;
+    const char* file;
+    const char* generalData; // the window File Open is used from
+    const char* firstStage;
+    const char* finalStage;
+    Capacity capacity;
+};
+
+const DirectEliminationKind directEliminationKinds[] = {
+    {TournamentId::Open, "de.edi", "frmGen", "frmElimin", "frmOttavi", Capacity::open()},
+    {TournamentId::Veteran, "de.eve", "frmGenVE", "frmEliminVE", "frmOttaviVE", Capacity::veteran()},
+    {TournamentId::Consolation, "de.con", "frmGen", "frmEliminIV", "frmOttaviIV", Capacity::consolation()}};
+
+std::string directEliminationFile(const DirectEliminationKind& kind, const TournamentState& t,
+                                  const EliminationPageLists& page) {
+    return kind.id == TournamentId::Consolation ? writeConsolationFile(t, {}, page)
+                                                : writeEliminationFile(t, page);
+}
+
+TEST_F(FileCommandsTest, AReopenedDirectEliminationListsEveryQualifiedName) {
+    for (const auto& kind : directEliminationKinds) {
+        const auto path =
+            put(kind.file, directEliminationFile(kind, directEliminationOf20(kind.capacity), {{}, 10}));
+        openFrom(kind.generalData, path);
+        takeMessages();
+        ASSERT_TRUE(forms().isShown(kind.finalStage)) << kind.file;
+        EXPECT_EQ(itemsOf(forms().form(kind.finalStage), "lstElenco1"), qualifiedOf20()) << kind.file;
+    }
+}
+
 TEST(ConsolationFile, GroupsOfThreeHoldTheirThreeListsTwice) {
     TournamentState t(Capacity::consolation());
     fillGroupStageOfThree(t);
