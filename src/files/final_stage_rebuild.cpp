@@ -91,7 +91,9 @@ bool rebuildEarlyPage(app::Context& ctx, TournamentId id, bool sixteenth) {
         LoadingGuard guard(ctx.state);
         ctx.forms.show(name);
     }
-    ctx.forms.formAs<knockout::KnockoutPageWindow>(name).showFromState();
+    auto& page = ctx.forms.formAs<knockout::KnockoutPageWindow>(name);
+    page.showFromState();
+    page.offerEveryCandidate();
     return true;
 }
 

@@ -65,6 +65,41 @@ TournamentState directEliminationOf20(Capacity capacity) {
     return t;
 }
 
+// Ten groups of 3, two players of each going on: four barrages in the 16th finals, decided, then the 8th
+// finals seated. The referee of the first barrage is a player placed third.
+TournamentState twentyFinalistsFromGroups(Capacity capacity) {
+    TournamentState t(capacity);
+    const Names names = numbered("P", 1, 30);
+    fillPlayers(t, names);
+    t.tournamentFormula = state::TournamentFormula::GroupsOf3;
+    t.groupCount = 10;
+    t.groupsOf3Count = 10;
+    t.groupsOf4Count = 0;
+    for (int g = 1; g <= 10; ++g)
+        for (int p = 1; p <= 3; ++p) {
+            t.groupMemberNames(p, g) = names[static_cast<std::size_t>(3 * (g - 1) + p - 1)];
+            t.groupStandingsOrder(p, g) = p;
+        }
+    t.qualifiedPerGroup = 2;
+    t.finalStagePlayerCount = 20;
+    t.sixteenthFinalMatchCount = 4;
+    t.eighthFinalMatchCount = 8;
+    t.quarterFinalMatchCount = 4;
+    t.semiFinalMatchCount = 2;
+    for (int i = 1; i <= 4; ++i) {
+        t.sixteenthFinal.side1Names[i] = "W" + std::to_string(i);
+        t.sixteenthFinal.side2Names[i] = "L" + std::to_string(i);
+        t.sixteenthFinal.side1Scores[i] = "3";
+        t.sixteenthFinal.side2Scores[i] = "1";
+    }
+    t.sixteenthFinal.referees[1] = "P3";
+    for (int i = 1; i <= 8; ++i) {
+        t.eighthFinal.side1Names[i] = "E" + std::to_string(i);
+        t.eighthFinal.side2Names[i] = "F" + std::to_string(i);
+    }
+    return t;
+}
+
 std::vector<std::string> itemsOf(forms::Form& window, const std::string& control, int index = -1) {
     return dynamic_cast<forms::ItemList&>(window.control(control, index)).texts();
 }
@@ -89,6 +124,14 @@ std::string directEliminationFile(const DirectEliminationKind& kind, const Tourn
                                                 : writeEliminationFile(t, page);
 }
 
+StagedTournament readDirectEliminationFile(const DirectEliminationKind& kind, const std::string& path) {
+    const auto bytes = readWhole(path);
+    EXPECT_TRUE(bytes.has_value()) << path;
+    const TournamentState base(kind.capacity);
+    return kind.id == TournamentId::Consolation ? readConsolationFile(bytes.value_or(""), base)
+                                                : readEliminationFile(bytes.value_or(""), base);
+}
+
 TEST_F(FileCommandsTest, AReopenedDirectEliminationListsEveryQualifiedName) {
     for (const auto& kind : directEliminationKinds) {
         const auto path =
@@ -97,6 +140,63 @@ TEST_F(FileCommandsTest, AReopenedDirectEliminationListsEveryQualifiedName) {
         takeMessages();
         ASSERT_TRUE(forms().isShown(kind.finalStage)) << kind.file;
         EXPECT_EQ(itemsOf(forms().form(kind.finalStage), "lstElenco1"), qualifiedOf20()) << kind.file;
+    }
+}
+
+// A referee typed in its box stays on offer: the page keeps the list it had, and so does the file.
+TEST_F(FileCommandsTest, AReopenedFirstStageOffersTheRefereeListItsFileStored) {
+    const Names stored = {"Anna", "Bruno"};
+    for (const auto& kind : directEliminationKinds) {
+        TournamentState t = semifinalsOfSix(kind.capacity);
+        if (kind.id == TournamentId::Consolation) t.finalStagePlayerCount = 0;
+        const auto path = put(kind.file, directEliminationFile(kind, t, {stored, 3}));
+        openFrom(kind.generalData, path);
+        takeMessages();
+        ASSERT_TRUE(forms().isShown(kind.finalStage)) << kind.file;
+        auto& page = forms().form(kind.firstStage);
+        for (int row : {0, 1})
+            EXPECT_EQ(page.comboBox("cmbarbitro", row).texts(), stored) << kind.file << " row " << row;
+        EXPECT_EQ(page.comboBox("cmbarbitro", 0).text(), "Anna");
+
+        program.context().fileSave();
+        EXPECT_EQ(takeMessages().size(), 1u) << kind.file;
+        EXPECT_EQ(readDirectEliminationFile(kind, path).refereeLists.at(0), stored) << kind.file;
+    }
+}
+
+// Every player placed third referees in the barrages, the one who already did included; the final-stage
+// rows offer that list again with the barrages' losers after it.
+TEST_F(FileCommandsTest, ReopenedKnockoutPagesOfferEveryGroupCandidate) {
+    const struct {
+        const char* file;
+        const char* generalData;
+        const char* sixteenth;
+        const char* finalStage;
+        Capacity capacity;
+        GroupFileLayout layout;
+    } kinds[] = {
+        {"ko.tre", "frmGen", "frm16esimi", "frmOttavi", Capacity::open(), treLayout()},
+        {"ko.3ve", "frmGenVE", "frm16esimiVE", "frmOttaviVE", Capacity::veteran(), veteranLayout(3)}};
+    Names thirds;
+    for (int g = 1; g <= 10; ++g)
+        thirds.push_back("P" + std::to_string(3 * g));
+    Names withLosers = thirds;
+    for (const auto& loser : numbered("L", 1, 4))
+        withLosers.push_back(loser);
+    for (const auto& kind : kinds) {
+        const auto path =
+            put(kind.file, writeGroupFile(twentyFinalistsFromGroups(kind.capacity), kind.layout, {}));
+        openFrom(kind.generalData, path);
+        EXPECT_TRUE(takeMessages().empty()) << kind.file;
+        ASSERT_TRUE(forms().isShown(kind.finalStage)) << kind.file;
+        auto& sixteenth = forms().form(kind.sixteenth);
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(sixteenth.comboBox("cmbarbitro", row).texts(), thirds) << kind.file << " row " << row;
+        EXPECT_EQ(sixteenth.comboBox("cmbarbitro", 0).text(), "P3");
+        auto& finalStage = forms().form(kind.finalStage);
+        for (int row = 0; row < 8; ++row)
+            EXPECT_EQ(finalStage.comboBox("cmbarbitro", row).texts(), withLosers)
+                << kind.file << " row " << row;
     }
 }
 
