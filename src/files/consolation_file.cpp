@@ -12,10 +12,9 @@ std::string writeConsolationFile(const state::TournamentState& t, const RefereeL
         out.record({t.rankedNames[i]});
     out.number(state::code(t.tournamentFormula));
     if (t.tournamentFormula == TournamentFormula::GroupsOf3) {
-        RefereeLists twice(3);
+        RefereeLists twice(6);
         for (std::size_t i = 0; i < 3 && i < lists.size(); ++i)
-            twice[i] = lists[i];
-        twice.insert(twice.end(), twice.begin(), twice.begin() + 3);
+            twice[i] = twice[i + 3] = lists[i];
         writeGroupSections(out, t, consolationGroupLayout(3), twice);
     } else if (t.tournamentFormula == TournamentFormula::GroupsOf4) {
         writeGroupSections(out, t, consolationGroupLayout(4), lists);

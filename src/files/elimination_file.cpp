@@ -19,6 +19,10 @@ int qualifiedNameCount(int players, bool consolation) {
     return 0;
 }
 
+int storedQualifiedCount(const TournamentState& t, bool consolation) {
+    return qualifiedNameCount(consolation ? t.playerCount : t.finalStagePlayerCount, consolation);
+}
+
 namespace {
 
 // The first stage and its byes, from the qualified names to the bye pairs.
@@ -116,7 +120,7 @@ void writeSections(RecordWriter& out, const TournamentState& t, const Eliminatio
     for (int level = firstLevel; level < 5; ++level)
         out.number(t.matchCountAt(level));
     out.number(state::code(t.finalStageDefinition));
-    writeFirstStage(out, t, qualifiedNameCount(players, consolation), page);
+    writeFirstStage(out, t, storedQualifiedCount(t, consolation), page);
     writeRounds(out, t, firstLevel);
 }
 

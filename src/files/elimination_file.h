@@ -22,6 +22,9 @@ struct EliminationPageLists {
 // The size of the round the first stage feeds: by the finalists of an Open or Veteran file, by the
 // competitors of a Consolation file (which has no band above 32).
 int qualifiedNameCount(int players, bool consolation);
+// The qualified names a file of the tournament holds. A Consolation file counts them from its competitors:
+// its finalists, once its first stage is complete, are those names themselves.
+int storedQualifiedCount(const state::TournamentState& t, bool consolation);
 
 // A whole .edi or .eve file.
 std::string writeEliminationFile(const state::TournamentState& t, const EliminationPageLists& page);

@@ -45,8 +45,10 @@ class FileCommands {
 
   private:
     void openVeteran();
-    void readList(TournamentId id, const std::string& damaged);
-    void readTournament(TournamentId id, const std::string& extension);
+    // A file read whole becomes the current file; one refused or damaged leaves the current file alone,
+    // so that the next Save does not write the tournament on screen over it.
+    void readList(TournamentId id, const std::string& path, const std::string& damaged);
+    void readTournament(TournamentId id, const std::string& path, const std::string& extension);
     bool refusedInProgress(TournamentId id);
 
     app::Context& ctx_;
@@ -90,9 +92,9 @@ bool FileCommands::refusedInProgress(TournamentId id) {
     return true;
 }
 
-void FileCommands::readList(TournamentId id, const std::string& damaged) {
+void FileCommands::readList(TournamentId id, const std::string& path, const std::string& damaged) {
     auto& t = ctx_.state.tournament(id);
-    const auto bytes = readWhole(ctx_.state.currentFilePath);
+    const auto bytes = readWhole(path);
     try {
         if (!bytes) throw FileDamaged("the file cannot be read");
         t = readCompetitorListFile(*bytes, t);
@@ -100,12 +102,13 @@ void FileCommands::readList(TournamentId id, const std::string& damaged) {
         ctx_.attention(damaged);
         return;
     }
+    ctx_.state.currentFilePath = path;
     showReadCompetitorList(ctx_, id);
 }
 
-void FileCommands::readTournament(TournamentId id, const std::string& extension) {
+void FileCommands::readTournament(TournamentId id, const std::string& path, const std::string& extension) {
     auto& st = ctx_.state;
-    const auto bytes = readWhole(st.currentFilePath);
+    const auto bytes = readWhole(path);
     StagedTournament staged{st.tournament(id), {}};
     try {
         if (!bytes) throw FileDamaged("the file cannot be read");
@@ -129,6 +132,7 @@ void FileCommands::readTournament(TournamentId id, const std::string& extension)
         return;
     }
     st.tournament(id) = std::move(staged.state);
+    st.currentFilePath = path;
     loadedRefereeLists_ = std::move(staged.refereeLists);
     try {
         rebuildTournament(ctx_, id, loadedRefereeLists_);
@@ -163,18 +167,20 @@ void FileCommands::openVeteran() {
     request.filterIndex = openFilterIndex_;
     const auto chosen = ctx_.forms.files().ask(request);
     if (!chosen) return;
-    st.currentFilePath = chosen->path;
-    const std::string& path = st.currentFilePath;
+    const std::string& path = chosen->path;
     // A list read under a tournament in progress would leave its groups holding players it no longer has.
     if (endsWith(path, "ind")) {
-        if (!refusedInProgress(TournamentId::Veteran)) readList(TournamentId::Veteran, damagedTournament);
+        if (!refusedInProgress(TournamentId::Veteran))
+            readList(TournamentId::Veteran, path, damagedTournament);
         return;
     }
     for (const char* extension : {"3ve", "4ve", "eve"})
         if (endsWith(path, extension)) {
-            if (!refusedInProgress(TournamentId::Veteran)) readTournament(TournamentId::Veteran, extension);
+            if (!refusedInProgress(TournamentId::Veteran))
+                readTournament(TournamentId::Veteran, path, extension);
             return;
         }
+    st.currentFilePath = path; // a file of no Veteran kind is only chosen
 }
 
 void FileCommands::open() {
@@ -212,19 +218,22 @@ void FileCommands::open() {
     request.fileMustExist = true;
     const auto chosen = ctx_.forms.files().ask(request);
     if (!chosen) return;
-    st.currentFilePath = chosen->path;
-    const std::string& path = st.currentFilePath;
+    const std::string& path = chosen->path;
     if (endsWith(path, "ind")) {
-        if (!refusedInProgress(TournamentId::Open)) readList(TournamentId::Open, damagedList);
+        if (!refusedInProgress(TournamentId::Open)) readList(TournamentId::Open, path, damagedList);
         return;
     }
     for (const char* extension : {"tre", "qtr", "cnq", "edi", "uni", "svi"})
         if (endsWith(path, extension)) {
-            if (!refusedInProgress(TournamentId::Open)) readTournament(TournamentId::Open, extension);
+            if (!refusedInProgress(TournamentId::Open)) readTournament(TournamentId::Open, path, extension);
             return;
         }
-    if (endsWith(path, "con") && !refusedInProgress(TournamentId::Consolation))
-        readTournament(TournamentId::Consolation, "con");
+    if (endsWith(path, "con")) {
+        if (!refusedInProgress(TournamentId::Consolation))
+            readTournament(TournamentId::Consolation, path, "con");
+        return;
+    }
+    st.currentFilePath = path; // a file of no kind read here is only chosen
 }
 
 } // namespace

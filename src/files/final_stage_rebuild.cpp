@@ -91,7 +91,9 @@ bool rebuildEarlyPage(app::Context& ctx, TournamentId id, bool sixteenth) {
         LoadingGuard guard(ctx.state);
         ctx.forms.show(name);
     }
-    ctx.forms.formAs<knockout::KnockoutPageWindow>(name).showFromState();
+    auto& page = ctx.forms.formAs<knockout::KnockoutPageWindow>(name);
+    page.showFromState();
+    page.offerEveryCandidate();
     return true;
 }
 
@@ -177,7 +179,7 @@ bool rebuildFinalStagePage(app::Context& ctx, TournamentId id) {
         }
     } else if (!fromGroups) {
         auto* list = dynamic_cast<forms::ListBox*>(page.find("lstElenco1"));
-        for (int i = 1; list && i <= qualifiedNameCount(x, id == TournamentId::Consolation); ++i)
+        for (int i = 1; list && i <= storedQualifiedCount(t, id == TournamentId::Consolation); ++i)
             list->addItem(t.firstStageQualifiedNames[i].text());
     } else {
         groups::page::fillList(page, "lstElenco1", knockout::eighthFinalPlayerLists(b).list1);

@@ -46,16 +46,17 @@ void enterStage(app::Context& ctx, TournamentId id, state::TournamentKind kind, 
 
 } // namespace
 
-void rebuildDirectElimination(app::Context& ctx, TournamentId id) {
+void rebuildDirectElimination(app::Context& ctx, TournamentId id, const RefereeLists& lists) {
     auto& t = ctx.state.tournament(id);
     const auto& profile = knockout::firstStageProfile(id);
     auto& page = showGuarded<knockout::KnockoutPageWindow>(ctx, profile.name);
     t.tournamentFormula = TournamentFormula::DirectElimination;
     enterStage(ctx, id, state::TournamentKind::DirectElimination, profile.activation.windowCode.value_or(0));
-    // The page offers the byes as referees and keeps out the referees chosen, as it did when saved.
     page.showFromState();
+    // The referees the page offered when it was saved, as saved.
+    page.offerStoredReferees(lists.empty() ? std::vector<std::string>{} : lists.front());
     if (!decided(knockout::readFirstStage(t))) return;
-    if (id == TournamentId::Consolation) t.finalStagePlayerCount = qualifiedNameCount(t.playerCount, true);
+    if (id == TournamentId::Consolation) t.finalStagePlayerCount = storedQualifiedCount(t, true);
     if (!rebuildEarlyPage(ctx, id, true)) return;
     const auto bracket = knockout::readBracket(t);
     const auto& sixteenth = bracket.round(knockout::Level::SixteenthFinal).matches;
@@ -87,7 +88,7 @@ void rebuildTournament(app::Context& ctx, TournamentId id, const RefereeLists& l
         rebuildKnockoutPages(ctx, id);
         break;
     case TournamentFormula::DirectElimination:
-        rebuildDirectElimination(ctx, id);
+        rebuildDirectElimination(ctx, id, lists);
         break;
     case TournamentFormula::SingleGroup:
     case TournamentFormula::Switzerland:

@@ -70,8 +70,22 @@ void rebuildGeneralData(app::Context& ctx, TournamentId id) {
     window->buildRankedNames();
     window->showPlayerCount();
     window->selectFormula(read.tournamentFormula);
-    if (!window->generalData().fistfFollowsFormula)
-        window->setFistfBox(read.finalStageDefinition == state::FinalStageDefinition::FistfGuidelines);
+    // A group file shows its definition in the FISTF box and a direct elimination has none; a single
+    // group or a Swiss file leaves the box as the director left it.
+    if (!window->generalData().fistfFollowsFormula) {
+        switch (read.tournamentFormula) {
+        case state::TournamentFormula::GroupsOf3:
+        case state::TournamentFormula::GroupsOf4:
+        case state::TournamentFormula::GroupsOf5:
+            window->setFistfBox(read.finalStageDefinition == state::FinalStageDefinition::FistfGuidelines);
+            break;
+        case state::TournamentFormula::DirectElimination:
+            window->setFistfBox(false);
+            break;
+        default:
+            break;
+        }
+    }
     state::Cells ranked = t.rankedNames;
     t = read;
     t.rankedNames = std::move(ranked);

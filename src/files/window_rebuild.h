@@ -24,15 +24,15 @@ void rebuildGroupStage(app::Context& ctx, state::TournamentId id, const RefereeL
 // The knock-out pages the stored stage reached, each once the pairings it opens with are complete.
 // Returns whether the final-stage page was shown.
 bool rebuildKnockoutPages(app::Context& ctx, state::TournamentId id);
-// The 32nd-finals or the 16th-finals page, when the tournament has that round; false when its pairings
-// are incomplete (the rebuilding stops there).
+// The 32nd-finals or the 16th-finals page, when the tournament has that round, every candidate offered on
+// every row; false when its pairings are incomplete (the rebuilding stops there).
 bool rebuildEarlyPage(app::Context& ctx, state::TournamentId id, bool sixteenth);
 // The final-stage page, once the pairings of its first round are complete; whether it was shown.
 bool rebuildFinalStagePage(app::Context& ctx, state::TournamentId id);
 
-// The direct-elimination page, then the 16th-finals and final-stage pages as far as the rounds before
-// them are complete.
-void rebuildDirectElimination(app::Context& ctx, state::TournamentId id);
+// The direct-elimination page with the referee list its file stored, then the 16th-finals and final-stage
+// pages as far as the rounds before them are complete.
+void rebuildDirectElimination(app::Context& ctx, state::TournamentId id, const RefereeLists& lists);
 // The single-group or Switzerland-formula turn window on turn 1.
 void rebuildRoundRobin(app::Context& ctx, state::TournamentId id);
 // Every window of a tournament just read, by its formula: the general-data window (Open, Veteran), the

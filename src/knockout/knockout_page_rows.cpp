@@ -159,6 +159,24 @@ std::vector<std::string> KnockoutPageWindow::refereeOffers() const {
     return comboBox("cmbarbitro", 0).texts();
 }
 
+void KnockoutPageWindow::offerEveryCandidate() {
+    // A referee typed rather than chosen was never taken from the list: the page cannot tell which.
+    refereeLists_.taken[levelIndex(level())].clear();
+    const std::vector<std::string> candidates = refereeCandidates(bracket(), refereeLists_, level());
+    FlagScope filling(filling_);
+    for (int row = 0; row < rowsShown(); ++row) {
+        auto& combo = comboBox("cmbarbitro", row);
+        const std::string text = combo.text();
+        combo.setItems(candidates);
+        combo.setText(text);
+    }
+}
+
+void KnockoutPageWindow::offerStoredReferees(const std::vector<std::string>& referees) {
+    refereeLists_.offered[levelIndex(level())] = referees;
+    offerEveryCandidate();
+}
+
 // ---- Scores ----
 
 void KnockoutPageWindow::onRegulationChanged(int row, int side) {

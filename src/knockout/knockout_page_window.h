@@ -77,6 +77,11 @@ class KnockoutPageWindow : public app::TournamentWindow, private MatchRowHandler
     void showFromState();
     // Referee names still offered by the page (row 1's list).
     std::vector<std::string> refereeOffers() const;
+    // For a file reader, after showFromState: every row offers every candidate of the round, the referees
+    // its matches already have included.
+    void offerEveryCandidate();
+    // The same with the list a file stored as the round's entries.
+    void offerStoredReferees(const std::vector<std::string>& referees);
 
   private:
     // Layout.

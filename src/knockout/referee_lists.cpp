@@ -26,7 +26,7 @@ std::vector<std::string> groupRefereeEntries(const GroupTable& groups, int quali
     return entries;
 }
 
-std::vector<std::string> refereeChoices(const Bracket& bracket, const RefereeLists& lists, Level level) {
+std::vector<std::string> refereeCandidates(const Bracket& bracket, const RefereeLists& lists, Level level) {
     std::vector<std::string> candidates = lists.offered[levelIndex(level)];
     if (auto before = previousLevel(level)) {
         for (int m = 1; m <= playedMatchCount(bracket, *before); ++m) {
@@ -34,6 +34,11 @@ std::vector<std::string> refereeChoices(const Bracket& bracket, const RefereeLis
             if (!loser.empty()) candidates.push_back(loser);
         }
     }
+    return candidates;
+}
+
+std::vector<std::string> refereeChoices(const Bracket& bracket, const RefereeLists& lists, Level level) {
+    const std::vector<std::string> candidates = refereeCandidates(bracket, lists, level);
     const auto& taken = lists.taken[levelIndex(level)];
     std::vector<std::string> choices;
     for (const std::string& name : candidates)

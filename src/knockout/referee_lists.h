@@ -19,6 +19,10 @@ struct RefereeLists {
 // round after it when the first round is a barrage round.
 std::vector<std::string> groupRefereeEntries(const GroupTable& groups, int qualifiedPerGroup);
 
+// Every name a round may offer: its set-up entries, then the loser of every decided match of the round
+// before in match order; nothing taken out, nothing merged.
+std::vector<std::string> refereeCandidates(const Bracket& bracket, const RefereeLists& lists, Level level);
+
 // The list of a round, rebuilt from the results: its set-up entries, then the loser of every decided
 // match of the round before in match order, each name once, without the names taken from it. A
 // corrected result offers its new loser in place of the old one.
