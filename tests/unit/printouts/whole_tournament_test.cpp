@@ -10,6 +10,8 @@
 namespace korvel::printouts {
 namespace {
 
+using printouts::testing::centredX;
+using printouts::testing::hasLine;
 using printouts::testing::itemsReading;
 using printouts::testing::lowestMark;
 using printouts::testing::Page;
@@ -199,6 +201,14 @@ TEST_F(WholeTournamentTest, OpenGroupsOf5PrintTwoCardsAPage) {
     EXPECT_EQ(countStarting(job.pages[1], "P=points"), 2);
     EXPECT_EQ(itemsReading(job.pages[2], "G3A10").size(), 1u);
     EXPECT_EQ(itemsReading(job.pages[2], "G3S5").size(), 1u);
+    // Match number "10" regular and centred on 1100, "1" to "9" bold.
+    for (const Page* page : {&job.pages[1], &job.pages[2]}) {
+        const auto ten = itemsReading(*page, "10");
+        ASSERT_FALSE(ten.empty());
+        EXPECT_FALSE(ten[0].font.bold);
+        EXPECT_DOUBLE_EQ(ten[0].x, centredX(1100, "10", 12, false));
+        EXPECT_TRUE(itemsReading(*page, "9")[0].font.bold);
+    }
     EXPECT_EQ(titles(job.pages[3]), (std::vector<std::string>{"BARRAGES", "SEMIFINALS", "FINAL"}));
 }
 
