@@ -1,3 +1,4 @@
+#include "../printouts/recorded_job.h"
 #include "../support/program_fixture.h"
 #include "printouts/print_outcome.h"
 #include "roundrobin/schedule_draw.h"
@@ -207,6 +208,10 @@ TEST_F(SingleGroupTest, PrintButtonsPrintTheTurnsAndTheReports) {
     gestures.click(win.button("Command4"));
     ASSERT_EQ(printer().jobs.size(), 1u);
     EXPECT_EQ(printer().jobs.back().pages.size(), 3u);
+    // The window's turn rows are ruled up to 11000.
+    const auto& first = printer().jobs.back().pages[0];
+    EXPECT_TRUE(printouts::testing::hasLine(first, 11000, 800, 11000, 1200));
+    EXPECT_FALSE(printouts::testing::hasLine(first, 8000, 800, 8000, 1200));
     gestures.click(win.button("Command6"));
     EXPECT_EQ(printer().jobs.back().pages.size(), 1u);
     gestures.click(win.button("Command5"));
