@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace korvel::roundrobin {
 namespace {
 
@@ -197,8 +199,16 @@ TEST_F(SingleGroupTest, RepeatsCheckAndOnePlayersMatches) {
     static_cast<forms::ScriptedInput&>(forms().input()).nextAnswer(std::string("1"));
     gestures.click(win.button("Command9"));
     const std::string list = win.textBox("txtspi").text();
-    EXPECT_NE(list.find("Turn n. 1: "), std::string::npos);
+    EXPECT_EQ(list.rfind("Turn n.  1: ", 0), 0u) << list;
     EXPECT_NE(list.find(": rest\r\n"), std::string::npos);
+    // The same lines on paper.
+    static_cast<forms::ScriptedInput&>(forms().input()).nextAnswer(std::string("1"));
+    gestures.click(win.button("Command8"));
+    ASSERT_EQ(printer().jobs.size(), 1u);
+    const auto& items = printer().jobs.back().pages.at(0).items;
+    EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                            [](const auto& i) { return i.text.rfind("Turn n.  ", 0) == 0; }),
+              5);
 }
 
 TEST_F(SingleGroupTest, PrintButtonsPrintTheTurnsAndTheReports) {

@@ -80,8 +80,8 @@ TEST(ScheduleChecks, OnePlayersLinesShowScoresAsTypedAndTheRest) {
     const std::vector<Turn> turns{turn({{"A", "B", "2", "1", ""}}, "C"), turn({{"C", "A", "", "4", ""}}, "B"),
                                   turn({{"B", "C", "3", "", ""}}, "A"), turn({{"B", "C", "", "", ""}}, "")};
     EXPECT_EQ(playerMatchLines("A", turns, true),
-              (std::vector<std::string>{"Turn n. 1: A-B  2-1", "Turn n. 2: C-A4", "Turn n. 3: rest", ""}));
-    EXPECT_EQ(playerMatchLines("B", turns, true)[2], "Turn n. 3: B-C  3-");
+              (std::vector<std::string>{"Turn n.  1: A-B  2-1", "Turn n.  2: C-A4", "Turn n.  3: rest", ""}));
+    EXPECT_EQ(playerMatchLines("B", turns, true)[2], "Turn n.  3: B-C  3-");
 }
 
 TEST(ScheduleChecks, PlayerNumberAnswers) {
