@@ -174,6 +174,34 @@ TEST_F(SingleGroupTest, StandingsWindowCountsUpToTheShownTurnOnce) {
               "Final standings until the turn N. 2");
 }
 
+TEST_F(SingleGroupTest, AMatchWithItsSecondSideEmptiedCountsForTheNamedSide) {
+    auto& win = show(4);
+    auto& t = open();
+    const std::string named = t.turnSide1Names(1, 1).text();
+    gestures.drag(label("etc1", 10), label("etc12", 0));
+    ASSERT_TRUE(t.turnSide2Names(1, 1) == "");
+    gestures.typeText(win.textBox("txtr11", 0), "4");
+    gestures.typeText(win.textBox("txtr12", 0), "1");
+    gestures.click(win.button("Command3"));
+    auto& table = forms().form("frmClassificaU");
+    EXPECT_EQ(table.label("etcclass1", 0).caption(), named);
+    EXPECT_EQ(table.label("etcpunti1", 0).caption(), "3");
+    EXPECT_EQ(table.label("etcgiocate1", 0).caption(), "1");
+    EXPECT_EQ(table.label("etcfatte1", 0).caption(), "4");
+    EXPECT_EQ(table.label("etcsubite1", 0).caption(), "1");
+    gestures.click(table.button("Command1"));
+    // "Print only this turn": two match rows from 800, the heading, then place 1.
+    gestures.click(win.button("Command6"));
+    const auto& page = printer().jobs.back().pages.at(0);
+    const double firstPlace = 800 + 2 * 400 + 400 + 50;
+    ASSERT_NE(printouts::testing::itemAt(page, 1250, firstPlace), nullptr);
+    EXPECT_EQ(printouts::testing::itemAt(page, 1250, firstPlace)->text, named);
+    const auto points = printouts::testing::itemsReading(page, "3");
+    EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](const auto& i) {
+        return i.y == firstPlace && i.x == printouts::testing::centredX(6250, "3", 12, false);
+    }));
+}
+
 TEST_F(SingleGroupTest, RepeatsCheckAndOnePlayersMatches) {
     auto& win = show(5);
     gestures.click(win.button("Command7"));
