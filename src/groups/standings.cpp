@@ -148,8 +148,8 @@ Standings computeStandings(const StandingsInput& input) {
         if (text1.empty() || text2.empty()) continue;
         const int slot1 = slotNamed(input.memberNames, input.matches[i].side1Name);
         const int slot2 = slotNamed(input.memberNames, input.matches[i].side2Name);
-        // A side naming no member has no one to credit; counting it for anybody would invent a result.
-        if (slot1 == 0 || slot2 == 0) continue;
+        // A side naming no member has no one to credit; in a group that leaves the whole match out.
+        if ((slot1 == 0 || slot2 == 0) && !input.creditNamedSide) continue;
 
         long goals1 = scoreValue(text1);
         long goals2 = scoreValue(text2);
@@ -157,8 +157,8 @@ Standings computeStandings(const StandingsInput& input) {
             goals1 = std::min(goals1, goals2 + kCapMargin);
             goals2 = std::min(goals2, goals1 + kCapMargin);
         }
-        addResult(result.slots[static_cast<std::size_t>(slot1 - 1)], goals1, goals2);
-        addResult(result.slots[static_cast<std::size_t>(slot2 - 1)], goals2, goals1);
+        if (slot1 != 0) addResult(result.slots[static_cast<std::size_t>(slot1 - 1)], goals1, goals2);
+        if (slot2 != 0) addResult(result.slots[static_cast<std::size_t>(slot2 - 1)], goals2, goals1);
     }
     result.computedOrder = rankedOrder(result.slots, input.memberNames, {});
     result.order = orderOfPlaces(result.slots, input.memberNames, input.keptOrder, input.exchanges);

@@ -41,6 +41,7 @@ struct StandingsInput {
     std::vector<MatchSides> matches;      // [match - 1]: the sides of match 1..m (3, 6 or 10 matches)
     std::vector<std::string> scores;      // [ScoreCell]: goals as typed, "" = not entered; missing = ""
     bool fiveGoalCap = false;             // "For the difference goals you consider maximum 5 goals" ticked
+    bool creditNamedSide = false;         // a match one side of which names no member counts for the other
     ExchangeFlags exchanges;              // the group's stored manual exchanges
     // The order the director left ([place - 1] = slot) while an exchange of his stands; empty = none.
     std::vector<int> keptOrder;
@@ -77,7 +78,8 @@ long scoreValue(std::string_view text);
 
 // Recounts the group from its scores and orders its places:
 // - a match counts when both of its scores are entered and both sides name a member; a side naming
-//   several members counts for the highest-numbered one; a side naming none leaves the match out;
+//   several members counts for the highest-numbered one; a side naming none leaves the match out, or,
+//   with `creditNamedSide`, counts it for the other side alone;
 // - win 3 points, draw 1; with the five-goal cap a winner's goals count at most the loser's + 5;
 // - places by points, then goal difference, then goals scored; slots level in all three keep slot order;
 // - when the slot at place 2 has no player, places 2 and 3 are exchanged;

@@ -83,12 +83,14 @@ void drawHeadings(printing::PageWriter& page, double top, const GroupCard& card,
     page.centredAt(4150, top + 700, "Results");
     page.setFont(12, false);
     page.centredAt(9000, top + 700, "Referee");
-    page.setFont(12, true);
-    for (std::size_t m = 1; m <= card.matches.size(); ++m)
+    for (std::size_t m = 1; m <= card.matches.size(); ++m) {
+        // The card of 5 prints its tenth number in regular weight, unlike the nine before it.
+        page.setFont(12, m < 10);
         page.centredAt(1100,
                        top + kHeadingBottom + shape.matchRowHeight * static_cast<double>(m - 1) +
                            shape.matchTextOffset,
                        std::to_string(m));
+    }
     page.setFont(14, true);
     page.centredAt(3700, matchesEnd + 100, "Final standings");
     for (const StatColumn& c : kStatColumns) {

@@ -18,6 +18,7 @@ void drawTurnsSection(printing::PageWriter& page, state::TournamentState& t, boo
     request.oddField = t.playerCount % 2 != 0;
     request.playedColumn = !swiss;
     request.refereeHeadCentre = 9500;
+    request.matchLastRule = 8000;
     const std::vector<std::string>& ranked = request.ranked;
     request.standings = [&ranked, swiss, fiveGoalCap](const std::vector<roundrobin::Turn>& turns) {
         return swiss ? roundrobin::swissStandings(ranked, turns)

@@ -30,7 +30,7 @@ std::vector<std::string> playerMatchLines(const std::string& player, const std::
                                           bool oddField) {
     std::vector<std::string> lines;
     for (std::size_t t = 0; t < turns.size(); ++t) {
-        const std::string head = "Turn n." + signedNumber(static_cast<long>(t) + 1) + ": ";
+        const std::string head = "Turn n. " + signedNumber(static_cast<long>(t) + 1) + ": ";
         std::string line;
         for (const TurnMatch& m : turns[t].matches) {
             if (m.side1 == player || m.side2 == player) {

@@ -23,7 +23,7 @@ std::vector<RepeatedPair> repeatedPairs(const std::vector<std::string>& ranked,
 // "The match A-B repeat itself  2 times."
 std::string repeatMessage(const RepeatedPair& pair);
 
-// The line of each turn for the player: "Turn n. 3: A-B  2-1", "Turn n. 4: rest", or "" when he neither
+// The line of each turn for the player: "Turn n.  3: A-B  2-1", "Turn n.  4: rest", or "" when he neither
 // plays nor rests in it. `oddField` tells whether rests are listed.
 std::vector<std::string> playerMatchLines(const std::string& player, const std::vector<Turn>& turns,
                                           bool oddField);

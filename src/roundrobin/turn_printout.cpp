@@ -16,7 +16,7 @@ constexpr double kRow = 400;
 constexpr double kTextDrop = 50;
 constexpr double kContinuedTop = 200; // first row of a page a turn runs on to
 constexpr double kTableRight = 10500;
-constexpr std::array<double, 6> kMatchColumns{400, 700, 3500, 6300, 7000, 11000};
+constexpr std::array<double, 5> kMatchColumns{400, 700, 3500, 6300, 7000}; // then the request's last rule
 constexpr std::array<double, 10> kStandingsColumns{1000, 6000, 6500, 7000, 7500,
                                                    8000, 8500, 9000, 9750, 10500};
 
@@ -39,11 +39,12 @@ void verticals(PageWriter& page, const double* xs, std::size_t count, double y) 
         page.line(xs[i], y, xs[i], y + kRow);
 }
 
-void matchRow(PageWriter& page, int number, const TurnMatch& m) {
+void matchRow(PageWriter& page, int number, const TurnMatch& m, double lastRule) {
     breakBefore(page, kRow);
     const double y = page.y();
     page.line(400, y + kRow, 11000, y + kRow);
     verticals(page, kMatchColumns.data(), kMatchColumns.size(), y);
+    page.line(lastRule, y, lastRule, y + kRow);
     page.setFont(12, true);
     page.centredAt(550, y + kTextDrop, signedNumber(number));
     page.setFont(12, false);
@@ -102,7 +103,7 @@ void turnPage(PageWriter& page, const TurnPagesRequest& r, int t) {
     page.line(500, 800, 11000, 800);
     page.setY(800);
     for (std::size_t m = 0; m < turn.matches.size(); ++m)
-        matchRow(page, static_cast<int>(m) + 1, turn.matches[m]);
+        matchRow(page, static_cast<int>(m) + 1, turn.matches[m], r.matchLastRule);
     if (r.oddField) {
         breakBefore(page, kRow);
         page.setFont(12, false);

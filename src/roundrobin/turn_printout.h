@@ -25,6 +25,7 @@ struct TurnPagesRequest {
     bool oddField = false;           // prints the rest line
     bool playedColumn = true;        // the standings show "G", the matches played
     double refereeHeadCentre = 9000; // "Referee" over the referee column
+    double matchLastRule = 11000;    // the last vertical of a match row: 8000 leaves the referee cell open
     TurnStandings standings;
 };
 

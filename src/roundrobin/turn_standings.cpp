@@ -14,6 +14,8 @@ constexpr int kSwissWinPoints = 2;
 groups::StandingsInput matchesOf(const std::vector<std::string>& ranked, const std::vector<Turn>& turns) {
     groups::StandingsInput input;
     input.memberNames = ranked;
+    // A turn's match counts for whoever it names, also when its other side was emptied by hand.
+    input.creditNamedSide = true;
     for (const Turn& turn : turns)
         for (const TurnMatch& m : turn.matches) {
             input.matches.push_back({m.side1, m.side2});

@@ -12,7 +12,8 @@
 namespace korvel::roundrobin {
 
 // Single group: every match of the given turns counts as in a group (win 3, draw 1; the five-goal option
-// caps the winner's margin); places by points, goal difference, goals scored, then ranking order.
+// caps the winner's margin), for each side that names a player, the other side empty or not; places by
+// points, goal difference, goals scored, then ranking order.
 // Slots are the players' places 1..n in `ranked`.
 groups::Standings singleGroupStandings(const std::vector<std::string>& ranked, const std::vector<Turn>& turns,
                                        bool fiveGoalCap);

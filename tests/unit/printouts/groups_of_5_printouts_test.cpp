@@ -81,6 +81,16 @@ TEST(HeatOf5Printout, TwoGroupsToAPageEachWithTenMatchesFivePlacesAndTheLegend) 
     EXPECT_EQ(itemAt(p, 1250, 7600 + 1825)->text, "G2S1");
     EXPECT_EQ(itemAt(p, 4050, 7600 + 1825), nullptr);
     EXPECT_EQ(itemsReading(p, "5").size(), 4u) << "match 5 and place 5 of both groups";
+    // Match numbers "1" to "9" bold; "10" regular, centred on 1100 in its own weight.
+    for (double top : {0.0, 7600.0}) {
+        const Item* nine = itemAt(p, centredX(1100, "9", 12, true), top + 3925);
+        ASSERT_NE(nine, nullptr);
+        EXPECT_TRUE(nine->font.bold);
+        const Item* ten = itemAt(p, centredX(1100, "10", 12, false), top + 4275);
+        ASSERT_NE(ten, nullptr);
+        EXPECT_EQ(ten->text, "10");
+        EXPECT_FALSE(ten->font.bold);
+    }
     // Places at B + 5150 .. 6750; the legend under every block.
     EXPECT_EQ(itemAt(p, 1250, 5150)->text, "G1S1") << "group 1 leads on its single result";
     EXPECT_EQ(itemsReading(p, "P=points; G=game; W=win; D=in a draw; L=lost; S=scored goals; F=suffered goals.")

@@ -10,6 +10,8 @@
 namespace korvel::printouts {
 namespace {
 
+using printouts::testing::centredX;
+using printouts::testing::hasLine;
 using printouts::testing::itemsReading;
 using printouts::testing::lowestMark;
 using printouts::testing::Page;
@@ -199,6 +201,14 @@ TEST_F(WholeTournamentTest, OpenGroupsOf5PrintTwoCardsAPage) {
     EXPECT_EQ(countStarting(job.pages[1], "P=points"), 2);
     EXPECT_EQ(itemsReading(job.pages[2], "G3A10").size(), 1u);
     EXPECT_EQ(itemsReading(job.pages[2], "G3S5").size(), 1u);
+    // Match number "10" regular and centred on 1100, "1" to "9" bold.
+    for (const Page* page : {&job.pages[1], &job.pages[2]}) {
+        const auto ten = itemsReading(*page, "10");
+        ASSERT_FALSE(ten.empty());
+        EXPECT_FALSE(ten[0].font.bold);
+        EXPECT_DOUBLE_EQ(ten[0].x, centredX(1100, "10", 12, false));
+        EXPECT_TRUE(itemsReading(*page, "9")[0].font.bold);
+    }
     EXPECT_EQ(titles(job.pages[3]), (std::vector<std::string>{"BARRAGES", "SEMIFINALS", "FINAL"}));
 }
 
@@ -326,6 +336,8 @@ TEST_F(WholeTournamentTest, ALongSwissStandingsTableGoesOnOnANewPageUnderItsHead
         EXPECT_EQ(itemsReading(job.pages[p], "Final standings").size(), 1u)
             << "the heading again on page " << p;
     EXPECT_TRUE(itemsReading(job.pages[2], "G").empty()) << "the Switzerland standings have no G column";
+    EXPECT_TRUE(hasLine(job.pages[2], 8000, 800, 8000, 1200));
+    EXPECT_FALSE(hasLine(job.pages[2], 11000, 800, 11000, 1200)) << "no right edge to the referee cell";
     // Points by wins alone: the 25 winners of turn 1 first; the standings stay in the state.
     EXPECT_EQ(s.groupPoints(1, 1).number(), 2);
     EXPECT_EQ(s.groupPoints(50, 1).number(), 0);
@@ -351,6 +363,13 @@ TEST_F(WholeTournamentTest, ASingleGroupPrintsEveryTurnWithItsRest) {
         EXPECT_EQ(titles(page), std::vector<std::string>{"TURN N. " + std::to_string(turn)});
         EXPECT_TRUE(reads(page, "Rest in this turn: P" + two(turn)));
         EXPECT_TRUE(reads(page, "G"));
+        // Match rows ruled at 400, 700, 3500, 6300, 7000 and 8000: the referee cell has no right edge.
+        for (double y : {800.0, 1200.0})
+            for (double x : {400.0, 700.0, 3500.0, 6300.0, 7000.0, 8000.0})
+                EXPECT_TRUE(hasLine(page, x, y, x, y + 400)) << x << " at " << y;
+        EXPECT_FALSE(hasLine(page, 11000, 800, 11000, 1200));
+        EXPECT_FALSE(hasLine(page, 11000, 1200, 11000, 1600));
+        EXPECT_TRUE(hasLine(page, 400, 1600, 11000, 1600)) << "the bottom rule still runs to 11000";
     }
     EXPECT_EQ(s.groupMatchesPlayed(1, 1).number() + s.groupMatchesPlayed(2, 1).number() +
                   s.groupMatchesPlayed(3, 1).number() + s.groupMatchesPlayed(4, 1).number() +

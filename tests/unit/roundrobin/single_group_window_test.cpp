@@ -1,9 +1,12 @@
+#include "../printouts/recorded_job.h"
 #include "../support/program_fixture.h"
 #include "printouts/print_outcome.h"
 #include "roundrobin/schedule_draw.h"
 #include "roundrobin/single_group_window.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace korvel::roundrobin {
 namespace {
@@ -171,6 +174,34 @@ TEST_F(SingleGroupTest, StandingsWindowCountsUpToTheShownTurnOnce) {
               "Final standings until the turn N. 2");
 }
 
+TEST_F(SingleGroupTest, AMatchWithItsSecondSideEmptiedCountsForTheNamedSide) {
+    auto& win = show(4);
+    auto& t = open();
+    const std::string named = t.turnSide1Names(1, 1).text();
+    gestures.drag(label("etc1", 10), label("etc12", 0));
+    ASSERT_TRUE(t.turnSide2Names(1, 1) == "");
+    gestures.typeText(win.textBox("txtr11", 0), "4");
+    gestures.typeText(win.textBox("txtr12", 0), "1");
+    gestures.click(win.button("Command3"));
+    auto& table = forms().form("frmClassificaU");
+    EXPECT_EQ(table.label("etcclass1", 0).caption(), named);
+    EXPECT_EQ(table.label("etcpunti1", 0).caption(), "3");
+    EXPECT_EQ(table.label("etcgiocate1", 0).caption(), "1");
+    EXPECT_EQ(table.label("etcfatte1", 0).caption(), "4");
+    EXPECT_EQ(table.label("etcsubite1", 0).caption(), "1");
+    gestures.click(table.button("Command1"));
+    // "Print only this turn": two match rows from 800, the heading, then place 1.
+    gestures.click(win.button("Command6"));
+    const auto& page = printer().jobs.back().pages.at(0);
+    const double firstPlace = 800 + 2 * 400 + 400 + 50;
+    ASSERT_NE(printouts::testing::itemAt(page, 1250, firstPlace), nullptr);
+    EXPECT_EQ(printouts::testing::itemAt(page, 1250, firstPlace)->text, named);
+    const auto points = printouts::testing::itemsReading(page, "3");
+    EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](const auto& i) {
+        return i.y == firstPlace && i.x == printouts::testing::centredX(6250, "3", 12, false);
+    }));
+}
+
 TEST_F(SingleGroupTest, RepeatsCheckAndOnePlayersMatches) {
     auto& win = show(5);
     gestures.click(win.button("Command7"));
@@ -196,8 +227,16 @@ TEST_F(SingleGroupTest, RepeatsCheckAndOnePlayersMatches) {
     static_cast<forms::ScriptedInput&>(forms().input()).nextAnswer(std::string("1"));
     gestures.click(win.button("Command9"));
     const std::string list = win.textBox("txtspi").text();
-    EXPECT_NE(list.find("Turn n. 1: "), std::string::npos);
+    EXPECT_EQ(list.rfind("Turn n.  1: ", 0), 0u) << list;
     EXPECT_NE(list.find(": rest\r\n"), std::string::npos);
+    // The same lines on paper.
+    static_cast<forms::ScriptedInput&>(forms().input()).nextAnswer(std::string("1"));
+    gestures.click(win.button("Command8"));
+    ASSERT_EQ(printer().jobs.size(), 1u);
+    const auto& items = printer().jobs.back().pages.at(0).items;
+    EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                            [](const auto& i) { return i.text.rfind("Turn n.  ", 0) == 0; }),
+              5);
 }
 
 TEST_F(SingleGroupTest, PrintButtonsPrintTheTurnsAndTheReports) {
@@ -207,6 +246,10 @@ TEST_F(SingleGroupTest, PrintButtonsPrintTheTurnsAndTheReports) {
     gestures.click(win.button("Command4"));
     ASSERT_EQ(printer().jobs.size(), 1u);
     EXPECT_EQ(printer().jobs.back().pages.size(), 3u);
+    // The window's turn rows are ruled up to 11000.
+    const auto& first = printer().jobs.back().pages[0];
+    EXPECT_TRUE(printouts::testing::hasLine(first, 11000, 800, 11000, 1200));
+    EXPECT_FALSE(printouts::testing::hasLine(first, 8000, 800, 8000, 1200));
     gestures.click(win.button("Command6"));
     EXPECT_EQ(printer().jobs.back().pages.size(), 1u);
     gestures.click(win.button("Command5"));

@@ -183,6 +183,21 @@ TEST_F(SwissTest, StandingsWindowPrintoutsAndUnload) {
     EXPECT_EQ(forms().activeChild()->name(), "frmGen");
 }
 
+TEST_F(SwissTest, AMatchWithOneSideEmptyCountsForTheNamedSide) {
+    auto& win = show(9);
+    auto& t = open();
+    const std::string named = t.turnSide1Names(1, 1).text();
+    t.turnSide2Names(1, 1) = "";
+    score(0, "3", "0");
+    gestures.click(win.button("Command3"));
+    auto& table = forms().form("frmSvizzeraClass");
+    EXPECT_EQ(table.label("etcclass1", 0).caption(), "S1") << "the rest, and first in ranking order";
+    EXPECT_EQ(table.label("etcclass1", 1).caption(), named);
+    EXPECT_EQ(table.label("etcpunti1", 1).caption(), "2");
+    EXPECT_EQ(table.label("etcvinte1", 1).caption(), "1");
+    EXPECT_EQ(table.label("etcfatte1", 1).caption(), "3");
+}
+
 TEST_F(SwissTest, FiftyPlayersFitTheRowsAndPrintOnMorePages) {
     auto& win = show(50);
     EXPECT_TRUE(label("etc11", 24).visible());

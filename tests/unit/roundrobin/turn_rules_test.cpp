@@ -55,6 +55,41 @@ TEST(SwissStandings, WinTwoRestAFiveNilWinOrderByPointsAloneInRankingOrder) {
     EXPECT_EQ(placesOf(s, five), (std::vector<std::string>{"C", "A", "B", "D", "E"}));
 }
 
+TEST(TurnStandings, AMatchWithOneSideEmptyAndBothScoresCountsForTheNamedSide) {
+    struct Case {
+        TurnMatch match;
+        int player;       // the named side's number in kFour
+        int wins, losses; // the named side's
+        long goalsFor, goalsAgainst;
+    };
+    const Case cases[] = {{{"B", "", "3", "1", ""}, 2, 1, 0, 3, 1},
+                          {{"", "C", "3", "1", ""}, 3, 0, 1, 1, 3},
+                          {{"D", "", "0", "0", ""}, 4, 0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        const std::vector<Turn> turns{turn({c.match})};
+        const auto single = singleGroupStandings(kFour, turns, false);
+        const auto swiss = swissStandings(kFour, turns);
+        for (const groups::Standings* s : {&single, &swiss}) {
+            const groups::SlotStatistics& named = s->statisticsOf(c.player);
+            EXPECT_EQ(named.matchesPlayed, 1) << c.player;
+            EXPECT_EQ(named.wins, c.wins) << c.player;
+            EXPECT_EQ(named.losses, c.losses) << c.player;
+            EXPECT_EQ(named.draws, 1 - c.wins - c.losses) << c.player;
+            EXPECT_EQ(named.goalsFor, c.goalsFor) << c.player;
+            EXPECT_EQ(named.goalsAgainst, c.goalsAgainst) << c.player;
+            int others = 0;
+            for (int p = 1; p <= 4; ++p)
+                if (p != c.player) others += s->statisticsOf(p).matchesPlayed;
+            EXPECT_EQ(others, 0) << "nobody stands on the empty side";
+        }
+        EXPECT_EQ(single.statisticsOf(c.player).points, 3 * c.wins + (1 - c.wins - c.losses));
+        EXPECT_EQ(swiss.statisticsOf(c.player).points, 2 * c.wins + (1 - c.wins - c.losses));
+    }
+    // One score missing still counts for nobody.
+    const auto half = singleGroupStandings(kFour, {turn({{"B", "", "3", "", ""}})}, false);
+    EXPECT_EQ(half.statisticsOf(2).matchesPlayed, 0);
+}
+
 TEST(TurnStandings, StoresIntoGroupOneAndClearsTheLayoutsEntries) {
     state::TournamentState t(state::Capacity::open());
     t.groupPoints(20, 1) = 9;
@@ -80,8 +115,8 @@ TEST(ScheduleChecks, OnePlayersLinesShowScoresAsTypedAndTheRest) {
     const std::vector<Turn> turns{turn({{"A", "B", "2", "1", ""}}, "C"), turn({{"C", "A", "", "4", ""}}, "B"),
                                   turn({{"B", "C", "3", "", ""}}, "A"), turn({{"B", "C", "", "", ""}}, "")};
     EXPECT_EQ(playerMatchLines("A", turns, true),
-              (std::vector<std::string>{"Turn n. 1: A-B  2-1", "Turn n. 2: C-A4", "Turn n. 3: rest", ""}));
-    EXPECT_EQ(playerMatchLines("B", turns, true)[2], "Turn n. 3: B-C  3-");
+              (std::vector<std::string>{"Turn n.  1: A-B  2-1", "Turn n.  2: C-A4", "Turn n.  3: rest", ""}));
+    EXPECT_EQ(playerMatchLines("B", turns, true)[2], "Turn n.  3: B-C  3-");
 }
 
 TEST(ScheduleChecks, PlayerNumberAnswers) {
