@@ -285,16 +285,7 @@ void FrontEnd::subWindowActivated(QMdiSubWindow* sub) {
 void FrontEnd::closeRequested(const std::string& formName) {
     Form* form = app_.find(formName);
     if (!form) return;
-    if (form->role() == FormRole::Frame) {
-        // Closing the frame ends the program, as Quit does; what is not saved would be lost, so it asks.
-        run([&] {
-            if (app_.msgBox("Close Korvel? Whatever has not been saved will be lost.", forms::Buttons::YesNo,
-                            "Exit confirmation") == forms::Answer::Yes)
-                app_.quit();
-        });
-        return;
-    }
-    if (form->controlBox) run([&] { gestures_.closeWindow(*form); });
+    if (form->controlBox || form->role() == FormRole::Frame) run([&] { gestures_.closeWindow(*form); });
 }
 
 // ---- Controls -----------------------------------------------------------------------------------

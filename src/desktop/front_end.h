@@ -64,7 +64,8 @@ class FrontEnd : public QObject, public forms::Observer {
     void beginDrag(ControlView& source, const QPoint& hotSpot, const QPoint& global);
     void moveDrag(const QPoint& global);
     void endDrag(ControlView& source, const QPoint& global);
-    // A close box pressed: windows with a control box unload, others stay.
+    // A close box pressed: windows with a control box unload, others stay; the frame's ends the program
+    // as Quit does.
     void closeRequested(const std::string& formName);
 
     // forms::Observer
