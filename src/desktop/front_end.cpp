@@ -269,7 +269,8 @@ void FrontEnd::activeChildChanged(Form* form) {
     auto* sub = w ? qobject_cast<QMdiSubWindow*>(w->outer.data()) : nullptr;
     if (!sub) return;
     SyncScope scope(*this);
-    if (!sub->isVisible()) sub->showMaximized();
+    // Qt restores the windows behind a maximised one, and leaves them so when the one in front goes.
+    if (!sub->isVisible() || !sub->isMaximized()) sub->showMaximized();
     mdiArea_->setActiveSubWindow(sub);
 }
 
