@@ -22,6 +22,8 @@ MainWindow::MainWindow(Context& ctx) : forms::Form(ctx.forms, "frmMDI", forms::F
     setCaption("Korvel");
     setRect({90, 765, 11850, 8355});
     setBackColor(forms::colors::AppWorkspace);
+    // The room of the largest children: the groups-of-4 windows' height, the Swiss standings' width.
+    childArea = {12135, 8400};
     buildMenus();
     buildToolbar();
     buildStatusBar();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 #include <map>
@@ -49,6 +50,10 @@ class FrontEnd : public QObject, public forms::Observer {
     // True while the screen is being brought in step with the windows: widget signals then are echoes,
     // not gestures.
     bool syncing() const { return syncDepth_ > 0; }
+
+    // Sizes and places the frame on a screen of that free area: large enough for its children's area
+    // where the screen has the room, else its designed size kept on the screen. Done when it loads.
+    void fitFrame(const QRect& screen);
 
     // Views, for the desktop's own use and for tests.
     QMainWindow* frameWindow() const;

@@ -1,8 +1,15 @@
-// The child windows fill the frame, maximised, whatever window closes before them.
+// The child windows fill the frame, maximised, whatever window closes before them; the frame opens large
+// enough to show them whole where the screen has the room.
 #include "desktop_fixture.h"
 
+#include "desktop/conversions.h"
+
+#include <QDir>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace korvel::desktop::testing {
 
@@ -48,6 +55,23 @@ class FrameChildren : public DesktopTest {
         EXPECT_TRUE(front->isMaximized()) << active->name();
         EXPECT_EQ(front->geometry(), area->viewport()->rect()) << active->name();
         EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), front) << active->name();
+    }
+    // The active child shows every control of its layout without scroll bars.
+    void expectShownWhole() {
+        forms::Form* active = forms().activeChild();
+        ASSERT_NE(active, nullptr);
+        SCOPED_TRACE(active->name());
+        auto* sub = qobject_cast<QMdiSubWindow*>(frontEnd->windowOf(active->name()));
+        ASSERT_NE(sub, nullptr);
+        auto* scroll = qobject_cast<QScrollArea*>(sub->widget());
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(frontEnd->mdiArea()->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(frontEnd->mdiArea()->verticalScrollBar()->isVisible());
+        const QSize design = frontEnd->viewOf(*active)->designSize();
+        EXPECT_GE(scroll->viewport()->width(), design.width());
+        EXPECT_GE(scroll->viewport()->height(), design.height());
     }
 };
 
@@ -131,6 +155,50 @@ TEST_F(FrameChildren, ATestWindowClosedByItsCloseBoxOrByCodeLeavesTheOthersMaxim
     showProva();
     gesture([&](forms::Gestures&) { forms().hide("frmProva"); });
     expectChildrenMaximised("a hide");
+}
+
+TEST_F(FrameChildren, OnARoomyScreenTheFrameShowsItsChildrenWholeAndOnASmallOneKeepsItsDesignedSize) {
+    QMainWindow* frame = frontEnd->frameWindow();
+    const QSize design = toPixels(forms().frame()->rect()).size();
+    const forms::Size area = forms().frame()->childArea;
+    frontEnd->fitFrame(QRect(0, 0, 1280, 1024));
+    settle(50);
+    EXPECT_GE(frontEnd->mdiArea()->viewport()->width(), toPixels(area.width));
+    EXPECT_GE(frontEnd->mdiArea()->viewport()->height(), toPixels(area.height));
+    EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(frame->frameGeometry()));
+    EXPECT_GE(frame->width(), design.width());
+
+    // The tallest windows: the general data, the groups of 4 with their game turns, the Swiss standings.
+    gesture([](forms::Gestures& g) { g.chooseMenu("mnucoord"); });
+    expectShownWhole();
+    registerPlayers("frmGen", 12);
+    gesture([&](forms::Gestures& g) { g.click(form("frmGen").control("Option2")); });
+    click("frmGen", "Command3");
+    ASSERT_EQ(forms().activeChild()->name(), "frmGironida4");
+    expectShownWhole();
+    click("frmGironida4", "Command8");
+    ASSERT_EQ(forms().activeChild()->name(), "frmTurni2");
+    expectShownWhole();
+    auto seen = answerNextBox(QMessageBox::Yes);
+    frontEnd->actionOf("mnuchiudi")->trigger();
+    settle(50);
+    ASSERT_EQ(forms().activeChild()->name(), "frmGen");
+    gesture([&](forms::Gestures& g) { g.click(form("frmGen").control("Option10")); });
+    click("frmGen", "Command3");
+    ASSERT_EQ(forms().activeChild()->name(), "frmSvizzera");
+    expectShownWhole();
+    click("frmSvizzera", "Command3");
+    ASSERT_EQ(forms().activeChild()->name(), "frmSvizzeraClass");
+    expectShownWhole();
+    QDir().mkpath(KORVEL_ARTEFACT_DIR);
+    frame->grab().save(KORVEL_ARTEFACT_DIR "/swiss_standings_in_a_roomy_frame.png");
+
+    // A screen too small for that: the designed size, kept on the screen.
+    frontEnd->fitFrame(QRect(0, 0, 1024, 600));
+    EXPECT_EQ(frame->size(), design.boundedTo(QSize(1024, 600)));
+    EXPECT_TRUE(QRect(0, 0, 1024, 600).contains(frame->frameGeometry()));
+    frontEnd->fitFrame(QRect(0, 0, 640, 480));
+    EXPECT_EQ(frame->size(), QSize(640, 480));
 }
 
 } // namespace
