@@ -29,15 +29,22 @@ class FrameChildren : public DesktopTest {
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         settle(50);
     }
-    void registerPlayers(const std::string& window, int count) {
+    // The Open list, with that many players typed in.
+    void openList(int players) {
         gesture([&](forms::Gestures& g) {
-            forms::Form& f = form(window);
-            for (int i = 1; i <= count; ++i) {
+            g.chooseMenu("mnucoord");
+            forms::Form& f = form("frmGen");
+            for (int i = 1; i <= players; ++i) {
                 g.typeText(f.control("txtnome"), "Player " + std::to_string(i));
                 g.typeText(f.control("txtrank"), std::to_string(i));
                 g.click(f.control("Command2"));
             }
         });
+    }
+    // A click on the formula's option (or the guidelines' box), then on "Automatic creation of groups".
+    void createFirstStage(const std::string& choice) {
+        gesture([&](forms::Gestures& g) { g.click(form("frmGen").control(choice)); });
+        click("frmGen", "Command3");
     }
     void typeScore(const std::string& window, const std::string& box, const std::string& score) {
         gesture([&](forms::Gestures& g) { g.typeText(form(window).control(box), score); });
@@ -76,10 +83,8 @@ class FrameChildren : public DesktopTest {
 };
 
 TEST_F(FrameChildren, TheSwissWindowsStayMaximisedAsTheStandingsTheListAndTheTournamentClose) {
-    gesture([](forms::Gestures& g) { g.chooseMenu("mnucoord"); });
-    registerPlayers("frmGen", 8);
-    gesture([&](forms::Gestures& g) { g.click(form("frmGen").control("Option10")); });
-    click("frmGen", "Command3");
+    openList(8);
+    createFirstStage("Option10");
     ASSERT_EQ(forms().activeChild()->name(), "frmSvizzera");
     expectChildrenMaximised("the Swiss window opens");
     click("frmSvizzera", "Command3");
@@ -103,10 +108,8 @@ TEST_F(FrameChildren, TheSwissWindowsStayMaximisedAsTheStandingsTheListAndTheTou
 }
 
 TEST_F(FrameChildren, TheSingleGroupStandingsCloseOntoAMaximisedGroup) {
-    gesture([](forms::Gestures& g) { g.chooseMenu("mnucoord"); });
-    registerPlayers("frmGen", 4);
-    gesture([&](forms::Gestures& g) { g.click(form("frmGen").control("Option9")); });
-    click("frmGen", "Command3");
+    openList(4);
+    createFirstStage("Option9");
     ASSERT_EQ(forms().activeChild()->name(), "frmGironeU");
     click("frmGironeU", "Command3");
     ASSERT_EQ(forms().activeChild()->name(), "frmClassificaU");
@@ -116,10 +119,8 @@ TEST_F(FrameChildren, TheSingleGroupStandingsCloseOntoAMaximisedGroup) {
 }
 
 TEST_F(FrameChildren, TheFinalStagesBackButtonLeavesTheHeatMaximised) {
-    gesture([](forms::Gestures& g) { g.chooseMenu("mnucoord"); });
-    registerPlayers("frmGen", 6);
-    gesture([&](forms::Gestures& g) { g.click(form("frmGen").control("Check1")); });
-    click("frmGen", "Command3");
+    openList(6);
+    createFirstStage("Check1");
     ASSERT_EQ(forms().activeChild()->name(), "frmGironida3");
     for (int group = 1; group <= 2; ++group) {
         for (const char* box : {"txtr11", "txtr21", "txtr31"})
@@ -169,22 +170,19 @@ TEST_F(FrameChildren, OnARoomyScreenTheFrameShowsItsChildrenWholeAndOnASmallOneK
     EXPECT_GE(frame->width(), design.width());
 
     // The tallest windows: the general data, the groups of 4 with their game turns, the Swiss standings.
-    gesture([](forms::Gestures& g) { g.chooseMenu("mnucoord"); });
+    openList(12);
     expectShownWhole();
-    registerPlayers("frmGen", 12);
-    gesture([&](forms::Gestures& g) { g.click(form("frmGen").control("Option2")); });
-    click("frmGen", "Command3");
+    createFirstStage("Option2");
     ASSERT_EQ(forms().activeChild()->name(), "frmGironida4");
     expectShownWhole();
     click("frmGironida4", "Command8");
     ASSERT_EQ(forms().activeChild()->name(), "frmTurni2");
     expectShownWhole();
-    auto seen = answerNextBox(QMessageBox::Yes);
+    answerNextBox(QMessageBox::Yes);
     frontEnd->actionOf("mnuchiudi")->trigger();
     settle(50);
     ASSERT_EQ(forms().activeChild()->name(), "frmGen");
-    gesture([&](forms::Gestures& g) { g.click(form("frmGen").control("Option10")); });
-    click("frmGen", "Command3");
+    createFirstStage("Option10");
     ASSERT_EQ(forms().activeChild()->name(), "frmSvizzera");
     expectShownWhole();
     click("frmSvizzera", "Command3");
