@@ -8,6 +8,9 @@
 
 namespace korvel::app {
 
+// Where every input box of the program opens: 2000 twips right of and below the screen's corner.
+inline constexpr forms::ScreenPlace kInputBoxPlace{2000, 2000};
+
 // What every window of the program reaches: the windows and services, and the tournament state.
 struct Context {
     forms::Application& forms;

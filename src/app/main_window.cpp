@@ -22,6 +22,8 @@ MainWindow::MainWindow(Context& ctx) : forms::Form(ctx.forms, "frmMDI", forms::F
     setCaption("Korvel");
     setRect({90, 765, 11850, 8355});
     setBackColor(forms::colors::AppWorkspace);
+    // The room of the largest children: the groups-of-4 windows' height, the Swiss standings' width.
+    childArea = {12135, 8400};
     buildMenus();
     buildToolbar();
     buildStatusBar();
@@ -37,7 +39,9 @@ void MainWindow::buildMenus() {
     file.add("mnuniente", "-");
     file.add("mnustampa", "Print").onClick = [this] { runFileCommand(ctx_.filePrint); };
     file.add("mnuniente2", "-");
-    file.add("mnufesci", "Quit").onClick = [this] { ctx_.forms.quit(); };
+    file.add("mnufesci", "Quit").onClick = [this] {
+        if (mayEnd()) ctx_.forms.quit();
+    };
 
     auto& modify = addMenu("mnum", "&Modify");
     auto& toolbar = modify.add("mnumstru", "Toolbar");
@@ -234,9 +238,27 @@ void MainWindow::fileNew() {
     }
 }
 
+namespace {
+const std::string kTournamentQuestion = "You haven't saved the tournament. Are you sure you want to exit?";
+const std::string kListQuestion = "You haven't saved the list of players. Are you sure you want to exit?";
+
+bool confirmExit(Context& ctx, const std::string& question) {
+    return question.empty() ||
+           ctx.forms.msgBox(question, forms::Buttons::YesNo, "Exit confirmation") == forms::Answer::Yes;
+}
+} // namespace
+
+bool MainWindow::mayEnd() {
+    // Every tournament window but the Open list is asked about as File Close asks about it: always.
+    for (const auto& name : ctx_.forms.registeredNames()) {
+        const auto* window = dynamic_cast<const TournamentWindow*>(ctx_.forms.find(name));
+        if (window && name != "frmGen") return confirmExit(ctx_, kTournamentQuestion);
+    }
+    const bool unsavedList = ctx_.forms.isLoaded("frmGen") && ctx_.state.open.playerListUnsaved == 1;
+    return confirmExit(ctx_, unsavedList ? kListQuestion : "");
+}
+
 void MainWindow::fileClose() {
-    static const std::string tournamentQuestion =
-        "You haven't saved the tournament. Are you sure you want to exit?";
     auto& st = ctx_.state;
     std::vector<std::string> windows;
     std::string question;
@@ -245,8 +267,7 @@ void MainWindow::fileClose() {
         switch (st.open.tournamentKind) {
         case TournamentKind::CompetitorList:
             windows = {"frmGen"};
-            if (st.open.playerListUnsaved == 1)
-                question = "You haven't saved the list of players. Are you sure you want to exit?";
+            if (st.open.playerListUnsaved == 1) question = kListQuestion;
             break;
         case TournamentKind::GroupsOf3:
             windows = {"frmGironida3", "frmGironida4", "frmTurni",  "frm32esimi",
@@ -271,7 +292,7 @@ void MainWindow::fileClose() {
         case TournamentKind::None:
             return;
         }
-        if (st.open.tournamentKind != TournamentKind::CompetitorList) question = tournamentQuestion;
+        if (st.open.tournamentKind != TournamentKind::CompetitorList) question = kTournamentQuestion;
         break;
     }
     case TournamentId::Veteran:
@@ -288,18 +309,16 @@ void MainWindow::fileClose() {
         default:
             return;
         }
-        question = tournamentQuestion;
+        question = kTournamentQuestion;
         break;
     case TournamentId::Consolation:
         windows = {"frmGironi3IV", "frmGironi4IV", "frmEliminIV", "frmOttaviIV"};
-        question = tournamentQuestion;
+        question = kTournamentQuestion;
         break;
     default:
         return;
     }
-    if (!question.empty() &&
-        ctx_.forms.msgBox(question, forms::Buttons::YesNo, "Exit confirmation") != forms::Answer::Yes)
-        return;
+    if (!confirmExit(ctx_, question)) return;
     // The predefinition window goes too: left open, it would offer the closed heat's pairings to the next.
     for (const auto& name : windows)
         ctx_.forms.unload(name);

@@ -14,6 +14,8 @@ class MainWindow : public forms::Form {
     explicit MainWindow(Context& ctx);
 
     void onLoad() override;
+    // The close box ends the program as Quit does, once the director agrees.
+    void onQueryUnload(bool& cancel) override { cancel = !mayEnd(); }
 
     TooltipKind tooltipKind() const { return tooltipKind_; }
 
@@ -21,6 +23,9 @@ class MainWindow : public forms::Form {
     void fileNew();
     void fileClose();
     void showWindowOf(state::TournamentId id);
+    // Before the program ends without unload steps: File Close's question while a tournament window is
+    // open or the Open list is unsaved; true when the director lets it end.
+    bool mayEnd();
 
   private:
     void buildMenus();

@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 
 namespace korvel::desktop {
 
@@ -67,12 +69,19 @@ forms::Answer DesktopMessages::show(const forms::MessageRequest& request) {
 }
 
 std::optional<std::string> DesktopInput::ask(const std::string& prompt, const std::string& title,
-                                             const std::string& defaultText) {
+                                             const std::string& defaultText,
+                                             std::optional<forms::ScreenPlace> place) {
     QInputDialog dialog(dialogParent());
     dialog.setWindowTitle(titleOr(title));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(toQString(prompt));
     dialog.setTextValue(toQString(defaultText));
+    if (place) {
+        const QWidget* over = dialogParent();
+        const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+        const QPoint corner = screen ? screen->geometry().topLeft() : QPoint();
+        dialog.move(corner + QPoint(toPixels(place->left), toPixels(place->top)));
+    }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return toStdString(dialog.textValue());
 }

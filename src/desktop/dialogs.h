@@ -18,11 +18,13 @@ class DesktopMessages : public forms::MessageService {
     forms::Answer show(const forms::MessageRequest& request) override;
 };
 
-// The input box as QInputDialog; nullopt when cancelled.
+// The input box as QInputDialog, its corner at the place given on the screen of the program's windows;
+// nullopt when cancelled.
 class DesktopInput : public forms::InputService {
   public:
     std::optional<std::string> ask(const std::string& prompt, const std::string& title,
-                                   const std::string& defaultText) override;
+                                   const std::string& defaultText,
+                                   std::optional<forms::ScreenPlace> place) override;
 };
 
 // Open and save dialogs as QFileDialog, with the window's filters, preset name, starting folder, and its

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -175,12 +176,6 @@ void FrontEnd::formLoaded(Form& form) {
         window.outer = main;
         windows_[&form] = window;
         buildMenus(form);
-        // The designed size, kept on the screen.
-        QSize size = design;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            size = size.boundedTo(screen->availableGeometry().size());
-        main->resize(size);
-        main->move(toPixels(form.rect().left), toPixels(form.rect().top));
     } else if (form.role() == FormRole::Child && mdiArea_) {
         auto* sub = new Closable<QMdiSubWindow>(*this, form.name());
         sub->setWidget(scrolled(view));
@@ -202,6 +197,10 @@ void FrontEnd::formLoaded(Form& form) {
     }
     window.outer->setWindowTitle(caption);
     view->build();
+    if (form.role() == FormRole::Frame) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        fitFrame(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), design));
+    }
     if (form.role() == FormRole::TopLevel || (form.role() == FormRole::Child && !mdiArea_)) {
         auto* top = window.outer.data();
         const QSize size = design.expandedTo(view->designSize());
@@ -213,6 +212,32 @@ void FrontEnd::formLoaded(Form& form) {
         if (frameWindow_) at += frameWindow_->geometry().topLeft();
         top->move(at);
     }
+}
+
+void FrontEnd::fitFrame(const QRect& screen) {
+    Form* frame = app_.frame();
+    QMainWindow* main = frameWindow_.data();
+    if (!frame || !main || !mdiArea_) return;
+    const QSize design = toPixels(frame->rect()).size();
+    // What the menu bar and the strips take, at the designed size.
+    main->resize(design);
+    main->layout()->activate();
+    if (QLayout* strips = main->centralWidget()->layout()) strips->activate();
+    const QSize chrome = main->size() - mdiArea_->maximumViewportSize();
+    const QSize decoration = main->frameGeometry().size() - main->size();
+    const QSize children(toPixels(frame->childArea.width), toPixels(frame->childArea.height));
+    const QSize roomy = design.expandedTo(children + chrome);
+    const bool fits = roomy.width() + decoration.width() <= screen.width() &&
+                      roomy.height() + decoration.height() <= screen.height();
+    const QSize size = fits ? roomy : design.boundedTo(screen.size());
+    main->resize(size);
+    // At its designed place, moved back only as far as keeps it whole on the screen.
+    QPoint at = screen.topLeft() + QPoint(toPixels(frame->rect().left), toPixels(frame->rect().top));
+    at.setX(
+        std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width() - decoration.width())));
+    at.setY(
+        std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height() - decoration.height())));
+    main->move(at);
 }
 
 void FrontEnd::formShown(Form& form) {
@@ -269,7 +294,8 @@ void FrontEnd::activeChildChanged(Form* form) {
     auto* sub = w ? qobject_cast<QMdiSubWindow*>(w->outer.data()) : nullptr;
     if (!sub) return;
     SyncScope scope(*this);
-    if (!sub->isVisible()) sub->showMaximized();
+    // Qt restores the windows behind a maximised one, and leaves them so when the one in front goes.
+    if (!sub->isVisible() || !sub->isMaximized()) sub->showMaximized();
     mdiArea_->setActiveSubWindow(sub);
 }
 
@@ -285,16 +311,7 @@ void FrontEnd::subWindowActivated(QMdiSubWindow* sub) {
 void FrontEnd::closeRequested(const std::string& formName) {
     Form* form = app_.find(formName);
     if (!form) return;
-    if (form->role() == FormRole::Frame) {
-        // Closing the frame ends the program, as Quit does; what is not saved would be lost, so it asks.
-        run([&] {
-            if (app_.msgBox("Close Korvel? Whatever has not been saved will be lost.", forms::Buttons::YesNo,
-                            "Exit confirmation") == forms::Answer::Yes)
-                app_.quit();
-        });
-        return;
-    }
-    if (form->controlBox) run([&] { gestures_.closeWindow(*form); });
+    if (form->controlBox || form->role() == FormRole::Frame) run([&] { gestures_.closeWindow(*form); });
 }
 
 // ---- Controls -----------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 #include <map>
@@ -50,6 +51,10 @@ class FrontEnd : public QObject, public forms::Observer {
     // not gestures.
     bool syncing() const { return syncDepth_ > 0; }
 
+    // Sizes and places the frame on a screen of that free area: large enough for its children's area
+    // where the screen has the room, else its designed size kept on the screen. Done when it loads.
+    void fitFrame(const QRect& screen);
+
     // Views, for the desktop's own use and for tests.
     QMainWindow* frameWindow() const;
     QMdiArea* mdiArea() const;
@@ -64,7 +69,8 @@ class FrontEnd : public QObject, public forms::Observer {
     void beginDrag(ControlView& source, const QPoint& hotSpot, const QPoint& global);
     void moveDrag(const QPoint& global);
     void endDrag(ControlView& source, const QPoint& global);
-    // A close box pressed: windows with a control box unload, others stay.
+    // A close box pressed: windows with a control box unload, others stay; the frame's ends the program
+    // as Quit does.
     void closeRequested(const std::string& formName);
 
     // forms::Observer

@@ -38,6 +38,9 @@ class Form {
     void setRect(const Rect& r) { rect_ = r; }
     bool fixedBorder = true; // no resizing
     bool controlBox = false; // system menu and close box
+    // The frame: the room its child windows were laid out for, in twips; it opens that large where the
+    // screen has the room. Zero: its own designed size.
+    Size childArea;
 
     // Event hooks.
     virtual void onLoad() {}

@@ -233,6 +233,13 @@ void Gestures::activate(const std::string& formName) {
 void Gestures::closeWindow(Form& f) {
     if (app_.find(f.name()) != &f) throw FormsError(f.name() + ": the window is not loaded");
     Application::EventScope scope(app_);
+    if (f.role() == FormRole::Frame) {
+        // The frame's close box ends the program as Quit does, unless the frame keeps it going.
+        bool cancel = false;
+        f.onQueryUnload(cancel);
+        if (!cancel) app_.quit();
+        return;
+    }
     app_.unload(f.name());
 }
 

@@ -40,7 +40,8 @@ class Gestures {
     void dragNowhere(Control& source);
     void tickTimers(int count = 1);
     void activate(const std::string& formName);
-    // The window's close box: the window unloads as code unloading it would.
+    // The window's close box: the window unloads as code unloading it would; the frame's ends the
+    // program when its QueryUnload lets it.
     void closeWindow(Form& f);
 
   private:

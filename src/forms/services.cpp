@@ -20,8 +20,9 @@ Answer ScriptedMessages::show(const MessageRequest& request) {
 }
 
 std::optional<std::string> ScriptedInput::ask(const std::string& prompt, const std::string&,
-                                              const std::string&) {
+                                              const std::string&, std::optional<ScreenPlace> place) {
     prompts.push_back(prompt);
+    places.push_back(place);
     if (answers_.empty() && unscripted) return unscripted(prompt);
     if (answers_.empty()) throw UnscriptedDialog("unanswered input box: \"" + prompt + "\"");
     auto answer = answers_.front();

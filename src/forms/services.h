@@ -27,12 +27,20 @@ class MessageService {
     virtual Answer show(const MessageRequest& request) = 0;
 };
 
-// Modal text input box; nullopt when cancelled.
+// A place on the screen, in twips from its top-left corner.
+struct ScreenPlace {
+    int left = 0, top = 0;
+    bool operator==(const ScreenPlace&) const = default;
+};
+
+// Modal text input box with its top-left corner at the place given (nullopt: where the system puts
+// it); nullopt when cancelled.
 class InputService {
   public:
     virtual ~InputService() = default;
     virtual std::optional<std::string> ask(const std::string& prompt, const std::string& title,
-                                           const std::string& defaultText) = 0;
+                                           const std::string& defaultText,
+                                           std::optional<ScreenPlace> place) = 0;
 };
 
 struct FileDialogRequest {
@@ -111,10 +119,12 @@ struct UnscriptedDialog : std::exception {
 class ScriptedInput : public InputService {
   public:
     std::optional<std::string> ask(const std::string& prompt, const std::string& title,
-                                   const std::string& defaultText) override;
+                                   const std::string& defaultText, std::optional<ScreenPlace> place) override;
     void nextAnswer(std::optional<std::string> a) { answers_.push_back(std::move(a)); }
     std::function<std::optional<std::string>(const std::string& prompt)> unscripted;
+    // Of every box shown, in order.
     std::vector<std::string> prompts;
+    std::vector<std::optional<ScreenPlace>> places;
 
   private:
     std::deque<std::optional<std::string>> answers_;

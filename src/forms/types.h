@@ -37,6 +37,11 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+struct Size {
+    int width = 0, height = 0;
+    bool operator==(const Size&) const = default;
+};
+
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
 
 // Key codes as the key handlers see them.

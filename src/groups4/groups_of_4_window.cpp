@@ -116,7 +116,8 @@ void GroupsOf4Window::placeFromBand(int band) {
         return;
     case TournamentFormula::GroupsOf3: {
         // The groups-of-3 window of a mixed composition fills this list with bands 3 and 4 together.
-        const auto answer = app().input().ask(profile_.bandThreeQuestion, "Inserimento giocatore", "3");
+        const auto answer =
+            app().input().ask(profile_.bandThreeQuestion, "Inserimento giocatore", "3", app::kInputBoxPlace);
         const long square = answer ? state::leadingNumber(*answer) : 0;
         if (square != 3 && square != 4) {
             ctx().attention(kWrongSquare);

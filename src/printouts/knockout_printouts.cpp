@@ -83,8 +83,8 @@ void printFinalStageBlankReportsOf(app::Context& ctx) {
 
 void printFinalStageReportsOf(app::Context& ctx, state::TournamentId tournament,
                               const std::string& quarterFinalSuffix, const std::string& finalTitle) {
-    const auto answer =
-        ctx.forms.input().ask(std::string(kRoundLetterPrompt), std::string(kRoundLetterTitle), "");
+    const auto answer = ctx.forms.input().ask(std::string(kRoundLetterPrompt), std::string(kRoundLetterTitle),
+                                              "", app::kInputBoxPlace);
     const std::optional<FinalStageRound> round = roundOfLetter(answer);
     if (!round) {
         ctx.attention(std::string(kWrongRoundLetter));

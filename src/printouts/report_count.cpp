@@ -70,7 +70,7 @@ ReportCount readReportCount(const std::optional<std::string>& answer) {
 
 std::optional<int> askReportCount(app::Context& ctx) {
     const auto answer = ctx.forms.input().ask(std::string(kReportCountPrompt), std::string(kReportCountTitle),
-                                              std::string(kReportCountDefault));
+                                              std::string(kReportCountDefault), app::kInputBoxPlace);
     const ReportCount read = readReportCount(answer);
     if (!read.refusal.empty()) {
         ctx.attention(read.refusal);

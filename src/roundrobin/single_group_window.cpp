@@ -259,7 +259,8 @@ void SingleGroupWindow::checkRepeats() {
 }
 
 std::optional<int> SingleGroupWindow::askPlayer() {
-    const auto answer = ctx().forms.input().ask(kPlayerNumberPrompt, kPlayerNumberTitle, "");
+    const auto answer =
+        ctx().forms.input().ask(kPlayerNumberPrompt, kPlayerNumberTitle, "", app::kInputBoxPlace);
     const auto number = answeredPlayerNumber(answer, tournament().playerCount);
     if (!number) ctx().attention(kPlayerNumberRefusal);
     return number;

@@ -9,8 +9,8 @@
 namespace korvel::turns {
 
 void printConsolationGameTurns(app::Context& ctx, state::TournamentState& consolation) {
-    const auto answer =
-        ctx.forms.input().ask("Write the number of available playing-fields.", "Print turn of game.", "");
+    const auto answer = ctx.forms.input().ask("Write the number of available playing-fields.",
+                                              "Print turn of game.", "", app::kInputBoxPlace);
     // The leading number of the answer; "3.7" plans on 3 fields, letters or a cancel on none.
     const long fields = answer ? state::leadingNumber(*answer) : 0;
     if (fields <= 0) {

@@ -1,3 +1,4 @@
+#include "desktop/conversions.h"
 #include "desktop_fixture.h"
 
 #include <QDialogButtonBox>
@@ -5,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace korvel::desktop::testing {
@@ -19,18 +21,23 @@ TEST(FileDialogFilters, TheWindowsFilterListBecomesQtNameFilters) {
 
 TEST_F(DesktopTest, TheInputBoxShowsItsPromptAndGivesTheTypedTextOrNothing) {
     std::string title, prompt;
+    QPoint corner;
     onNextDialog<QInputDialog>([&](QInputDialog& d) {
         title = d.windowTitle().toStdString();
         prompt = d.labelText().toStdString();
+        corner = d.frameGeometry().topLeft() - d.screen()->geometry().topLeft();
         EXPECT_EQ(d.textValue(), "1");
         d.setTextValue("3");
         d.accept();
     });
-    EXPECT_EQ(forms().input().ask("How many reports?", "Referee reports", "1"), "3");
+    EXPECT_EQ(
+        forms().input().ask("How many reports?", "Referee reports", "1", forms::ScreenPlace{2000, 1500}),
+        "3");
     EXPECT_EQ(title, "Referee reports");
     EXPECT_EQ(prompt, "How many reports?");
+    EXPECT_EQ(corner, QPoint(toPixels(2000), toPixels(1500)));
     onNextDialog<QInputDialog>([](QInputDialog& d) { d.reject(); });
-    EXPECT_EQ(forms().input().ask("How many reports?", "", ""), std::nullopt);
+    EXPECT_EQ(forms().input().ask("How many reports?", "", "", std::nullopt), std::nullopt);
 }
 
 TEST_F(DesktopTest, TheSaveDialogOffersTheFiltersAndPresetNameAndAddsTheExtension) {

@@ -98,19 +98,33 @@ TEST_F(DesktopTest, MenuEntriesRunTheirCommandsAndTheMenuBarFollowsTheirTicks) {
     EXPECT_TRUE(gone.isNull());
     EXPECT_EQ(frontEnd->windowOf("frmpcc"), nullptr);
 
-    // "Quit" ends at once; the frame's close box asks first.
+    // With no tournament open, "Quit" and the frame's close box end at once.
     frontEnd->actionOf("mnufesci")->trigger();
     EXPECT_EQ(log, std::vector<std::string>{"Quit"});
-    auto seen = answerNextBox(QMessageBox::No);
-    frontEnd->frameWindow()->close();
-    settle(50);
-    EXPECT_EQ(seen->title, "Exit confirmation");
-    EXPECT_EQ(log.size(), 1u);
-    EXPECT_TRUE(frontEnd->frameWindow()->isVisible());
-    seen = answerNextBox(QMessageBox::Yes);
     frontEnd->frameWindow()->close();
     settle(50);
     EXPECT_EQ(log.size(), 2u);
+    // With the Veteran list open both ask File Close's question first; No keeps the program going.
+    frontEnd->actionOf("mnuveteran")->trigger();
+    settle();
+    const auto ending = [&](const std::function<void()>& end) {
+        auto seen = answerNextBox(QMessageBox::No);
+        end();
+        settle(50);
+        EXPECT_EQ(seen->title, "Exit confirmation");
+        EXPECT_EQ(seen->text, "You haven't saved the tournament. Are you sure you want to exit?");
+        EXPECT_EQ(log.size(), 2u);
+        EXPECT_TRUE(frontEnd->frameWindow()->isVisible());
+        EXPECT_TRUE(forms().isShown("frmGenVE"));
+        seen = answerNextBox(QMessageBox::Yes);
+        end();
+        settle(50);
+        EXPECT_TRUE(seen->seen);
+        EXPECT_EQ(log.size(), 3u);
+        log.pop_back();
+    };
+    ending([&] { frontEnd->actionOf("mnufesci")->trigger(); });
+    ending([&] { frontEnd->frameWindow()->close(); });
 }
 
 TEST_F(DesktopTest, ATournamentWindowAppearsWithNoWorkOfItsOwnAndDisablesItsToolbarImage) {

@@ -59,6 +59,7 @@ TEST_F(Groups4PlacementTest, BandListsFillTheirSquareAndTheThirdAsksInAGroupsOf3
     ASSERT_EQ(input().prompts.size(), 1u);
     EXPECT_EQ(input().prompts[0], "In quale casella va inserit questo giocatore? Premere 3 per giocatore di "
                                   "terza fascia oppure  premere 4 per giocatore di quarta fascia.");
+    EXPECT_EQ(input().places[0], app::kInputBoxPlace);
     for (std::optional<std::string> wrong :
          {std::optional<std::string>("5"), std::optional<std::string>(), std::optional<std::string>("")}) {
         input().nextAnswer(wrong);

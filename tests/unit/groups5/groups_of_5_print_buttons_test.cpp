@@ -47,6 +47,7 @@ TEST_F(Groups5PrintTest, BlankReportsAreCountedAsTheAnswerReads) {
         EXPECT_EQ(printer().jobs.back().pages.size(), pages) << *answer;
     }
     EXPECT_EQ(input().prompts.back(), std::string(printouts::kReportCountPrompt));
+    EXPECT_EQ(input().places.back(), app::kInputBoxPlace);
     const std::size_t jobs = printer().jobs.size();
     for (const std::optional<std::string>& answer : {std::optional<std::string>(std::nullopt),
                                                      std::optional<std::string>("0"), std::optional<std::string>("-3"),

@@ -41,6 +41,7 @@ TEST_F(Groups3WindowTest, BlankReportsAskHowManyAndRefuseWhatCannotBePrinted) {
     ASSERT_EQ(printer().jobs.size(), 1u);
     EXPECT_EQ(printer().jobs[0].pages.size(), 2u);
     EXPECT_EQ(input(forms()).prompts.back(), std::string(printouts::kReportCountPrompt));
+    EXPECT_EQ(input(forms()).places.back(), app::kInputBoxPlace);
     for (const std::optional<std::string>& answer :
          {std::optional<std::string>(std::nullopt), std::optional<std::string>("0"),
           std::optional<std::string>("500")}) {

@@ -35,6 +35,7 @@ TEST_F(FinalStageTest, ReportsWithMatchesOfTheRoundTheLetterNames) {
     for (const auto& item : printer().jobs[0].pages[0].items)
         named |= item.text == "B1" && item.x == 900 && item.y == 5450 + 2100;
     EXPECT_TRUE(named);
+    EXPECT_EQ(input(forms()).places.back(), app::kInputBoxPlace);
 
     input(forms()).nextAnswer("F");
     gestures.click(control("Command9", -1, "frmOttaviVE"));

@@ -224,6 +224,7 @@ TEST_F(SingleGroupTest, RepeatsCheckAndOnePlayersMatches) {
     EXPECT_EQ(takeMessages(),
               std::vector<std::string>{"Insert a number smaller than the total number of competitors."});
     EXPECT_EQ(win.textBox("txtspi").text(), "");
+    EXPECT_EQ(static_cast<forms::ScriptedInput&>(forms().input()).places.back(), app::kInputBoxPlace);
     static_cast<forms::ScriptedInput&>(forms().input()).nextAnswer(std::string("1"));
     gestures.click(win.button("Command9"));
     const std::string list = win.textBox("txtspi").text();

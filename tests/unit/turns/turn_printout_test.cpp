@@ -132,6 +132,7 @@ TEST_F(ConsolationTurnsTest, TheAnswerIsAFieldCountFrom1To50) {
     EXPECT_EQ(takeMessages(), Strings{"Number too high. Maximum number of playing-fields: 50."});
     EXPECT_TRUE(printer().jobs.empty());
     EXPECT_EQ(input().prompts.back(), "Write the number of available playing-fields.");
+    EXPECT_EQ(input().places.back(), app::kInputBoxPlace);
 }
 
 TEST_F(ConsolationTurnsTest, SevenGroupsOf3OnThreeFieldsPrintNineTurns) {
