@@ -33,9 +33,9 @@ TEST_F(Groups4WindowTest, PlainCompositionFillsTheBandsAndLeavesShortGroupsWitho
 
 TEST_F(Groups4WindowTest, FivePlayersShowPlace6AsAnEmptyEntryOfBand3) {
     using Strings = std::vector<std::string>;
-    for (const auto& [id, page] : {std::pair{TournamentId::Open, "frmGironida4"},
-                                   std::pair{TournamentId::Veteran, "frmGironida4VE"},
-                                   std::pair{TournamentId::Consolation, "frmGironi4IV"}}) {
+    for (const auto& [id, page] :
+         {std::pair{TournamentId::Open, "frmGironida4"}, std::pair{TournamentId::Veteran, "frmGironida4VE"},
+          std::pair{TournamentId::Consolation, "frmGironi4IV"}}) {
         SCOPED_TRACE(page);
         enter(id, 5, false);
         show(page);

@@ -22,12 +22,8 @@ TEST_F(KnockoutPageTest, ACorrectedFirstStageResultOffersTheNewLoserAsReferee) {
         SCOPED_TRACE(c.firstStage);
         directElimination(c.id, 6); // two matches, a bye a list, semifinals next
         open(c.firstStage);
-        picks(10, 0.0);
-        click("Command5", -1, c.firstStage);
-        click("Command6", -1, c.firstStage);
+        drawAndScoreFirstStage(c.firstStage, 2, 10);
         EXPECT_EQ(text("etcg1", 0, c.firstStage) + "-" + text("etcg2", 0, c.firstStage), "P1-P4");
-        result(0, "1", "0", c.firstStage);
-        result(1, "1", "0", c.firstStage);
         click("Command2", -1, c.firstStage);
         ASSERT_EQ(forms().activeChild()->name(), c.finalStage);
         for (int row : {12, 13})
@@ -38,7 +34,7 @@ TEST_F(KnockoutPageTest, ACorrectedFirstStageResultOffersTheNewLoserAsReferee) {
         click("Command2", -1, c.finalStage);
         EXPECT_EQ(takeMessages(), Strings{kKeepQuestion});
         ASSERT_EQ(forms().activeChild()->name(), c.firstStage);
-        result(0, "0", "1", c.firstStage);
+        result(0, "1", "2", c.firstStage);
         click("Command2", -1, c.firstStage);
         ASSERT_EQ(forms().activeChild()->name(), c.finalStage);
         EXPECT_EQ(items("lstElenco1", -1, c.finalStage), (Strings{"P4", "P2", "P3", "P6"}));
@@ -52,11 +48,7 @@ TEST_F(KnockoutPageTest, ACorrectedSixteenthFinalOffersTheNewLoserAsReferee) {
     directElimination(TournamentId::Veteran, 40, "V");
     const std::string first = "frmEliminVE", sixteenth = "frm16esimiVE", finalStage = "frmOttaviVE";
     open(first);
-    picks(60, 0.0);
-    click("Command5", -1, first);
-    click("Command6", -1, first);
-    for (int row = 0; row < 8; ++row)
-        result(row, "2", "1", first);
+    drawAndScoreFirstStage(first, 8, 60);
     click("Command2", -1, first);
     picks(40, 0.0);
     click("Command5", -1, sixteenth);

@@ -38,6 +38,15 @@ struct KnockoutPageTest : FinalStageTest {
         for (int i = 0; i < count; ++i)
             random().push(r);
     }
+    // Both lists of a first stage drawn in list order (every pick 0), side 1 winning its first `matches`
+    // rows 2-1.
+    void drawAndScoreFirstStage(const std::string& page, int matches, int pickCount) {
+        picks(pickCount, 0.0);
+        click("Command5", -1, page);
+        click("Command6", -1, page);
+        for (int row = 0; row < matches; ++row)
+            result(row, "2", "1", page);
+    }
     Strings cells(const state::Cells& c, int count) { return cellTexts(c, count); }
     void hover(const std::string& page, const std::string& ref) { gestures.hover(control(ref, -1, page)); }
     bool checkBox(const std::string& ref, int row, const std::string& page) {

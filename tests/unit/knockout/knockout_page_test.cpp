@@ -392,11 +392,7 @@ TEST_F(KnockoutPageTest, AVeteranEliminationOf40MovesItsWinnersAndACorrectionRep
     open("frmEliminVE");
     const std::string first = "frmEliminVE", sixteenth = "frm16esimiVE";
     EXPECT_EQ(v.firstStageMatchCount, 8);
-    picks(60, 0.0);
-    click("Command5", -1, first);
-    click("Command6", -1, first);
-    for (int row = 0; row < 8; ++row)
-        result(row, "2", "1", first);
+    drawAndScoreFirstStage(first, 8, 60);
     click("Command2", -1, first);
     EXPECT_EQ(forms().activeChild()->name(), sixteenth);
     EXPECT_TRUE(control("Command5", -1, sixteenth).enabled());

@@ -57,10 +57,19 @@ TEST_F(GroupPageRefereesTest, ReturnToGroupsShowsTheScheduledReferees) {
     // 7 players make a group of 3 and a group of 4; 12 players three groups of 4.
     // The groups-of-4 page comes first: the mixed composition after it loads that page as its twin.
     const Case cases[] = {
-        {TournamentId::Open, D::None, 12, "frmGironida4", "frmTurni2",
+        {TournamentId::Open,
+         D::None,
+         12,
+         "frmGironida4",
+         "frmTurni2",
          {{3, 1}, {3, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}}},
         {TournamentId::Open, D::FistfGuidelines, 7, "frmGironida3", "frmTurni", {{2, 1}, {2, 4}, {2, 3}}},
-        {TournamentId::Veteran, D::FistfGuidelines, 7, "frmGironida3VE", "frmTurniVE", {{2, 1}, {2, 4}, {2, 3}}},
+        {TournamentId::Veteran,
+         D::FistfGuidelines,
+         7,
+         "frmGironida3VE",
+         "frmTurniVE",
+         {{2, 1}, {2, 4}, {2, 3}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.groupPage);
