@@ -82,6 +82,17 @@ std::array<Band, 4> bandLayoutOf4(int playerCount, int groupCount) {
     return bandsBySlot<4>(playerCount, groupCount);
 }
 
+std::array<std::vector<std::string>, 4> bandListsOf4(const std::vector<std::string>& rankedNames,
+                                                     int groupCount) {
+    const std::array<Band, 4> bands = bandLayoutOf4(static_cast<int>(rankedNames.size()), groupCount);
+    std::array<std::vector<std::string>, 4> lists;
+    for (std::size_t b = 0; b < lists.size(); ++b) {
+        lists[b] = bandMembers(rankedNames, bands[b]);
+        if (b < 3) lists[b].resize(std::max<std::size_t>(lists[b].size(), std::max(groupCount, 0)));
+    }
+    return lists;
+}
+
 HeatPlan composeHeatOf5(const HeatRules& rules, int playerCount, bool fistfGuidelines) {
     Composition c;
     c.groupCount = (std::max(playerCount, 0) + 4) / 5;

@@ -82,6 +82,10 @@ HeatPlan composeHeatOf4(const HeatRules& rules, int playerCount, bool fistfGuide
 
 // Band s fills slot s: bands 1 to 3 are G places each, band 4 the places 3G + 1 .. N (none past N).
 std::array<Band, 4> bandLayoutOf4(int playerCount, int groupCount);
+// What the four band lists of a groups-of-4 window show: bands 1 to 3 list their G places, a place past
+// the last player as an empty entry (place 6 of 5 players); band 4 the places 3G + 1 .. N.
+std::array<std::vector<std::string>, 4> bandListsOf4(const std::vector<std::string>& rankedNames,
+                                                     int groupCount);
 
 // --- Groups of 5 ---
 

@@ -63,6 +63,13 @@ GroupWindow::GroupWindow(app::Context& ctx, const std::string& name, const app::
                          GroupPageConfig config)
     : app::TournamentWindow(ctx, name, activation), config_(std::move(config)) {}
 
+void GroupWindow::onActivate() {
+    app::TournamentWindow::onActivate();
+    // Back from the game turns, whose schedules and referee boxes write the referee table. A file reader
+    // fills the page itself.
+    if (ctx().state.loadingFlag != 1) showRefereesAgain();
+}
+
 void GroupWindow::onUnload() {
     auto& t = tournament();
     t.clearGroupData();
@@ -148,12 +155,19 @@ void GroupWindow::showGroup(int g) {
     for (int m = 1; m <= matchCount(); ++m)
         for (int side = 1; side <= 2; ++side)
             textBox(scoreBoxName(m, side)).setText(t.groupScores(scoreCell(m, side), g).text());
-    for (int m = 1; m <= matchCount(); ++m)
-        comboBox("cmbarbitro" + std::to_string(m)).setText(t.groupReferees(m, g).text());
+    showRefereesAgain();
     markSameClub();
     screenBusy_ = false;
     // Whether or not a box changed, the rows show this group.
     recomputeStandings();
+}
+
+void GroupWindow::showRefereesAgain() {
+    const auto& t = tournament();
+    const int g = shownGroup();
+    if (g < 1 || !t.groupReferees.inRange(matchCount(), g)) return;
+    for (int m = 1; m <= matchCount(); ++m)
+        comboBox("cmbarbitro" + std::to_string(m)).setText(t.groupReferees(m, g).text());
 }
 
 void GroupWindow::receiveGroup(int group, int focusMatch) {

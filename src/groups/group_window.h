@@ -69,6 +69,7 @@ class GroupWindow : public app::TournamentWindow, public GroupPageLink {
     GroupWindow(app::Context& ctx, const std::string& name, const app::ActivationProfile& activation,
                 GroupPageConfig config);
 
+    void onActivate() override;
     void onUnload() override;
     void onDragCancel(forms::Control& source) override;
 
@@ -77,6 +78,9 @@ class GroupWindow : public app::TournamentWindow, public GroupPageLink {
     // Puts group g on the page: squares, match labels, score boxes, referees, marks and standings.
     void showGroup(int group);
     void receiveGroup(int group, int focusMatch) override;
+    // The referee boxes of the shown group show the referee table as it stands: the game turns write it
+    // behind the page.
+    void showRefereesAgain();
 
     const GroupPageConfig& pageConfig() const { return config_; }
 

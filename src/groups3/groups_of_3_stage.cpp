@@ -33,6 +33,7 @@ void GroupsOf3Window::showGameTurns() {
     // The Consolation window has no game-turn window: it plans and prints at once.
     if (profile_.gameTurnsWindow.empty()) {
         turns::printConsolationGameTurns(ctx(), tournament());
+        showRefereesAgain();
         return;
     }
     if (tournament().tournamentFormula == state::TournamentFormula::GroupsOf4) {

@@ -36,8 +36,7 @@ void GroupsOf4Window::setUpHeat() {
 
     label("etcnumerogirone").setCaption(std::to_string(t.groupsOf3Count + 1));
     label("etcnumgir").setCaption(std::to_string(t.groupCount));
-    const std::array<Band, 4> bands = bandLayoutOf4(t.playerCount, t.groupCount);
-    fillBandLists(*this, rankedNames(), {bands.begin(), bands.end()});
+    fillBandListsOf4(*this, 4);
     // Selecting the option runs its handler, which tells the director and stores the count.
     if (plan.composition.qualifiedPerGroup == 1) option("Option1").setValue(true);
 }
@@ -45,11 +44,9 @@ void GroupsOf4Window::setUpHeat() {
 void GroupsOf4Window::drawHeat() {
     auto& t = tournament();
     const std::vector<std::string> ranked = rankedNames();
-    const std::array<Band, 4> bands = bandLayoutOf4(t.playerCount, t.groupCount);
     if (profile_.manualCreation && t.manualGroupsFlag == 1) {
         if (t.groupsOf3Count == 0) return;
-        if (Form* groupsOf3 = loadGroupsOf3Window())
-            fillBandLists(*groupsOf3, ranked, {bands.begin(), bands.begin() + 3});
+        if (Form* groupsOf3 = loadGroupsOf3Window()) fillBandListsOf4(*groupsOf3, 3);
         return;
     }
     const Composition composition = compositionOf(t);
@@ -68,6 +65,12 @@ void GroupsOf4Window::drawHeat() {
                 fillList(*groupsOf3, "cmbarbitro" + std::to_string(m), ranked);
     }
     showGroup(t.groupsOf3Count + 1);
+}
+
+void GroupsOf4Window::fillBandListsOf4(Form& window, int lists) const {
+    const auto bands = bandListsOf4(rankedNames(), tournament().groupCount);
+    for (int b = 0; b < lists; ++b)
+        fillList(window, "lstElenco" + std::to_string(b + 1), bands[static_cast<std::size_t>(b)]);
 }
 
 Form* GroupsOf4Window::loadGroupsOf3Window() {

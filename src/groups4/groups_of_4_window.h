@@ -55,6 +55,8 @@ class GroupsOf4Window : public groups::GroupWindow {
     void setUpHeat();
     void drawHeat();
     forms::Form* loadGroupsOf3Window();
+    // The first `lists` band lists of `window` (this one, or the groups-of-3 window of a mixed heat).
+    void fillBandListsOf4(forms::Form& window, int lists) const;
 
     // Navigation and the stage buttons.
     void goForward();

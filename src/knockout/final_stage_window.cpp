@@ -46,16 +46,7 @@ void FinalStageWindow::setUp() {
     if (directElimination && profile_.noDefinitionAfterDirectElimination)
         t.finalStageDefinition = state::FinalStageDefinition::None;
 
-    PageSetUpInput input;
-    input.directElimination = directElimination;
-    input.finalists = t.finalStagePlayerCount;
-    input.qualifiedPerGroup = t.qualifiedPerGroup;
-    input.groups = groups();
-    for (int i = 1; i <= t.firstStageQualifiedNames.upper(); ++i)
-        input.firstStageQualified.push_back(t.firstStageQualifiedNames[i].text());
-    input.firstStage = readFirstStage(t);
-    input.sixteenthPageReferees = sixteenthPageReferees();
-
+    const PageSetUpInput input = setUpInput();
     const PageSetUp s = pageSetUp(input, readBracket(t));
     for (Level level : kAllLevels)
         if (auto count = s.counts[levelIndex(level)]) *matchCountCell(t, level) = *count;
@@ -78,6 +69,20 @@ void FinalStageWindow::setUp() {
     refereeLists_.offered = s.refereeOffers;
     showNames();
     refreshRefereeLists(bracket());
+}
+
+PageSetUpInput FinalStageWindow::setUpInput() const {
+    const auto& t = tournament();
+    PageSetUpInput input;
+    input.directElimination = t.tournamentFormula == TournamentFormula::DirectElimination;
+    input.finalists = t.finalStagePlayerCount;
+    input.qualifiedPerGroup = t.qualifiedPerGroup;
+    input.groups = groups();
+    for (int i = 1; i <= t.firstStageQualifiedNames.upper(); ++i)
+        input.firstStageQualified.push_back(t.firstStageQualifiedNames[i].text());
+    input.firstStage = readFirstStage(t);
+    input.sixteenthPageReferees = sixteenthPageReferees();
+    return input;
 }
 
 std::vector<std::string> FinalStageWindow::sixteenthPageReferees() const {
@@ -140,6 +145,15 @@ void FinalStageWindow::showNames() {
         label("etcg1", row).setCaption(match.side1Name);
         label("etcg2", row).setCaption(match.side2Name);
     }
+}
+
+void FinalStageWindow::showEarlierResultsAgain() {
+    // After a direct elimination the page took the first stage's losers when it was built; a corrected
+    // result gives it another loser. Every other loser is read from the results each time.
+    if (tournament().tournamentFormula == TournamentFormula::DirectElimination)
+        refereeLists_.offered = pageSetUp(setUpInput(), readBracket(tournament())).refereeOffers;
+    showNames();
+    refreshRefereeLists(bracket());
 }
 
 void FinalStageWindow::refreshRefereeLists(const Bracket& b) {

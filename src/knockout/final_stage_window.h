@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/activation.h"
+#include "knockout/bracket_page.h"
 #include "knockout/knockout_types.h"
 #include "knockout/match_row.h"
 #include "knockout/referee_lists.h"
@@ -66,8 +67,11 @@ class FinalStageWindow : public app::TournamentWindow, private MatchRowHandler {
     // After a file reader filled the page under the loading guard: the items of each round's referee
     // boxes become that round's offers, and stored referees missing from them count as chosen.
     void takeRefereeListsFromPage();
-    // The name boxes show the seats as the state holds them (an earlier page moved its winners again).
+    // The name boxes show the seats as the state holds them.
     void showNames();
+    // An earlier page moved its winners again: the seats as the state holds them, and referee boxes that
+    // offer the losers of the results as they stand.
+    void showEarlierResultsAgain();
 
   private:
     // Layout.
@@ -81,6 +85,7 @@ class FinalStageWindow : public app::TournamentWindow, private MatchRowHandler {
 
     // Set-up.
     void setUp();
+    PageSetUpInput setUpInput() const;
     std::vector<std::string> sixteenthPageReferees() const;
     void showRow(int row, bool visible);
 

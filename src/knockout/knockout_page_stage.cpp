@@ -329,7 +329,7 @@ void KnockoutPageWindow::firstStageNext() {
                         if (auto it = renames.find(*seat); it != renames.end()) *seat = it->second;
         writeMatches(t, b);
         renameInLists(*page, renames);
-        if (auto* finalStage = dynamic_cast<FinalStageWindow*>(page)) finalStage->showNames();
+        if (auto* finalStage = dynamic_cast<FinalStageWindow*>(page)) finalStage->showEarlierResultsAgain();
         if (auto* sixteenth = dynamic_cast<KnockoutPageWindow*>(page)) sixteenth->showFromState();
     }
     ctx().showStage(next);
@@ -357,7 +357,7 @@ void KnockoutPageWindow::roundNext() {
         lv == Level::ThirtySecondFinal ? profile_.sixteenthPage : profile_.finalStagePage;
     if (forms::Form* loaded = ctx().forms.find(page)) {
         renameInLists(*loaded, changedSeats(before, b, next));
-        if (auto* finalStage = dynamic_cast<FinalStageWindow*>(loaded)) finalStage->showNames();
+        if (auto* finalStage = dynamic_cast<FinalStageWindow*>(loaded)) finalStage->showEarlierResultsAgain();
         if (auto* sixteenth = dynamic_cast<KnockoutPageWindow*>(loaded)) sixteenth->showFromState();
     }
     tellUnplaced(ctx(), report.unplaced);

@@ -2,6 +2,8 @@
 
 #include "groups/heat_state.h"
 
+#include <utility>
+
 namespace korvel::groups4::testing {
 namespace {
 
@@ -26,6 +28,32 @@ TEST_F(Groups4WindowTest, PlainCompositionFillsTheBandsAndLeavesShortGroupsWitho
     EXPECT_EQ(text("etc12"), "P10");
     EXPECT_EQ(items("cmbarbitro6").size(), 10u) << "every competitor may referee a group of 4";
     EXPECT_FALSE(forms().isLoaded("frmGironida3"));
+    EXPECT_TRUE(takeMessages().empty());
+}
+
+TEST_F(Groups4WindowTest, FivePlayersShowPlace6AsAnEmptyEntryOfBand3) {
+    using Strings = std::vector<std::string>;
+    for (const auto& [id, page] :
+         {std::pair{TournamentId::Open, "frmGironida4"}, std::pair{TournamentId::Veteran, "frmGironida4VE"},
+          std::pair{TournamentId::Consolation, "frmGironi4IV"}}) {
+        SCOPED_TRACE(page);
+        enter(id, 5, false);
+        show(page);
+        EXPECT_EQ(tour(id).groupCount, 2);
+        EXPECT_EQ(items("lstElenco1", page), (Strings{"P01", "P02"}));
+        EXPECT_EQ(items("lstElenco2", page), (Strings{"P03", "P04"}));
+        EXPECT_EQ(items("lstElenco3", page), (Strings{"P05", ""}));
+        EXPECT_EQ(items("lstElenco4", page), Strings{});
+        // Place 6 holds nobody: the draw gives group 2 no third player.
+        EXPECT_EQ(tour(id).groupMemberNames(3, 1), "P05");
+        EXPECT_EQ(tour(id).groupMemberNames(3, 2), "");
+    }
+    // Without a draw the director places from the same bands.
+    forms().unload("frmGironida4");
+    enter(TournamentId::Open, 5, false);
+    tour().manualGroupsFlag = 1;
+    show();
+    EXPECT_EQ(items("lstElenco3"), (Strings{"P05", ""}));
     EXPECT_TRUE(takeMessages().empty());
 }
 

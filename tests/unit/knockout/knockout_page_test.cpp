@@ -1,44 +1,10 @@
-#include "final_stage_fixture.h"
 #include "knockout/bracket_state.h"
 #include "knockout/knockout_page_window.h"
 #include "knockout_fixture.h"
+#include "knockout_page_fixture.h"
 
 namespace korvel::knockout::testing {
 namespace {
-
-using Strings = std::vector<std::string>;
-using state::TournamentFormula;
-
-struct KnockoutPageTest : FinalStageTest {
-    // N competitors "P1".."PN" (prefix aside) in ranking order, with the formula direct elimination.
-    void directElimination(TournamentId id, int n, const std::string& prefix = "P") {
-        auto& s = t(id);
-        s.tournamentFormula = TournamentFormula::DirectElimination;
-        s.playerCount = n;
-        for (int i = 1; i <= n; ++i)
-            s.rankedNames[i] = s.playerNames[i] = prefix + std::to_string(i);
-    }
-    forms::Form& open(const std::string& name) {
-        forms::Application::EventScope scope(forms());
-        return forms().show(name);
-    }
-    void hold(const std::string& page, int list, int index) {
-        gestures.dblClickItem(control("lstElenco" + std::to_string(list), -1, page), index);
-    }
-    void place(const std::string& page, int row, int side) {
-        gestures.click(control("etcg" + std::to_string(side), row, page));
-    }
-    // The next picks of the draws.
-    void picks(int count, double r) {
-        for (int i = 0; i < count; ++i)
-            random().push(r);
-    }
-    Strings cells(const state::Cells& c, int count) { return cellTexts(c, count); }
-    void hover(const std::string& page, const std::string& ref) { gestures.hover(control(ref, -1, page)); }
-    bool checkBox(const std::string& ref, int row, const std::string& page) {
-        return dynamic_cast<forms::CheckBox&>(control(ref, row, page)).checked();
-    }
-};
 
 // ---- The first stage ----
 
@@ -426,11 +392,7 @@ TEST_F(KnockoutPageTest, AVeteranEliminationOf40MovesItsWinnersAndACorrectionRep
     open("frmEliminVE");
     const std::string first = "frmEliminVE", sixteenth = "frm16esimiVE";
     EXPECT_EQ(v.firstStageMatchCount, 8);
-    picks(60, 0.0);
-    click("Command5", -1, first);
-    click("Command6", -1, first);
-    for (int row = 0; row < 8; ++row)
-        result(row, "2", "1", first);
+    drawAndScoreFirstStage(first, 8, 60);
     click("Command2", -1, first);
     EXPECT_EQ(forms().activeChild()->name(), sixteenth);
     EXPECT_TRUE(control("Command5", -1, sixteenth).enabled());
