@@ -126,17 +126,16 @@ void rebuildGroupStage(app::Context& ctx, TournamentId id, const RefereeLists& l
     }
     auto& window = ctx.forms.formAs<groups::GroupWindow>(shown);
     const auto ranked = registration::rankedNameList(t);
-    std::vector<groups::Band> bands;
     if (of4) {
-        const auto layout = groups::bandLayoutOf4(t.playerCount, t.groupCount);
-        bands.assign(layout.begin(), layout.end());
+        const auto bandLists = groups::bandListsOf4(ranked, t.groupCount);
+        for (std::size_t b = 0; b < bandLists.size(); ++b)
+            groups::page::fillList(window, "lstElenco" + std::to_string(b + 1), bandLists[b]);
     } else {
         const auto layout = groups::bandLayout(t.playerCount, t.groupCount);
-        bands.assign(layout.begin(), layout.end());
+        for (std::size_t b = 0; b < layout.size(); ++b)
+            groups::page::fillList(window, "lstElenco" + std::to_string(b + 1),
+                                   groups::bandMembers(ranked, layout[b]));
     }
-    for (std::size_t b = 0; b < bands.size(); ++b)
-        groups::page::fillList(window, "lstElenco" + std::to_string(b + 1),
-                               groups::bandMembers(ranked, bands[b]));
     const std::size_t combos = of4 ? 6 : 3;
     for (std::size_t k = 0; k < combos; ++k)
         groups::page::fillList(window, "cmbarbitro" + std::to_string(k + 1),

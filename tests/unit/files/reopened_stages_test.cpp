@@ -117,6 +117,55 @@ TEST_F(FileCommandsTest, VeteranAndConsolationGroupsOf4FilesReopenOnTheirWindows
     EXPECT_EQ(st().consolation.currentWindow, state::code(state::ConsolationStageWindow::GroupsOf4));
 }
 
+// Five players in two groups of 4, the second one short: band 3 holds place 5 and an empty place 6, as
+// the window itself lists it after the draw.
+TournamentState fivePlayersInGroupsOf4(Capacity capacity) {
+    TournamentState t(capacity);
+    const std::vector<std::string> names = {"P1", "P2", "P3", "P4", "P5"};
+    fillPlayers(t, names);
+    t.tournamentFormula = state::TournamentFormula::GroupsOf4;
+    t.groupCount = 2;
+    t.groupsOf4Count = 2;
+    const int slots[2][3] = {{1, 3, 5}, {2, 4, 0}};
+    for (int g = 1; g <= 2; ++g)
+        for (int p = 1; p <= 3; ++p)
+            if (const int player = slots[g - 1][p - 1]) {
+                t.groupMemberNames(p, g) = names[static_cast<std::size_t>(player - 1)];
+                t.groupStandingsOrder(p, g) = p;
+            }
+    return t;
+}
+
+TEST_F(FileCommandsTest, AReopenedGroupsOf4FileListsAnEmptyPlaceInTheThirdBand) {
+    const RefereeLists noLists(6);
+    struct Kind {
+        const char* file;
+        std::string text;
+        const char* general;
+        const char* window;
+    };
+    const Kind kinds[] = {
+        {"five.qtr", writeGroupFile(fivePlayersInGroupsOf4(Capacity::open()), qtrLayout(), noLists), "frmGen",
+         "frmGironida4"},
+        {"five.4ve", writeGroupFile(fivePlayersInGroupsOf4(Capacity::veteran()), veteranLayout(4), noLists),
+         "frmGenVE", "frmGironida4VE"},
+        {"five.con", writeConsolationFile(fivePlayersInGroupsOf4(Capacity::consolation()), noLists), "frmGen",
+         "frmGironi4IV"},
+    };
+    for (const Kind& kind : kinds) {
+        openFrom(kind.general, put(kind.file, kind.text));
+        EXPECT_TRUE(takeMessages().empty()) << kind.file;
+        ASSERT_TRUE(forms().isShown(kind.window)) << kind.file;
+        const auto band = [&](int b) {
+            return dynamic_cast<forms::ItemList&>(forms().form(kind.window).control("lstElenco" +
+                                                                                  std::to_string(b)))
+                .texts();
+        };
+        EXPECT_EQ(band(1), (std::vector<std::string>{"P1", "P2"})) << kind.file;
+        EXPECT_EQ(band(3), (std::vector<std::string>{"P5", ""})) << kind.file;
+    }
+}
+
 TEST_F(FileCommandsTest, ADirectEliminationFileReopensUpToTheSemifinals) {
     const auto path = put("de.edi", dataFile("direct_elimination_semifinals.edi"));
     openFrom("frmGen", path);
