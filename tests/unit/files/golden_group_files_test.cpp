@@ -60,6 +60,19 @@ void setSources(state::KnockoutRound& r, int i, std::array<StateValue, 4> source
     r.side2SourcePositions[i] = sources[3];
 }
 
+// Two groups, two players of each going on: semifinal 1 the winner of group 1 against the runner-up of
+// group 2, semifinal 2 the other way round. Sources the director typed are texts, the tables' numbers.
+void setCrossedSemifinals(TournamentState& t, state::FinalStageDefinition definition) {
+    t.qualifiedPerGroup = 2;
+    t.finalStagePlayerCount = 4;
+    t.finalStageDefinition = definition;
+    t.semiFinalMatchCount = 2;
+    const bool typed = definition == state::FinalStageDefinition::UserDefined;
+    const auto source = [typed](int n) { return typed ? StateValue(std::to_string(n)) : StateValue(n); };
+    setSources(t.semiFinal, 1, {source(1), source(1), source(2), source(2)});
+    setSources(t.semiFinal, 2, {source(2), source(1), source(1), source(2)});
+}
+
 std::vector<std::string> allBut(std::vector<std::string> names, const std::string& chosen) {
     names.erase(std::find(names.begin(), names.end(), chosen));
     return names;
@@ -148,12 +161,7 @@ TEST(GoldenGroupFiles, AVeteranGroupsOf3FileHasNo32ndFinals) {
               {"Fede", {0, 2, 0, 0, 2, 2, 6}, 3, ""}},
              {{"Bice", "Fede"}, {"Ciro", "Fede"}, {"Bice", "Ciro"}},
              {{11, "2"}, {12, "0"}, {21, "4"}, {22, "2"}, {31, "0"}, {32, "1"}});
-    t.qualifiedPerGroup = 2;
-    t.finalStagePlayerCount = 4;
-    t.finalStageDefinition = state::FinalStageDefinition::UserDefined;
-    t.semiFinalMatchCount = 2;
-    setSources(t.semiFinal, 1, {"1", "1", "2", "2"});
-    setSources(t.semiFinal, 2, {"2", "1", "1", "2"});
+    setCrossedSemifinals(t, state::FinalStageDefinition::UserDefined);
     setMatch(t.semiFinal, 1, {"Aldo", "Bice", "2", "2", "1", "0", "1", "Ciro"});
     setMatch(t.semiFinal, 2, {"Ciro", "Dina", "", "", "", "", "", "Ezio"});
     t.finalMatch = {"Aldo", "", "", "", "", "", "", ""};
@@ -209,12 +217,7 @@ TEST(GoldenGroupFiles, AVeteranGroupsOf4FileHoldsTheFinalStageItsGuidelinesDefin
               {"Mara", "Nino"},
               {"Rita", "Sara"}},
              {});
-    t.qualifiedPerGroup = 2;
-    t.finalStagePlayerCount = 4;
-    t.finalStageDefinition = state::FinalStageDefinition::FistfGuidelines;
-    t.semiFinalMatchCount = 2;
-    setSources(t.semiFinal, 1, {1, 1, 2, 2});
-    setSources(t.semiFinal, 2, {2, 1, 1, 2});
+    setCrossedSemifinals(t, state::FinalStageDefinition::FistfGuidelines);
     const std::vector<std::string> eight = {"Luca", "Mara", "Nino", "Olga", "Pino", "Rita", "Sara", "Tito"};
     const RefereeLists lists = {
         allBut(eight, "Mara"), allBut(eight, "Nino"), eight, eight, allBut(eight, "Rita"), eight};
@@ -258,12 +261,7 @@ TEST(GoldenGroupFiles, AConsolationGroupsOf3FileHoldsItsNamesAloneAndItsListsTwi
               {"Omar", {3, 2, 1, 0, 1, 2, 4}, 1, ""}},
              {{"Ivo", "Omar"}, {"Lea", "Omar"}, {"Ivo", "Lea"}},
              {{11, "1"}, {12, "2"}, {21, "3"}, {22, "0"}, {31, "1"}, {32, "1"}});
-    t.qualifiedPerGroup = 2;
-    t.finalStagePlayerCount = 4;
-    t.finalStageDefinition = state::FinalStageDefinition::UserDefined;
-    t.semiFinalMatchCount = 2;
-    setSources(t.semiFinal, 1, {"1", "1", "2", "2"});
-    setSources(t.semiFinal, 2, {"2", "1", "1", "2"});
+    setCrossedSemifinals(t, state::FinalStageDefinition::UserDefined);
     setMatch(t.semiFinal, 1, {"Gino", "Omar", "3", "1", "", "", "", "Ivo"});
     setMatch(t.semiFinal, 2, {"Lea", "Max", "2", "2", "3", "4", "2", "Nora"});
     t.finalMatch = {"Gino", "Max", "1", "0", "", "", "", "Lea"};
