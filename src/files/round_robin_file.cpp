@@ -82,7 +82,9 @@ StagedTournament readRoundRobinFile(std::string_view bytes, bool swiss, const To
     for (; turn <= t.turnsGenerated && !in.atEnd(); ++turn)
         readTurnRecords(in, t, turn, layout);
     if (swiss) t.turnsGenerated = std::min(t.turnsGenerated, turn - 1);
-    roundrobin::clearTurns(t, turn, std::min(roundrobin::kMaxTurns, t.groupScores.upper2()), layout);
+    // Turns past the file are none of its tournament: left as a program just started holds them.
+    roundrobin::clearTurns(t, turn, std::min(roundrobin::kMaxTurns, t.groupScores.upper2()), layout,
+                           state::StateValue());
     return staged;
 }
 

@@ -265,14 +265,15 @@ void SwissWindow::scoreTyped(int row, int side) {
             screenBusy_ = false;
             return;
         }
-        // The rests stay: a turn paired again overwrites them.
+        // The rests stay: a turn paired again overwrites them. The matches become empty texts.
+        const state::StateValue empty{std::string()};
         for (int u = turn + 1; u <= t.turnsGenerated && u <= kMaxTurns; ++u)
             for (int m = 1; m <= t.matchesPerTurn; ++m) {
-                t.turnSide1Names(m, u).clear();
-                t.turnSide2Names(m, u).clear();
-                t.groupScores(m, u).clear();
-                t.groupScores(m + kSwissLayout.side2ScoreOffset, u).clear();
-                t.groupReferees(m, u).clear();
+                t.turnSide1Names(m, u) = empty;
+                t.turnSide2Names(m, u) = empty;
+                t.groupScores(m, u) = empty;
+                t.groupScores(m + kSwissLayout.side2ScoreOffset, u) = empty;
+                t.groupReferees(m, u) = empty;
             }
         t.turnsGenerated = turn;
     }

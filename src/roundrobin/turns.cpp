@@ -54,15 +54,16 @@ void writeTurn(state::TournamentState& t, int turn, const Turn& data, TurnTableL
     }
 }
 
-void clearTurns(state::TournamentState& t, int first, int last, TurnTableLayout layout) {
+void clearTurns(state::TournamentState& t, int first, int last, TurnTableLayout layout,
+                const state::StateValue& empty) {
     for (int turn = std::max(first, 1); turn <= std::min(last, kMaxTurns); ++turn) {
-        t.restingPlayers[turn].clear();
+        t.restingPlayers[turn] = empty;
         for (int m = 1; m <= layout.maxMatches; ++m) {
-            t.turnSide1Names(m, turn).clear();
-            t.turnSide2Names(m, turn).clear();
-            t.groupReferees(m, turn).clear();
-            t.groupScores(m, turn).clear();
-            t.groupScores(m + layout.side2ScoreOffset, turn).clear();
+            t.turnSide1Names(m, turn) = empty;
+            t.turnSide2Names(m, turn) = empty;
+            t.groupReferees(m, turn) = empty;
+            t.groupScores(m, turn) = empty;
+            t.groupScores(m + layout.side2ScoreOffset, turn) = empty;
         }
     }
 }

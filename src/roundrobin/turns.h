@@ -44,8 +44,11 @@ std::vector<Turn> readTurns(const state::TournamentState& t, int lastTurn, TurnT
 // Stores the whole turn: rest, sides, scores and referees of its matches.
 void writeTurn(state::TournamentState& t, int turn, const Turn& data, TurnTableLayout layout);
 
-// Empties rest, sides, scores and referees of turns first..last (rows up to the layout's match bound).
-void clearTurns(state::TournamentState& t, int first, int last, TurnTableLayout layout);
+// Empties rest, sides, scores and referees of turns first..last (rows up to the layout's match bound). The
+// windows leave empty texts, which a saved file writes as two quotes; `empty` unset leaves the cells as a
+// program just started holds them.
+void clearTurns(state::TournamentState& t, int first, int last, TurnTableLayout layout,
+                const state::StateValue& empty = state::StateValue(std::string()));
 // Empties the standings entries of group 1 (the statistics and the order), 1..layout.statisticsRows.
 void clearStandings(state::TournamentState& t, TurnTableLayout layout);
 

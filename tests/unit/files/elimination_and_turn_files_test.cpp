@@ -17,14 +17,6 @@ using state::Capacity;
 using state::StateValue;
 using state::TournamentState;
 
-void expectSameFirstStage(const TournamentState& a, const TournamentState& b) {
-    EXPECT_EQ(a.firstStageMatchCount, b.firstStageMatchCount);
-    for (auto cells : {&TournamentState::firstStageSide1Names, &TournamentState::firstStageSide2Names,
-                       &TournamentState::firstStageList1ByeNames, &TournamentState::firstStageList2ByeNames,
-                       &TournamentState::firstStageQualifiedNames})
-        expectSameCells(a.*cells, b.*cells, "first stage");
-}
-
 TEST(EliminationFile, TheSemifinalsOfSixMatchTheGoldenFileBothWays) {
     const TournamentState t = semifinalsOfSix();
     const EliminationPageLists page{{"Anna", "Bruno"}, 3};
@@ -92,18 +84,6 @@ TEST(EliminationFile, DamagedFilesAreRefused) {
 }
 
 // ---- Single group and Switzerland formula ----
-
-void expectSameTurns(const TournamentState& a, const TournamentState& b) {
-    EXPECT_EQ(a.turnCount, b.turnCount);
-    EXPECT_EQ(a.matchesPerTurn, b.matchesPerTurn);
-    EXPECT_EQ(a.turnsGenerated, b.turnsGenerated);
-    EXPECT_EQ(a.tournamentFormula, b.tournamentFormula);
-    expectSameCells(a.restingPlayers, b.restingPlayers, "rest");
-    expectSameGrid(a.turnSide1Names, b.turnSide1Names, "side 1");
-    expectSameGrid(a.turnSide2Names, b.turnSide2Names, "side 2");
-    expectSameGrid(a.groupScores, b.groupScores, "scores");
-    expectSameGrid(a.groupReferees, b.groupReferees, "referees");
-}
 
 TEST(RoundRobinFile, TheSingleGroupOfFourMatchesTheGoldenFileBothWays) {
     const TournamentState t = singleGroupOfFour();

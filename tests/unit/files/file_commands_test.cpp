@@ -6,8 +6,10 @@
 #include "files/file_store.h"
 #include "files/group_file.h"
 #include "files/round_robin_file.h"
+#include "turns/turn_file.h"
 
 #include <functional>
+#include <memory>
 
 #include <filesystem>
 #include <random>
@@ -125,6 +127,10 @@ TEST(FileReaders, MutatedFilesAreReadWholeOrRefused) {
     }();
     TournamentState consolationDe = semifinalsOfSix(Capacity::consolation());
     using Reader = std::function<void(const std::string&, Capacity)>;
+    const Reader readConsolation = [](const std::string& b, Capacity) {
+        const auto staged = readConsolationFile(b, TournamentState(Capacity::consolation()));
+        EXPECT_LE(staged.state.firstStageMatchCount, 16);
+    };
     const struct {
         std::string golden;
         Reader read;
@@ -164,6 +170,23 @@ TEST(FileReaders, MutatedFilesAreReadWholeOrRefused) {
          [](const std::string& b, Capacity c) {
              const auto staged = readRoundRobinFile(b, true, TournamentState(c));
              EXPECT_LE(staged.state.turnsGenerated, 6);
+         }},
+        {dataFile("veteran_groups_of_3_semifinals.3ve"),
+         [](const std::string& b, Capacity c) {
+             const auto staged = readGroupFile(b, veteranLayout(3), TournamentState(c));
+             EXPECT_LE(staged.state.groupCount, c.maxGroups);
+         }},
+        {dataFile("veteran_groups_of_4_fistf_semifinals_defined.4ve"),
+         [](const std::string& b, Capacity c) { readGroupFile(b, veteranLayout(4), TournamentState(c)); }},
+        {dataFile("direct_elimination_of_eight_without_byes.eve"),
+         [](const std::string& b, Capacity c) { readEliminationFile(b, TournamentState(c)); }},
+        {dataFile("consolation_groups_of_3_lists_twice.con"), readConsolation},
+        {dataFile("consolation_direct_elimination_with_byes.con"), readConsolation},
+        {dataFile("game_turns_of_two_groups_on_three_fields.tur"),
+         [](const std::string& b, Capacity) {
+             auto plan = std::make_unique<turns::TurnPlan>();
+             std::string error;
+             EXPECT_TRUE(turns::readTurnFile(b, {6, 4}, *plan, error) || !error.empty());
          }},
     };
     std::mt19937 random(17);

@@ -95,6 +95,47 @@ inline void expectSameTournament(const state::TournamentState& a, const state::T
         EXPECT_TRUE(same(fa.*f, fb.*f)) << "final";
 }
 
+// The first stage of a direct elimination: its pairings, byes and qualified names.
+inline void expectSameFirstStage(const state::TournamentState& a, const state::TournamentState& b) {
+    using state::TournamentState;
+    EXPECT_EQ(a.firstStageMatchCount, b.firstStageMatchCount);
+    for (auto cells : {&TournamentState::firstStageSide1Names, &TournamentState::firstStageSide2Names,
+                       &TournamentState::firstStageList1ByeNames, &TournamentState::firstStageList2ByeNames,
+                       &TournamentState::firstStageQualifiedNames})
+        expectSameCells(a.*cells, b.*cells, "first stage");
+}
+
+// The turns of a single group or a Swiss tournament, with their scores and referees.
+inline void expectSameTurns(const state::TournamentState& a, const state::TournamentState& b) {
+    EXPECT_EQ(a.turnCount, b.turnCount);
+    EXPECT_EQ(a.matchesPerTurn, b.matchesPerTurn);
+    EXPECT_EQ(a.turnsGenerated, b.turnsGenerated);
+    EXPECT_EQ(a.tournamentFormula, b.tournamentFormula);
+    expectSameCells(a.restingPlayers, b.restingPlayers, "rest");
+    expectSameGrid(a.turnSide1Names, b.turnSide1Names, "side 1");
+    expectSameGrid(a.turnSide2Names, b.turnSide2Names, "side 2");
+    expectSameGrid(a.groupScores, b.groupScores, "scores");
+    expectSameGrid(a.groupReferees, b.groupReferees, "referees");
+}
+
+// A competitor list of name, club and ranking rows, ranked in list order.
+struct PlayerRow {
+    const char* name;
+    const char* club;
+    const char* ranking;
+};
+
+inline void setPlayers(state::TournamentState& t, const std::vector<PlayerRow>& rows) {
+    t.playerCount = static_cast<int>(rows.size());
+    for (int i = 1; i <= t.playerCount; ++i) {
+        const PlayerRow& row = rows[static_cast<std::size_t>(i - 1)];
+        t.playerNames[i] = row.name;
+        t.playerClubs[i] = row.club;
+        t.playerRankings[i] = row.ranking;
+        t.rankedNames[i] = row.name;
+    }
+}
+
 // The golden groups-of-3 tournament: three competitors in one group, one match played, no final stage.
 inline void fillGroupStageOfThree(state::TournamentState& t) {
     using state::StateValue;

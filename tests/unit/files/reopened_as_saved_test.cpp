@@ -200,6 +200,40 @@ TEST_F(FileCommandsTest, ReopenedKnockoutPagesOfferEveryGroupCandidate) {
     }
 }
 
+// Every golden file opened and saved again is the same file: the reader, the windows it rebuilds and the
+// writer keep every value and every list as the file has it.
+TEST_F(FileCommandsTest, EveryGoldenFileOpenedAndSavedAgainIsTheSameFile) {
+    const std::pair<const char*, const char*> files[] = {
+        {"frmGen", "competitor_list.ind"},
+        {"frmGen", "groups_of_3_group_stage.tre"},
+        {"frmGen", "groups_of_4_with_a_group_of_3.qtr"},
+        {"frmGen", "groups_of_5_group_stage.cnq"},
+        {"frmGen", "direct_elimination_semifinals.edi"},
+        {"frmGen", "single_group_of_four.uni"},
+        {"frmGen", "swiss_of_seven_two_turns_paired.svi"},
+        {"frmGen", "consolation_groups_of_3_lists_twice.con"},
+        {"frmGen", "consolation_direct_elimination_with_byes.con"},
+        {"frmGenVE", "veteran_groups_of_3_semifinals.3ve"},
+        {"frmGenVE", "veteran_groups_of_4_fistf_semifinals_defined.4ve"},
+        {"frmGenVE", "direct_elimination_of_eight_without_byes.eve"}};
+    for (const auto& [window, name] : files) {
+        app::KorvelApp fresh(forms::Services::headless());
+        fresh.start();
+        const std::string golden = dataFile(name);
+        const auto path = put(name, golden);
+        fresh.forms().show(window);
+        static_cast<forms::ScriptedFileDialog&>(fresh.forms().files()).nextAnswer(path);
+        fresh.context().fileOpen();
+        EXPECT_EQ(fresh.state().loadingFlag, 0) << name;
+        fresh.context().fileSave();
+        const auto& shown = static_cast<forms::ScriptedMessages&>(fresh.forms().messages()).shown;
+        ASSERT_FALSE(shown.empty()) << name;
+        EXPECT_EQ(shown.back().request.text.substr(shown.back().request.text.size() - path.size()), path)
+            << name << ": saved straight into the file opened";
+        EXPECT_EQ(readWhole(path), golden) << name;
+    }
+}
+
 TEST(ConsolationFile, GroupsOfThreeHoldTheirThreeListsTwice) {
     TournamentState t(Capacity::consolation());
     fillGroupStageOfThree(t);

@@ -295,7 +295,11 @@ TEST(FileRebuilding, MutatedFilesThatReadAreRebuiltOrRefusedCleanly) {
         {"uni", dataFile("single_group_of_four.uni")},
         {"cnq", dataFile("groups_of_5_group_stage.cnq")},
         {"qtr", writeGroupFile(groupsOf4WithTwoOf3(Capacity::open()), qtrLayout(), sixLists)},
-        {"svi", writeRoundRobinFile(swissOfSeven(5, 2), true)}};
+        {"svi", writeRoundRobinFile(swissOfSeven(5, 2), true)},
+        {"qtr", dataFile("groups_of_4_with_a_group_of_3.qtr")},
+        {"svi", dataFile("swiss_of_seven_two_turns_paired.svi")},
+        {"con", dataFile("consolation_groups_of_3_lists_twice.con")},
+        {"con", dataFile("consolation_direct_elimination_with_byes.con")}};
     std::mt19937 random(5);
     for (const auto& [extension, golden] : kinds) {
         for (int round = 0; round < 40; ++round) {

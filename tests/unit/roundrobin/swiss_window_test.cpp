@@ -1,4 +1,5 @@
 #include "../support/program_fixture.h"
+#include "files/round_robin_file.h"
 #include "roundrobin/swiss_window.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,33 @@ TEST_F(SwissTest, ChangingAnEarlierResultAsksAndCancelsTheLaterTurns) {
     EXPECT_EQ(label("etc12", 0).caption(), "S8");
     EXPECT_EQ(label("etc11", 2).caption(), "S1");
     EXPECT_EQ(label("etc12", 2).caption(), "S7");
+}
+
+// The set-up empties the turns not yet paired and a correction empties the turns it cancels: empty texts,
+// written as two quotes in a saved file, not values never set.
+TEST_F(SwissTest, TurnsNotPairedOrCancelledHoldEmptyTexts) {
+    auto& win = show(7);
+    auto& t = open();
+    std::string unpaired = "\"\"\r\n";
+    for (int m = 1; m <= 3; ++m)
+        unpaired += "\"\",\"\"\r\n\"\",\"\"\r\n\"\"\r\n";
+    const std::string saved = files::writeRoundRobinFile(t, true);
+    ASSERT_EQ(t.turnCount, 5);
+    EXPECT_EQ(saved.substr(saved.size() - unpaired.size()), unpaired) << "turn 5 in the file";
+    EXPECT_TRUE(t.groupScores(1 + 25, 6).isText());
+
+    side1WinsAll();
+    gestures.click(win.button("Command1"));
+    gestures.click(win.button("Command2"));
+    messages().nextAnswer(forms::Answer::Yes);
+    gestures.typeText(win.textBox("txtr12", 0), "5");
+    takeMessages();
+    EXPECT_EQ(t.turnsGenerated, 1);
+    for (auto cell : {t.turnSide1Names(1, 2), t.turnSide2Names(3, 2), t.groupScores(2, 2),
+                      t.groupScores(27, 2), t.groupReferees(3, 2)}) {
+        EXPECT_TRUE(cell.isText());
+        EXPECT_EQ(cell.text(), "");
+    }
 }
 
 TEST_F(SwissTest, DragsSwapPlayersColourRepeatsAndADragReleasedNowhereIsCancelled) {
