@@ -12,10 +12,11 @@
 #include "knockout/match_rules.h"
 #include "knockout/pairing_aids.h"
 #include "knockout/referee_lists.h"
+#include "state/loading_guard.h"
 
 namespace korvel::files {
 
-using groups::page::LoadingGuard;
+using state::LoadingGuard;
 using knockout::Level;
 using state::TournamentId;
 

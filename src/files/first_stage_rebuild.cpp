@@ -12,10 +12,11 @@
 #include "knockout/match_rules.h"
 #include "roundrobin/single_group_window.h"
 #include "roundrobin/swiss_window.h"
+#include "state/loading_guard.h"
 
 namespace korvel::files {
 
-using groups::page::LoadingGuard;
+using state::LoadingGuard;
 using state::TournamentFormula;
 using state::TournamentId;
 

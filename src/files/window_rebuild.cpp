@@ -7,10 +7,11 @@
 #include "groups/heat_state.h"
 #include "groups5/groups_of_5_window.h"
 #include "registration/registration.h"
+#include "state/loading_guard.h"
 
 namespace korvel::files {
 
-using groups::page::LoadingGuard;
+using state::LoadingGuard;
 using state::TournamentId;
 
 namespace {

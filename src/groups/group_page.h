@@ -44,18 +44,6 @@ inline std::string squareName(int slot) {
     return "etc" + std::to_string(slot);
 }
 
-// Raises the loading guard while code shows a window that must not set itself up.
-class LoadingGuard {
-  public:
-    explicit LoadingGuard(state::ProgramState& st) : st_(st) { st_.loadingFlag = 1; }
-    ~LoadingGuard() { st_.loadingFlag = 0; }
-    LoadingGuard(const LoadingGuard&) = delete;
-    LoadingGuard& operator=(const LoadingGuard&) = delete;
-
-  private:
-    state::ProgramState& st_;
-};
-
 // The line that leafs through the groups, all at one top: Label2 "  Group", the group number
 // etcnumerogirone, Command1 "----->" and Command2 "<-----", at these left edges. Clicks are the window's.
 struct GroupLineLefts {

@@ -8,6 +8,7 @@
 #include "groups/heat_state.h"
 #include "groups/next_stage.h"
 #include "registration/registration.h"
+#include "state/loading_guard.h"
 
 #include <algorithm>
 
@@ -214,7 +215,7 @@ void GroupWindow::handOverToTwin(int group, int focusMatch) {
     }
     Form* other = nullptr;
     {
-        LoadingGuard guard(ctx().state);
+        state::LoadingGuard guard(ctx().state);
         other = &ctx().forms.show(config_.twinWindow);
     }
     if (auto* link = dynamic_cast<GroupPageLink*>(other)) link->receiveGroup(group, focusMatch);

@@ -5,6 +5,7 @@
 #include "groups/group_page.h"
 #include "groups/heat_state.h"
 #include "registration/registration.h"
+#include "state/loading_guard.h"
 
 namespace korvel::groups3 {
 
@@ -64,7 +65,7 @@ void GroupsOf3Window::prepareGroupsOf4Window(bool fillReferees) {
     if (!ctx().forms.isRegistered(profile_.groupsOf4Window)) return;
     Form* other = nullptr;
     {
-        LoadingGuard guard(ctx().state);
+        state::LoadingGuard guard(ctx().state);
         other = &ctx().forms.load(profile_.groupsOf4Window);
     }
     if (!fillReferees) {

@@ -7,6 +7,7 @@
 #include "groups/heat_state.h"
 #include "knockout/final_stage_definition_window.h"
 #include "registration/registration.h"
+#include "state/loading_guard.h"
 
 namespace korvel::groups4 {
 
@@ -75,7 +76,7 @@ void GroupsOf4Window::fillBandListsOf4(Form& window, int lists) const {
 
 Form* GroupsOf4Window::loadGroupsOf3Window() {
     if (!ctx().forms.isRegistered(profile_.groupsOf3Window)) return nullptr;
-    LoadingGuard guard(ctx().state);
+    state::LoadingGuard guard(ctx().state);
     return &ctx().forms.load(profile_.groupsOf3Window);
 }
 

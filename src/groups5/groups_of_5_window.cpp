@@ -8,6 +8,7 @@
 #include "groups/heat_state.h"
 #include "knockout/final_stage_definition_window.h"
 #include "registration/registration.h"
+#include "state/loading_guard.h"
 
 #include <memory>
 
@@ -75,7 +76,7 @@ void GroupsOf5Window::rebuildFromState(const std::vector<std::vector<std::string
     }
     {
         // The count read is shown, not chosen again: under the guard the options neither tell nor store.
-        LoadingGuard guard(ctx().state);
+        state::LoadingGuard guard(ctx().state);
         option(t.qualifiedPerGroup == 1 ? "Option1" : "Option2").setValue(true);
     }
     if (t.groupCount >= 1) receiveGroup(1, 0);

@@ -2,6 +2,7 @@
 
 #include "groups/group_page.h"
 #include "groups/heat_state.h"
+#include "state/loading_guard.h"
 
 namespace korvel::groups5::testing {
 namespace {
@@ -159,7 +160,7 @@ TEST_F(Groups5SetupTest, AFileReaderRebuildsTheWindowFromTheState) {
     t.groupScores(11, 1) = "3";
     t.groupScores(12, 1) = "0";
     {
-        groups::page::LoadingGuard guard(st());
+        state::LoadingGuard guard(st());
         show();
     }
     window().rebuildFromState({{"P010", "P009"}, {"P008"}});
