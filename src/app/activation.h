@@ -27,9 +27,6 @@ void deactivateTournament(Context& ctx, state::TournamentId id);
 // fresh list must not replace what those windows show.
 bool tournamentInProgress(Context& ctx, state::TournamentId id);
 
-// The window a tournament's Window-menu entry shows, by its stored code; "" when none.
-std::string windowForCode(state::TournamentId id, int code);
-
 // Base of every tournament window: the activation protocol and the background hint.
 class TournamentWindow : public forms::Form {
   public:

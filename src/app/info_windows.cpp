@@ -1,12 +1,14 @@
 #include "app/info_windows.h"
 
+#include "app/window_catalogue.h"
 #include "forms/application.h"
 
 namespace korvel::app {
 
 using namespace korvel::forms;
 
-InformationWindow::InformationWindow(Context& ctx) : Form(ctx.forms, "frmINF", FormRole::Child), ctx_(ctx) {
+InformationWindow::InformationWindow(Context& ctx)
+    : Form(ctx.forms, windows::kInformation, FormRole::Child), ctx_(ctx) {
     setCaption("INFORMATION");
     setBackColor(0x00FFC0C0);
     auto& picture = addPicture(ControlKind::PictureBox, "Picture1");
@@ -84,7 +86,7 @@ const std::vector<std::string>& programLimits() {
     return lines;
 }
 
-LimitsWindow::LimitsWindow(Context& ctx) : Form(ctx.forms, "frmpcc", FormRole::TopLevel), ctx_(ctx) {
+LimitsWindow::LimitsWindow(Context& ctx) : Form(ctx.forms, windows::kLimits, FormRole::TopLevel), ctx_(ctx) {
     setCaption("INFORMATION");
     setRect({1215, 1065, 6435, 6105});
     auto& title = add<Label>("Label1");
@@ -109,7 +111,7 @@ LimitsWindow::LimitsWindow(Context& ctx) : Form(ctx.forms, "frmpcc", FormRole::T
     ok.move(2640, 2760, 1215, 375);
     ok.setCaption("OK");
     ok.setDefault(true);
-    ok.onClick = [this] { ctx_.forms.unload("frmpcc"); };
+    ok.onClick = [this] { ctx_.forms.unload(windows::kLimits); };
     auto& heading = add<Label>("Label4");
     heading.move(120, 3000, 2055, 255);
     heading.setCaption("Limits of the program");
@@ -129,7 +131,7 @@ void LimitsWindow::onLoad() {
     textBox("txtspi").setText(text);
 }
 
-MakerWindow::MakerWindow(Context& ctx) : Form(ctx.forms, "frmPelmora", FormRole::TopLevel) {
+MakerWindow::MakerWindow(Context& ctx) : Form(ctx.forms, windows::kMaker, FormRole::TopLevel) {
     setCaption("Pelmora Products");
     setRect({1500, 1500, 6000, 4200});
     auto& text = add<TextBox>("txtTesto");
@@ -144,7 +146,7 @@ MakerWindow::MakerWindow(Context& ctx) : Form(ctx.forms, "frmPelmora", FormRole:
     ok.move(2400, 3240, 1215, 375);
     ok.setCaption("OK");
     ok.setDefault(true);
-    ok.onClick = [&app = ctx.forms] { app.unload("frmPelmora"); };
+    ok.onClick = [&app = ctx.forms] { app.unload(windows::kMaker); };
 }
 
 } // namespace korvel::app

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/activation.h"
+#include "app/window_catalogue.h"
 #include "forms/application.h"
 
 namespace korvel::app {
@@ -18,7 +19,8 @@ bool Context::showStage(const std::string& window) {
     return true;
 }
 
-MainWindow::MainWindow(Context& ctx) : forms::Form(ctx.forms, "frmMDI", forms::FormRole::Frame), ctx_(ctx) {
+MainWindow::MainWindow(Context& ctx)
+    : forms::Form(ctx.forms, windows::kFrame, forms::FormRole::Frame), ctx_(ctx) {
     setCaption("Korvel");
     setRect({90, 765, 11850, 8355});
     setBackColor(forms::colors::AppWorkspace);
@@ -70,9 +72,11 @@ void MainWindow::buildMenus() {
     menu("mnustampastampante").setChecked(true);
 
     auto& tournament = addMenu("mnutopos", "Tournament");
-    tournament.add("mnucoord", "Tournament individual Open").onClick = [this] { ctx_.forms.show("frmGen"); };
+    tournament.add("mnucoord", "Tournament individual Open").onClick = [this] {
+        ctx_.forms.show(kOpenWindows.generalData);
+    };
     tournament.add("mnuveteran", "Tournament individual Veteran").onClick = [this] {
-        ctx_.forms.show("frmGenVE");
+        ctx_.forms.show(kVeteranWindows.generalData);
     };
     tournament.add("mnuunder19", "Tournament individual Under 19").onClick = [this] { notAvailable(); };
     tournament.add("mnuunder15", "Tournament individual Under 15").onClick = [this] { notAvailable(); };
@@ -95,8 +99,8 @@ void MainWindow::buildMenus() {
         menu(entry).setVisible(false);
 
     auto& help = addMenu("mnuinfoprog", "?");
-    help.add("mnuinfo", "Information").onClick = [this] { ctx_.forms.show("frmpcc"); };
-    help.add("mnupelmora", "Pelmora Products").onClick = [this] { ctx_.forms.show("frmPelmora"); };
+    help.add("mnuinfo", "Information").onClick = [this] { ctx_.forms.show(windows::kLimits); };
+    help.add("mnupelmora", "Pelmora Products").onClick = [this] { ctx_.forms.show(windows::kMaker); };
 }
 
 void MainWindow::toolbarImage(const std::string& name, int left, int width, int height, TooltipKind kind,
@@ -132,7 +136,7 @@ void MainWindow::buildToolbar() {
     toolbarImage("imgstampa", 1680, 375, 375, TooltipKind::Print, "Print current tournament",
                  [this] { runFileCommand(ctx_.filePrint); });
     toolbarImage("imgfsin", 4920, 360, 360, TooltipKind::OpenTournament, "Load window for Open tournament",
-                 [this] { ctx_.forms.show("frmGen"); });
+                 [this] { ctx_.forms.show(kOpenWindows.generalData); });
 
     auto& tip = add<forms::TextBox>("txttooltip", -1, &strip);
     tip.move(3600, 120, 375, 285);
@@ -182,11 +186,11 @@ void MainWindow::onLoad() {
     // A failure to show the information window is reported once and tried once more; a second failure
     // leaves the frame up rather than looping.
     try {
-        ctx_.forms.show("frmINF");
+        ctx_.forms.show(windows::kInformation);
     } catch (const forms::FormsError&) {
         ctx_.forms.msgBox("errore");
         try {
-            ctx_.forms.show("frmINF");
+            ctx_.forms.show(windows::kInformation);
         } catch (const forms::FormsError&) {
         }
     }
@@ -252,80 +256,32 @@ bool MainWindow::mayEnd() {
     // Every tournament window but the Open list is asked about as File Close asks about it: always.
     for (const auto& name : ctx_.forms.registeredNames()) {
         const auto* window = dynamic_cast<const TournamentWindow*>(ctx_.forms.find(name));
-        if (window && name != "frmGen") return confirmExit(ctx_, kTournamentQuestion);
+        if (window && name != kOpenWindows.generalData) return confirmExit(ctx_, kTournamentQuestion);
     }
-    const bool unsavedList = ctx_.forms.isLoaded("frmGen") && ctx_.state.open.playerListUnsaved == 1;
+    const bool unsavedList =
+        ctx_.forms.isLoaded(kOpenWindows.generalData) && ctx_.state.open.playerListUnsaved == 1;
     return confirmExit(ctx_, unsavedList ? kListQuestion : "");
 }
 
 void MainWindow::fileClose() {
     auto& st = ctx_.state;
-    std::vector<std::string> windows;
-    std::string question;
-    switch (st.activeTournament) {
-    case TournamentId::Open: {
-        switch (st.open.tournamentKind) {
-        case TournamentKind::CompetitorList:
-            windows = {"frmGen"};
-            if (st.open.playerListUnsaved == 1) question = kListQuestion;
-            break;
-        case TournamentKind::GroupsOf3:
-            windows = {"frmGironida3", "frmGironida4", "frmTurni",  "frm32esimi",
-                       "frm16esimi",   "frmOttavi",    "frmDefinizione"};
-            break;
-        case TournamentKind::GroupsOf4:
-            windows = {"frmGironida3", "frmGironida4", "frmTurni2",     "frm32esimi",
-                       "frm16esimi",   "frmOttavi",    "frmDefinizione"};
-            break;
-        case TournamentKind::GroupsOf5:
-            windows = {"frmGironida5", "frm32esimi", "frm16esimi", "frmOttavi", "frmDefinizione"};
-            break;
-        case TournamentKind::DirectElimination:
-            windows = {"frmElimin", "frm16esimi", "frmOttavi"};
-            break;
-        case TournamentKind::SingleGroup:
-            windows = {"frmGironeU", "frmClassificaU"};
-            break;
-        case TournamentKind::Switzerland:
-            windows = {"frmSvizzera", "frmSvizzeraClass"};
-            break;
-        case TournamentKind::None:
-            return;
-        }
-        if (st.open.tournamentKind != TournamentKind::CompetitorList) question = kTournamentQuestion;
-        break;
-    }
-    case TournamentId::Veteran:
-        switch (st.veteran.tournamentKind) {
-        case TournamentKind::GroupsOf3:
-        case TournamentKind::GroupsOf4:
-        case TournamentKind::DirectElimination:
-            windows = {"frmGironida3VE", "frmGironida4VE", "frmEliminVE",
-                       "frm16esimiVE",   "frmOttaviVE",    "frmTurniVE"};
-            break;
-        case TournamentKind::CompetitorList:
-            windows = {"frmGenVE"};
-            break;
-        default:
-            return;
-        }
-        question = kTournamentQuestion;
-        break;
-    case TournamentId::Consolation:
-        windows = {"frmGironi3IV", "frmGironi4IV", "frmEliminIV", "frmOttaviIV"};
-        question = kTournamentQuestion;
-        break;
-    default:
-        return;
-    }
+    const TournamentId id = st.activeTournament;
+    if (id == TournamentId::None) return;
+    const TournamentKind kind = st.tournament(id).tournamentKind;
+    const std::vector<std::string> toClose = fileCloseWindows(id, kind);
+    if (toClose.empty()) return;
+    // The Open general data asks only about a list left unsaved; every other window about the tournament.
+    std::string question = kTournamentQuestion;
+    if (id == TournamentId::Open && kind == TournamentKind::CompetitorList)
+        question = st.open.playerListUnsaved == 1 ? kListQuestion : "";
     if (!confirmExit(ctx_, question)) return;
     // The predefinition window goes too: left open, it would offer the closed heat's pairings to the next.
-    for (const auto& name : windows)
+    for (const auto& name : toClose)
         ctx_.forms.unload(name);
 }
 
 void MainWindow::showWindowOf(TournamentId id) {
-    const std::string name = windowForCode(id, ctx_.state.tournament(id).currentWindow);
+    const std::string name = stageWindow(id, ctx_.state.tournament(id).currentWindow);
     if (!name.empty() && ctx_.forms.isRegistered(name)) ctx_.forms.show(name);
 }
 

@@ -2,6 +2,7 @@
 // final-stage page: rows shown by the number of finalists, the stored matches on their rows, the lists
 // and the referee candidates of its first rounds.
 
+#include "app/window_catalogue.h"
 #include "files/elimination_file.h"
 #include "files/window_rebuild.h"
 
@@ -21,23 +22,6 @@ using knockout::Level;
 using state::TournamentId;
 
 namespace {
-
-struct KnockoutPages {
-    const char* thirtySecond; // "" where the tournament has none
-    const char* sixteenth;
-    const char* finalStage;
-};
-
-KnockoutPages knockoutPages(TournamentId id) {
-    switch (id) {
-    case TournamentId::Veteran:
-        return {"", "frm16esimiVE", "frmOttaviVE"};
-    case TournamentId::Consolation:
-        return {"", "", "frmOttaviIV"};
-    default:
-        return {"frm32esimi", "frm16esimi", "frmOttavi"};
-    }
-}
 
 void hideRows(forms::Form& page, int from, int to) {
     static const char* const rowControls[] = {"etcnum", "etcg1", "etcg2",   "txtr1",   "txtr2",
@@ -81,8 +65,8 @@ void addToRows(forms::Form& page, int from, int to, const std::vector<std::strin
 
 bool rebuildEarlyPage(app::Context& ctx, TournamentId id, bool sixteenth) {
     const auto& t = ctx.state.tournament(id);
-    const KnockoutPages pages = knockoutPages(id);
-    const char* name = sixteenth ? pages.sixteenth : pages.thirtySecond;
+    const app::TournamentWindows& pages = app::windowsOf(id);
+    const char* name = sixteenth ? pages.sixteenthFinals : pages.thirtySecondFinals;
     const Level level = sixteenth ? Level::SixteenthFinal : Level::ThirtySecondFinal;
     const int count = t.matchCountAt(knockout::levelIndex(level));
     if (!*name || count <= 0) return true;
@@ -110,7 +94,7 @@ bool rebuildFinalStagePage(app::Context& ctx, TournamentId id) {
     const int x = t.finalStagePlayerCount;
     const int k8 = t.eighthFinalMatchCount, kq = t.quarterFinalMatchCount, ks = t.semiFinalMatchCount;
     if (x <= 0) return false;
-    const KnockoutPages pages = knockoutPages(id);
+    const app::TournamentWindows& pages = app::windowsOf(id);
     const knockout::Bracket b = knockout::readBracket(t);
     if (k8 == 0 && kq == 0 && ks == 0) return false;
     const Level first = k8 > 0 ? Level::EighthFinal : kq > 0 ? Level::QuarterFinal : Level::SemiFinal;
@@ -187,7 +171,7 @@ bool rebuildFinalStagePage(app::Context& ctx, TournamentId id) {
         groups::page::fillList(page, "lstElenco2", {});
         std::vector<std::string> candidates;
         if (x < 32)
-            if (const forms::Form* sixteenth = ctx.forms.find(pages.sixteenth))
+            if (const forms::Form* sixteenth = ctx.forms.find(pages.sixteenthFinals))
                 if (const auto* combo =
                         dynamic_cast<const forms::ItemList*>(sixteenth->find("cmbarbitro", 0)))
                     candidates = combo->texts();

@@ -4,6 +4,7 @@
 
 #include "files/window_rebuild.h"
 
+#include "app/window_catalogue.h"
 #include "files/elimination_file.h"
 
 #include "groups/group_page.h"
@@ -69,11 +70,11 @@ void rebuildDirectElimination(app::Context& ctx, TournamentId id, const RefereeL
 void rebuildRoundRobin(app::Context& ctx, TournamentId id) {
     auto& t = ctx.state.tournament(id);
     if (t.tournamentFormula == TournamentFormula::Switzerland) {
-        auto& window = showGuarded<roundrobin::SwissWindow>(ctx, "frmSvizzera");
+        auto& window = showGuarded<roundrobin::SwissWindow>(ctx, app::kOpenWindows.switzerland);
         enterStage(ctx, id, state::TournamentKind::Switzerland, state::code(state::StageWindow::Switzerland));
         window.rebuildFromState();
     } else {
-        auto& window = showGuarded<roundrobin::SingleGroupWindow>(ctx, "frmGironeU");
+        auto& window = showGuarded<roundrobin::SingleGroupWindow>(ctx, app::kOpenWindows.singleGroup);
         enterStage(ctx, id, state::TournamentKind::SingleGroup, state::code(state::StageWindow::SingleGroup));
         window.rebuildFromState();
     }

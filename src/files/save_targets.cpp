@@ -1,5 +1,6 @@
 #include "files/save_targets.h"
 
+#include "app/window_catalogue.h"
 #include "files/competitor_list_file.h"
 #include "files/consolation_file.h"
 #include "files/elimination_file.h"
@@ -67,36 +68,42 @@ std::optional<SaveTarget> openTarget(app::Context& ctx) {
             ctx.attention(refusedOf4);
             return std::nullopt;
         }
-        return SaveTarget{
-            "tre",
-            "Tournament with groups of 3(*.tre)|*.tre",
-            "Tournament with groups of 3 (*.tre)|*.tre",
-            tournamentSaved,
-            savedTitle,
-            false,
-            [&ctx] { return groupWriter(ctx, TournamentId::Open, treLayout(), "frmGironida3", 3); }};
+        return SaveTarget{"tre",
+                          "Tournament with groups of 3(*.tre)|*.tre",
+                          "Tournament with groups of 3 (*.tre)|*.tre",
+                          tournamentSaved,
+                          savedTitle,
+                          false,
+                          [&ctx] {
+                              return groupWriter(ctx, TournamentId::Open, treLayout(),
+                                                 app::kOpenWindows.groupsOf3, 3);
+                          }};
     case TournamentKind::GroupsOf4:
         if (t.tournamentFormula == TournamentFormula::GroupsOf3) {
             ctx.attention(refusedOf3);
             return std::nullopt;
         }
-        return SaveTarget{
-            "qtr",
-            "Tournament with groups of 4 (*.qtr)|*.qtr",
-            "Tournament with groups of 4 (*.qtr)|*.qtr",
-            tournamentSaved,
-            savedTitle,
-            false,
-            [&ctx] { return groupWriter(ctx, TournamentId::Open, qtrLayout(), "frmGironida4", 6); }};
+        return SaveTarget{"qtr",
+                          "Tournament with groups of 4 (*.qtr)|*.qtr",
+                          "Tournament with groups of 4 (*.qtr)|*.qtr",
+                          tournamentSaved,
+                          savedTitle,
+                          false,
+                          [&ctx] {
+                              return groupWriter(ctx, TournamentId::Open, qtrLayout(),
+                                                 app::kOpenWindows.groupsOf4, 6);
+                          }};
     case TournamentKind::GroupsOf5:
-        return SaveTarget{
-            "cnq",
-            "Tournaments with groups of 5 (*.cnq)|*.cnq",
-            "Tournament with groups of 5 (*.cnq)|*.cnq",
-            tournamentSaved,
-            savedTitle,
-            false,
-            [&ctx] { return groupWriter(ctx, TournamentId::Open, cnqLayout(), "frmGironida5", 10); }};
+        return SaveTarget{"cnq",
+                          "Tournaments with groups of 5 (*.cnq)|*.cnq",
+                          "Tournament with groups of 5 (*.cnq)|*.cnq",
+                          tournamentSaved,
+                          savedTitle,
+                          false,
+                          [&ctx] {
+                              return groupWriter(ctx, TournamentId::Open, cnqLayout(),
+                                                 app::kOpenWindows.groupsOf5, 10);
+                          }};
     case TournamentKind::DirectElimination:
         return SaveTarget{"edi",
                           "Tournament with direct elimination (*.edi)|*.edi",
@@ -153,7 +160,7 @@ std::optional<SaveTarget> veteranTarget(app::Context& ctx) {
         const std::string filter = "Tournament with groups of 3 (*.3ve)|*.3ve";
         return SaveTarget{"3ve", filter, filter, tournamentSaved, savedTitle, false, [&ctx] {
                               return groupWriter(ctx, TournamentId::Veteran, veteranLayout(3),
-                                                 "frmGironida3VE", 3);
+                                                 app::kVeteranWindows.groupsOf3, 3);
                           }};
     }
     case TournamentKind::GroupsOf4: {
@@ -164,7 +171,7 @@ std::optional<SaveTarget> veteranTarget(app::Context& ctx) {
         const std::string filter = "Tournament with groups of 4 (*.4ve)|*.4ve";
         return SaveTarget{"4ve", filter, filter, tournamentSaved, savedTitle, false, [&ctx] {
                               return groupWriter(ctx, TournamentId::Veteran, veteranLayout(4),
-                                                 "frmGironida4VE", 6);
+                                                 app::kVeteranWindows.groupsOf4, 6);
                           }};
     }
     case TournamentKind::DirectElimination: {
@@ -190,8 +197,9 @@ SaveTarget consolationTarget(app::Context& ctx) {
                       [&ctx] {
                           const auto& t = ctx.state.consolation;
                           const bool of4 = t.tournamentFormula == TournamentFormula::GroupsOf4;
+                          const auto& heats = app::kConsolationWindows;
                           return writeConsolationFile(
-                              t, comboLists(ctx, of4 ? "frmGironi4IV" : "frmGironi3IV", of4 ? 6 : 3),
+                              t, comboLists(ctx, of4 ? heats.groupsOf4 : heats.groupsOf3, of4 ? 6 : 3),
                               eliminationPageLists(ctx, TournamentId::Consolation));
                       }};
 }

@@ -1,6 +1,7 @@
 #include "files/window_rebuild.h"
 
 #include "app/activation.h"
+#include "app/window_catalogue.h"
 #include "groups/composition.h"
 #include "groups/group_page.h"
 #include "groups/group_window.h"
@@ -13,26 +14,6 @@ namespace korvel::files {
 
 using state::LoadingGuard;
 using state::TournamentId;
-
-namespace {
-
-struct GroupWindows {
-    const char* groupsOf3;
-    const char* groupsOf4;
-};
-
-GroupWindows groupWindows(TournamentId id) {
-    switch (id) {
-    case TournamentId::Veteran:
-        return {"frmGironida3VE", "frmGironida4VE"};
-    case TournamentId::Consolation:
-        return {"frmGironi3IV", "frmGironi4IV"};
-    default:
-        return {"frmGironida3", "frmGironida4"};
-    }
-}
-
-} // namespace
 
 void tickOnlyEntryOf(app::Context& ctx, TournamentId id) {
     forms::Form* frame = ctx.forms.frame();
@@ -107,7 +88,7 @@ void rebuildGroupStage(app::Context& ctx, TournamentId id, const RefereeLists& l
         ctx.forms.formAs<groups5::GroupsOf5Window>(groups5::kGroupsOf5Window).rebuildFromState(lists);
         return;
     }
-    const GroupWindows names = groupWindows(id);
+    const app::TournamentWindows& names = app::windowsOf(id);
     const bool of4 = t.tournamentFormula == state::TournamentFormula::GroupsOf4;
     const char* shown = of4 ? names.groupsOf4 : names.groupsOf3;
     const char* twin = of4 ? names.groupsOf3 : names.groupsOf4;

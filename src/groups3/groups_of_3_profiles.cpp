@@ -11,7 +11,7 @@ using state::TournamentKind;
 const Groups3Profile& openGroups3Profile() {
     static const Groups3Profile profile = [] {
         Groups3Profile p;
-        p.name = "frmGironida3";
+        p.name = app::kOpenWindows.groupsOf3;
         p.caption = "Preliminary heat with groups of 3 players Open Tournament";
         p.activation = {TournamentId::Open, true, TournamentKind::GroupsOf3,
                         state::code(StageWindow::GroupsOf3), false};
@@ -22,15 +22,15 @@ const Groups3Profile& openGroups3Profile() {
         p.hasFinalStagePredefinition = true;
         p.qualificationChecks = true;
         p.manualCreation = true;
-        p.generalDataWindow = "frmGen";
-        p.groupsOf4Window = "frmGironida4";
-        p.gameTurnsWindow = "frmTurni";
+        p.generalDataWindow = app::kOpenWindows.generalData;
+        p.groupsOf4Window = app::kOpenWindows.groupsOf4;
+        p.gameTurnsWindow = app::kOpenWindows.gameTurnsOf3;
         p.gameTurnsRefusal =
             "This is a tournament with groups of 4. Watch the window of game turn with the button "
             "in the page of groups of 4.";
-        p.pageAbove32 = "frm32esimi";
-        p.page17To32 = "frm16esimi";
-        p.pageUpTo16 = "frmOttavi";
+        p.pageAbove32 = app::kOpenWindows.thirtySecondFinals;
+        p.page17To32 = app::kOpenWindows.sixteenthFinals;
+        p.pageUpTo16 = app::kOpenWindows.finalStage;
         return p;
     }();
     return profile;
@@ -39,7 +39,7 @@ const Groups3Profile& openGroups3Profile() {
 const Groups3Profile& veteranGroups3Profile() {
     static const Groups3Profile profile = [] {
         Groups3Profile p;
-        p.name = "frmGironida3VE";
+        p.name = app::kVeteranWindows.groupsOf3;
         p.caption = "Preliminary heat with groups Veteran Tournament";
         p.activation = {TournamentId::Veteran, true, TournamentKind::GroupsOf3,
                         state::code(StageWindow::GroupsOf3), false};
@@ -53,13 +53,13 @@ const Groups3Profile& veteranGroups3Profile() {
         p.leftShift = -120;
         p.height = 7395;
         p.generalDataTournament = TournamentId::Veteran;
-        p.generalDataWindow = "frmGenVE";
-        p.groupsOf4Window = "frmGironida4VE";
-        p.gameTurnsWindow = "frmTurniVE";
+        p.generalDataWindow = app::kVeteranWindows.generalData;
+        p.groupsOf4Window = app::kVeteranWindows.groupsOf4;
+        p.gameTurnsWindow = app::kVeteranWindows.gameTurnsOf3;
         p.gameTurnsRefusal =
             "For the tournament with groups of 4 there isn't the management of turns of game.";
-        p.page17To32 = "frm16esimiVE";
-        p.pageUpTo16 = "frmOttaviVE";
+        p.page17To32 = app::kVeteranWindows.sixteenthFinals;
+        p.pageUpTo16 = app::kVeteranWindows.finalStage;
         return p;
     }();
     return profile;
@@ -68,7 +68,7 @@ const Groups3Profile& veteranGroups3Profile() {
 const Groups3Profile& consolationGroups3Profile() {
     static const Groups3Profile profile = [] {
         Groups3Profile p;
-        p.name = "frmGironi3IV";
+        p.name = app::kConsolationWindows.groupsOf3;
         p.caption = "Preliminary heat with groups Consolation Tournament";
         p.activation = {TournamentId::Consolation, false, std::nullopt,
                         state::code(state::ConsolationStageWindow::GroupsOf3), true};
@@ -79,8 +79,8 @@ const Groups3Profile& consolationGroups3Profile() {
         p.fistfByPlayerCount = true;
         p.scoreBoxesFirstInTabOrder = true;
         p.leftShift = -120;
-        p.groupsOf4Window = "frmGironi4IV";
-        p.pageUpTo16 = "frmOttaviIV";
+        p.groupsOf4Window = app::kConsolationWindows.groupsOf4;
+        p.pageUpTo16 = app::kConsolationWindows.finalStage;
         p.tooManyFinalistsMessage = "Troppi qualificati. Indicare l'opzione di qualificazione solo del primo "
                                     "classificato.";
         return p;
@@ -90,7 +90,8 @@ const Groups3Profile& consolationGroups3Profile() {
 
 void registerGroupsOf3Windows(app::Context& ctx) {
     app::registerTwinWindows<GroupsOf3Window>(
-        ctx, {&openGroups3Profile(), &veteranGroups3Profile(), &consolationGroups3Profile()});
+        ctx, &app::TournamentWindows::groupsOf3,
+        app::byTournament(openGroups3Profile, veteranGroups3Profile, consolationGroups3Profile));
 }
 
 } // namespace korvel::groups3

@@ -22,7 +22,7 @@ const std::string kBandThreeQuestion = "Premere 3 per giocatore di terza fascia 
 const Groups4Profile& openGroups4Profile() {
     static const Groups4Profile profile = [] {
         Groups4Profile p;
-        p.name = "frmGironida4";
+        p.name = app::kOpenWindows.groupsOf4;
         p.reportTitles = printouts::groupTurnTitles();
         p.caption = "Preliminary heat with groups Open Tournament";
         p.activation = {TournamentId::Open, true, TournamentKind::GroupsOf4,
@@ -36,12 +36,12 @@ const Groups4Profile& openGroups4Profile() {
         p.qualificationChecks = true;
         p.manualCreation = true;
         p.bandThreeQuestion = "In quale casella va inserit questo giocatore? " + kBandThreeQuestion;
-        p.generalDataWindow = "frmGen";
-        p.groupsOf3Window = "frmGironida3";
-        p.gameTurnsWindow = "frmTurni2";
-        p.pageAbove32 = "frm32esimi";
-        p.page17To32 = "frm16esimi";
-        p.pageUpTo16 = "frmOttavi";
+        p.generalDataWindow = app::kOpenWindows.generalData;
+        p.groupsOf3Window = app::kOpenWindows.groupsOf3;
+        p.gameTurnsWindow = app::kOpenWindows.gameTurnsOf4;
+        p.pageAbove32 = app::kOpenWindows.thirtySecondFinals;
+        p.page17To32 = app::kOpenWindows.sixteenthFinals;
+        p.pageUpTo16 = app::kOpenWindows.finalStage;
         return p;
     }();
     return profile;
@@ -50,7 +50,7 @@ const Groups4Profile& openGroups4Profile() {
 const Groups4Profile& veteranGroups4Profile() {
     static const Groups4Profile profile = [] {
         Groups4Profile p;
-        p.name = "frmGironida4VE";
+        p.name = app::kVeteranWindows.groupsOf4;
         p.reportTitles = printouts::veteranGroupsOf4TurnTitles();
         p.caption = "Preliminary heat with groups Veteran Tournament";
         p.activation = {TournamentId::Veteran, true, TournamentKind::GroupsOf4,
@@ -62,10 +62,10 @@ const Groups4Profile& veteranGroups4Profile() {
         p.qualificationEnabled = false;
         p.bandThreeQuestion = "In quale casella va inserit questo giocatore? " + kBandThreeQuestion;
         p.generalDataTournament = TournamentId::Veteran;
-        p.generalDataWindow = "frmGenVE";
-        p.groupsOf3Window = "frmGironida3VE";
-        p.page17To32 = "frm16esimiVE";
-        p.pageUpTo16 = "frmOttaviVE";
+        p.generalDataWindow = app::kVeteranWindows.generalData;
+        p.groupsOf3Window = app::kVeteranWindows.groupsOf3;
+        p.page17To32 = app::kVeteranWindows.sixteenthFinals;
+        p.pageUpTo16 = app::kVeteranWindows.finalStage;
         return p;
     }();
     return profile;
@@ -74,7 +74,7 @@ const Groups4Profile& veteranGroups4Profile() {
 const Groups4Profile& consolationGroups4Profile() {
     static const Groups4Profile profile = [] {
         Groups4Profile p;
-        p.name = "frmGironi4IV";
+        p.name = app::kConsolationWindows.groupsOf4;
         p.reportTitles = printouts::groupTurnTitles();
         p.caption = "Preliminary heat with groups Consolation Tournament";
         p.activation = {TournamentId::Consolation, false, TournamentKind::GroupsOf4,
@@ -86,8 +86,8 @@ const Groups4Profile& consolationGroups4Profile() {
         p.gameTurnsCaption = "Print of the game turns";
         p.fistfByPlayerCount = true;
         p.bandThreeQuestion = "In quale casella va inserito questo giocatore? " + kBandThreeQuestion;
-        p.groupsOf3Window = "frmGironi3IV";
-        p.pageUpTo16 = "frmOttaviIV";
+        p.groupsOf3Window = app::kConsolationWindows.groupsOf3;
+        p.pageUpTo16 = app::kConsolationWindows.finalStage;
         p.tooManyFinalistsMessage = "Troppi qualificati. Indicare l'opzione di qualificazione solo del primo "
                                     "classificato.";
         return p;
@@ -97,7 +97,8 @@ const Groups4Profile& consolationGroups4Profile() {
 
 void registerGroupsOf4Windows(app::Context& ctx) {
     app::registerTwinWindows<GroupsOf4Window>(
-        ctx, {&openGroups4Profile(), &veteranGroups4Profile(), &consolationGroups4Profile()});
+        ctx, &app::TournamentWindows::groupsOf4,
+        app::byTournament(openGroups4Profile, veteranGroups4Profile, consolationGroups4Profile));
 }
 
 } // namespace korvel::groups4

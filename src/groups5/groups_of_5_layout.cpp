@@ -26,14 +26,14 @@ GroupPageConfig groupsOf5PageConfig() {
     GroupPageConfig c;
     c.groupSize = 5;
     c.bandLists = 5;
-    c.generalDataWindow = "frmGen";
+    c.generalDataWindow = app::kOpenWindows.generalData;
     c.qualificationChecks = true;
     c.oneQualifiedAbove = openHeatOf5.oneQualifiedAbove;
     c.twoQualifiedRefusal = "With groups of 5 it's not possible two qualified per group if the number of "
                             "competitors is more than 160.";
-    c.pageAbove32 = "frm32esimi";
-    c.page17To32 = "frm16esimi";
-    c.pageUpTo16 = "frmOttavi";
+    c.pageAbove32 = app::kOpenWindows.thirtySecondFinals;
+    c.page17To32 = app::kOpenWindows.sixteenthFinals;
+    c.pageUpTo16 = app::kOpenWindows.finalStage;
     // A group of four players never plays its matches against the empty fifth slot.
     c.modifyNeeds = ResultsNeeded::NamedMatches;
     c.reportTitles = printouts::groupsOf5TurnTitles();

@@ -4,6 +4,7 @@
 // slots, ten matches a group in five turns of two, shown one group at a time on the shared group page.
 
 #include "app/activation.h"
+#include "app/window_catalogue.h"
 #include "groups/group_window.h"
 
 #include <string>
@@ -11,7 +12,7 @@
 
 namespace korvel::groups5 {
 
-inline constexpr const char* kGroupsOf5Window = "frmGironida5";
+inline constexpr const char* kGroupsOf5Window = app::kOpenWindows.groupsOf5;
 
 // Registers frmGironida5.
 void registerGroupsOf5Window(app::Context& ctx);

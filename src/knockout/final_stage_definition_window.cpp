@@ -109,19 +109,20 @@ bool keyAccepted(Level level, int column, int key) {
 } // namespace
 
 bool showFinalStagePredefinition(app::Context& ctx, TournamentId tournament) {
-    if (tournament != TournamentId::Open || !ctx.forms.isRegistered(kDefinitionWindowName)) return false;
-    ctx.forms.show(kDefinitionWindowName);
+    const char* window = app::windowsOf(tournament).predefinition;
+    if (!*window || !ctx.forms.isRegistered(window)) return false;
+    ctx.forms.show(window);
     return true;
 }
 
 void registerFinalStageDefinitionWindow(app::Context& ctx) {
-    ctx.forms.registerForm(kDefinitionWindowName, [&ctx](forms::Application&) {
+    ctx.forms.registerForm(app::kOpenWindows.predefinition, [&ctx](forms::Application&) {
         return std::make_unique<FinalStageDefinitionWindow>(ctx);
     });
 }
 
 FinalStageDefinitionWindow::FinalStageDefinitionWindow(app::Context& ctx)
-    : app::TournamentWindow(ctx, kDefinitionWindowName,
+    : app::TournamentWindow(ctx, app::kOpenWindows.predefinition,
                             {TournamentId::Open, false, std::nullopt, std::nullopt, false}) {
     setCaption("Preventive definition of Final Stage Open Tournament");
     setRect({0, 0, 11880, 6300});

@@ -7,11 +7,10 @@
 #include <string>
 
 #include "app/activation.h"
+#include "app/window_catalogue.h"
 #include "knockout/final_stage_definition.h"
 
 namespace korvel::knockout {
-
-inline constexpr const char* kDefinitionWindowName = "frmDefinizione";
 
 // "Before establish the matches of Final Stage" of a group window: shows the predefinition window of
 // the tournament, loading it first, or brings it forward when it is open. False when the tournament has

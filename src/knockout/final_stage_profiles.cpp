@@ -11,7 +11,7 @@ using state::TournamentId;
 const FinalStageProfile& openFinalStageProfile() {
     static const FinalStageProfile profile = [] {
         FinalStageProfile p;
-        p.name = "frmOttavi";
+        p.name = app::kOpenWindows.finalStage;
         p.caption = "Final Stage Open Tournament";
         p.activation = {TournamentId::Open, false, std::nullopt, state::code(StageWindow::FinalStage), false};
         p.list1Heading = "List first classified";
@@ -20,9 +20,8 @@ const FinalStageProfile& openFinalStageProfile() {
         p.printTurnsCaption = "Print the turns of the Final Stage";
         p.finalReportTitle = "MATCH OF FINAL";
         p.hasConsolationTransfer = true;
-        p.heatPages = kOpenHeatPages;
-        p.sixteenthFinalPage = "frm16esimi";
-        p.directEliminationPage = "frmElimin";
+        p.sixteenthFinalPage = app::kOpenWindows.sixteenthFinals;
+        p.directEliminationPage = app::kOpenWindows.directElimination;
         return p;
     }();
     return profile;
@@ -31,7 +30,7 @@ const FinalStageProfile& openFinalStageProfile() {
 const FinalStageProfile& veteranFinalStageProfile() {
     static const FinalStageProfile profile = [] {
         FinalStageProfile p;
-        p.name = "frmOttaviVE";
+        p.name = app::kVeteranWindows.finalStage;
         p.caption = "Final Stage Veteran Tournament";
         p.activation = {TournamentId::Veteran, false, std::nullopt, state::code(StageWindow::FinalStage),
                         false};
@@ -47,9 +46,8 @@ const FinalStageProfile& veteranFinalStageProfile() {
         p.listCommandsAfterDirectElimination = true;
         p.noDefinitionAfterDirectElimination = true;
         p.pairingHints = false;
-        p.heatPages = kVeteranHeatPages;
-        p.sixteenthFinalPage = "frm16esimiVE";
-        p.directEliminationPage = "frmEliminVE";
+        p.sixteenthFinalPage = app::kVeteranWindows.sixteenthFinals;
+        p.directEliminationPage = app::kVeteranWindows.directElimination;
         return p;
     }();
     return profile;
@@ -58,7 +56,7 @@ const FinalStageProfile& veteranFinalStageProfile() {
 const FinalStageProfile& consolationFinalStageProfile() {
     static const FinalStageProfile profile = [] {
         FinalStageProfile p;
-        p.name = "frmOttaviIV";
+        p.name = app::kConsolationWindows.finalStage;
         p.caption = "Final Stage Consolation Tournament";
         p.activation = {TournamentId::Consolation, false, std::nullopt,
                         state::code(state::ConsolationStageWindow::FinalStage), false};
@@ -74,8 +72,7 @@ const FinalStageProfile& consolationFinalStageProfile() {
         p.backCaption = "To the preliminary heat";
         p.backTop = 360;
         p.refereeHeadingWidth = 855;
-        p.heatPages = {"frmGironi3IV", "frmGironi4IV", ""};
-        p.directEliminationPage = "frmEliminIV";
+        p.directEliminationPage = app::kConsolationWindows.directElimination;
         p.backByFormulaOnly = true;
         return p;
     }();
@@ -86,12 +83,13 @@ std::string previousPage(const FinalStageProfile& p, TournamentFormula formula, 
     if (formula == TournamentFormula::DirectElimination)
         return !p.backByFormulaOnly && finalists > 32 ? p.sixteenthFinalPage : p.directEliminationPage;
     if (!p.backByFormulaOnly && finalists > 16) return p.sixteenthFinalPage;
-    return p.heatPages.of(formula);
+    return app::groupWindow(app::windowsOf(p.activation.tournament), formula);
 }
 
 void registerFinalStageWindows(app::Context& ctx) {
     app::registerTwinWindows<FinalStageWindow>(
-        ctx, {&openFinalStageProfile(), &veteranFinalStageProfile(), &consolationFinalStageProfile()});
+        ctx, &app::TournamentWindows::finalStage,
+        app::byTournament(openFinalStageProfile, veteranFinalStageProfile, consolationFinalStageProfile));
 }
 
 } // namespace korvel::knockout

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/activation.h"
+#include "app/window_catalogue.h"
 #include "knockout/bracket_page.h"
 #include "knockout/knockout_types.h"
 #include "knockout/match_row.h"
@@ -40,8 +41,8 @@ struct FinalStageProfile {
     int backTop = 0;
     int refereeHeadingWidth = 735;
     bool hasConsolationTransfer = false; // Command10
-    // Pages before this one; "" = none. The Consolation page goes back by formula alone.
-    HeatPages heatPages;
+    // Pages before this one besides its tournament's group windows; "" = none. The Consolation page goes
+    // back by formula alone.
     std::string sixteenthFinalPage, directEliminationPage;
     bool backByFormulaOnly = false;
 };

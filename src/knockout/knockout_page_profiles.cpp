@@ -30,31 +30,31 @@ KnockoutPageProfile firstStageBase() {
 const KnockoutPageProfile& firstStageProfile(TournamentId tournament) {
     static const KnockoutPageProfile open = [] {
         KnockoutPageProfile p = firstStageBase();
-        p.name = "frmElimin";
+        p.name = app::kOpenWindows.directElimination;
         p.caption = "Direct elimination Open Tournament";
         p.activation = {TournamentId::Open, false, TournamentKind::DirectElimination,
                         state::code(StageWindow::DirectElimination), false};
         p.untickFistfBox = true;
-        p.generalDataWindow = "frmGen";
-        p.sixteenthPage = "frm16esimi";
-        p.finalStagePage = "frmOttavi";
+        p.generalDataWindow = app::kOpenWindows.generalData;
+        p.sixteenthPage = app::kOpenWindows.sixteenthFinals;
+        p.finalStagePage = app::kOpenWindows.finalStage;
         return p;
     }();
     static const KnockoutPageProfile veteran = [] {
         KnockoutPageProfile p = firstStageBase();
-        p.name = "frmEliminVE";
+        p.name = app::kVeteranWindows.directElimination;
         p.caption = "Direct elimination Veteran Tournament";
         p.activation = {TournamentId::Veteran, false, TournamentKind::DirectElimination,
                         state::code(StageWindow::DirectElimination), false};
         p.veteranTexts = true;
-        p.generalDataWindow = "frmGenVE";
-        p.sixteenthPage = "frm16esimiVE";
-        p.finalStagePage = "frmOttaviVE";
+        p.generalDataWindow = app::kVeteranWindows.generalData;
+        p.sixteenthPage = app::kVeteranWindows.sixteenthFinals;
+        p.finalStagePage = app::kVeteranWindows.finalStage;
         return p;
     }();
     static const KnockoutPageProfile consolation = [] {
         KnockoutPageProfile p = firstStageBase();
-        p.name = "frmEliminIV";
+        p.name = app::kConsolationWindows.directElimination;
         p.caption = "Direct elimination - Consolation Tournament";
         p.activation = {TournamentId::Consolation, false, TournamentKind::DirectElimination,
                         state::code(state::ConsolationStageWindow::DirectElimination), true};
@@ -62,7 +62,7 @@ const KnockoutPageProfile& firstStageProfile(TournamentId tournament) {
         p.paged = false;
         p.hasFiller = true;
         p.printTexts.reportSuffix = " OF THE FIRST STAGE OF CONSOLATION TOURNAMENT";
-        p.finalStagePage = "frmOttaviIV";
+        p.finalStagePage = app::kConsolationWindows.finalStage;
         return p;
     }();
     switch (tournament) {
@@ -78,7 +78,7 @@ const KnockoutPageProfile& firstStageProfile(TournamentId tournament) {
 const KnockoutPageProfile& thirtySecondFinalProfile() {
     static const KnockoutPageProfile profile = [] {
         KnockoutPageProfile p;
-        p.name = "frm32esimi";
+        p.name = app::kOpenWindows.thirtySecondFinals;
         p.caption = "16th of the Open Tournament";
         p.round = PageRound::ThirtySecondFinal;
         p.activation = {TournamentId::Open, false, std::nullopt, state::code(StageWindow::ThirtySecondFinal),
@@ -97,8 +97,7 @@ const KnockoutPageProfile& thirtySecondFinalProfile() {
         p.hasConsolationTransfer = true;
         p.hintClearedOnLeave = true;
         p.nameBoxHint2 = false;
-        p.sixteenthPage = "frm16esimi";
-        p.heatPages = kOpenHeatPages;
+        p.sixteenthPage = app::kOpenWindows.sixteenthFinals;
         return p;
     }();
     return profile;
@@ -107,7 +106,7 @@ const KnockoutPageProfile& thirtySecondFinalProfile() {
 const KnockoutPageProfile& sixteenthFinalProfile(TournamentId tournament) {
     static const KnockoutPageProfile open = [] {
         KnockoutPageProfile p;
-        p.name = "frm16esimi";
+        p.name = app::kOpenWindows.sixteenthFinals;
         p.caption = "16th finals Open tournament";
         p.round = PageRound::SixteenthFinal;
         p.activation = {TournamentId::Open, false, std::nullopt, state::code(StageWindow::SixteenthFinal),
@@ -128,15 +127,14 @@ const KnockoutPageProfile& sixteenthFinalProfile(TournamentId tournament) {
         p.printTexts = {"16th FINALS", "-", " OF THE 16TH FINALS", "MATCH N.       OF THE 16TH FINALS"};
         p.hasConsolationTransfer = true;
         p.nameBoxHint1 = p.nameBoxHint2 = false;
-        p.finalStagePage = "frmOttavi";
-        p.thirtySecondPage = "frm32esimi";
-        p.firstStagePage = "frmElimin";
-        p.heatPages = kOpenHeatPages;
+        p.finalStagePage = app::kOpenWindows.finalStage;
+        p.thirtySecondPage = app::kOpenWindows.thirtySecondFinals;
+        p.firstStagePage = app::kOpenWindows.directElimination;
         return p;
     }();
     static const KnockoutPageProfile veteran = [] {
         KnockoutPageProfile p = open;
-        p.name = "frm16esimiVE";
+        p.name = app::kVeteranWindows.sixteenthFinals;
         p.caption = "16th finals Veteran tournament";
         p.activation = {TournamentId::Veteran, false, std::nullopt, state::code(StageWindow::SixteenthFinal),
                         false};
@@ -149,20 +147,22 @@ const KnockoutPageProfile& sixteenthFinalProfile(TournamentId tournament) {
         p.veteranTexts = true;
         p.filterSide1Tiebreak = false;
         p.printTexts.listTitle = "16TH FINALS";
-        p.finalStagePage = "frmOttaviVE";
-        p.thirtySecondPage = "";
-        p.firstStagePage = "frmEliminVE";
-        p.heatPages = kVeteranHeatPages;
+        p.finalStagePage = app::kVeteranWindows.finalStage;
+        p.thirtySecondPage = app::kVeteranWindows.thirtySecondFinals;
+        p.firstStagePage = app::kVeteranWindows.directElimination;
         return p;
     }();
     return tournament == TournamentId::Veteran ? veteran : open;
 }
 
 void registerKnockoutPages(app::Context& ctx) {
+    app::registerTwinWindows<KnockoutPageWindow>(ctx, &app::TournamentWindows::directElimination,
+                                                 firstStageProfile);
     app::registerTwinWindows<KnockoutPageWindow>(
-        ctx, {&firstStageProfile(TournamentId::Open), &firstStageProfile(TournamentId::Veteran),
-              &firstStageProfile(TournamentId::Consolation), &thirtySecondFinalProfile(),
-              &sixteenthFinalProfile(TournamentId::Open), &sixteenthFinalProfile(TournamentId::Veteran)});
+        ctx, &app::TournamentWindows::thirtySecondFinals,
+        [](TournamentId) -> const KnockoutPageProfile& { return thirtySecondFinalProfile(); });
+    app::registerTwinWindows<KnockoutPageWindow>(ctx, &app::TournamentWindows::sixteenthFinals,
+                                                 sixteenthFinalProfile);
 }
 
 } // namespace korvel::knockout

@@ -376,7 +376,7 @@ void KnockoutPageWindow::back() {
     else if (profile_.round == PageRound::SixteenthFinal && t.finalStagePlayerCount > 32)
         previous = profile_.thirtySecondPage;
     else
-        previous = profile_.heatPages.of(t.tournamentFormula);
+        previous = app::groupWindow(app::windowsOf(profile_.activation.tournament), t.tournamentFormula);
     ctx().showStage(previous);
     if (keep == Answer::Yes) return;
     Bracket b = readBracket(t);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/activation.h"
+#include "app/window_catalogue.h"
 #include "knockout/knockout_types.h"
 #include "knockout/match_row.h"
 #include "knockout/referee_lists.h"
@@ -52,7 +53,6 @@ struct KnockoutPageProfile {
     std::string generalDataWindow; // shown again when a first stage is unloaded; "" = hide the menu entry
     // Neighbouring pages.
     std::string sixteenthPage, finalStagePage, thirtySecondPage, firstStagePage;
-    HeatPages heatPages;
 };
 
 const KnockoutPageProfile& firstStageProfile(state::TournamentId tournament);

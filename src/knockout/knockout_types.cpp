@@ -139,17 +139,4 @@ std::optional<std::pair<Level, int>> rowMatch(int row) {
     return std::pair{Level::Final, 1};
 }
 
-std::string HeatPages::of(state::TournamentFormula formula) const {
-    switch (formula) {
-    case state::TournamentFormula::GroupsOf3:
-        return groupsOf3;
-    case state::TournamentFormula::GroupsOf4:
-        return groupsOf4;
-    case state::TournamentFormula::GroupsOf5:
-        return groupsOf5;
-    default:
-        return "";
-    }
-}
-
 } // namespace korvel::knockout

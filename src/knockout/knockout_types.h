@@ -35,15 +35,6 @@ inline bool isPredefined(FinalStageDefinition d) {
     return d != FinalStageDefinition::None;
 }
 
-// The preliminary-heat windows of one tournament by group size; "" = that heat has none.
-struct HeatPages {
-    std::string groupsOf3, groupsOf4, groupsOf5;
-    // The window of a heat of that formula; "" for a formula without groups.
-    std::string of(state::TournamentFormula formula) const;
-};
-inline const HeatPages kOpenHeatPages{"frmGironida3", "frmGironida4", "frmGironida5"};
-inline const HeatPages kVeteranHeatPages{"frmGironida3VE", "frmGironida4VE", ""};
-
 // Tie-break marks as stored in Match::tiebreakKind.
 inline constexpr std::string_view kNoTiebreak = "";
 inline constexpr std::string_view kSuddenDeath = "1"; // S.D.

@@ -1,5 +1,6 @@
 #include "printing/text_export.h"
 
+#include "app/window_catalogue.h"
 #include "files/field_codec.h"
 #include "files/file_store.h"
 #include "registration/registration.h"
@@ -60,7 +61,8 @@ ExportOptions optionsOf(app::Context& ctx) {
     ExportOptions options;
     // The list as the director last ordered it, also after the general-data window has closed.
     options.listOrder = registration::listOrderOf(ctx.state.open);
-    if (const auto* single = dynamic_cast<const roundrobin::SingleGroupWindow*>(ctx.forms.find("frmGironeU")))
+    if (const auto* single =
+            dynamic_cast<const roundrobin::SingleGroupWindow*>(ctx.forms.find(app::kOpenWindows.singleGroup)))
         options.fiveGoalCap = single->fiveGoalCap();
     return options;
 }

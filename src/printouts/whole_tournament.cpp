@@ -3,6 +3,7 @@
 
 #include "printouts/whole_tournament.h"
 
+#include "app/window_catalogue.h"
 #include "printouts/print_outcome.h"
 #include "registration/list_printout.h"
 #include "roundrobin/single_group_window.h"
@@ -25,7 +26,8 @@ void printSections(app::Context& ctx, TournamentId id,
 }
 
 bool fiveGoalCapOf(app::Context& ctx) {
-    const auto* single = dynamic_cast<const roundrobin::SingleGroupWindow*>(ctx.forms.find("frmGironeU"));
+    const auto* single =
+        dynamic_cast<const roundrobin::SingleGroupWindow*>(ctx.forms.find(app::kOpenWindows.singleGroup));
     return single && single->fiveGoalCap();
 }
 

@@ -1,5 +1,7 @@
 #include "registration/creation_checks.h"
 
+#include "app/window_catalogue.h"
+
 #include <vector>
 
 namespace korvel::registration {
@@ -124,35 +126,7 @@ std::string creationRefusal(TournamentId tournament, const CreationRequest& requ
 }
 
 std::string firstWindowName(TournamentId tournament, TournamentFormula formula) {
-    using F = TournamentFormula;
-    if (tournament == TournamentId::Veteran) {
-        switch (formula) {
-        case F::GroupsOf3:
-            return "frmGironida3VE";
-        case F::GroupsOf4:
-            return "frmGironida4VE";
-        case F::DirectElimination:
-            return "frmEliminVE";
-        default:
-            return {};
-        }
-    }
-    switch (formula) {
-    case F::GroupsOf3:
-        return "frmGironida3";
-    case F::GroupsOf4:
-        return "frmGironida4";
-    case F::GroupsOf5:
-        return "frmGironida5";
-    case F::DirectElimination:
-        return "frmElimin";
-    case F::SingleGroup:
-        return "frmGironeU";
-    case F::Switzerland:
-        return "frmSvizzera";
-    default:
-        return {};
-    }
+    return app::firstStageWindow(app::windowsOf(tournament), formula);
 }
 
 } // namespace korvel::registration

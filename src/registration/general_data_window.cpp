@@ -1,5 +1,6 @@
 #include "registration/general_data_window.h"
 
+#include "app/window_catalogue.h"
 #include "forms/application.h"
 
 namespace korvel::registration {
@@ -14,7 +15,7 @@ using state::TournamentId;
 
 GeneralDataProfile GeneralDataProfile::open() {
     return {TournamentId::Open,
-            "frmGen",
+            app::kOpenWindows.generalData,
             "General data Open Tournament",
             "List of competitors Open Tournament",
             "Seeds - Number groups",
@@ -31,7 +32,7 @@ GeneralDataProfile GeneralDataProfile::open() {
 
 GeneralDataProfile GeneralDataProfile::veteran() {
     return {TournamentId::Veteran,
-            "frmGenVE",
+            app::kVeteranWindows.generalData,
             "General data Veteran Tournament",
             "List of competitors Veteran Tournament",
             "Seeds - Number group",
@@ -58,7 +59,7 @@ const char* const orderOptions[] = {"Option5", "Option6", "Option7", "Option8"};
 } // namespace
 
 GeneralDataWindow::GeneralDataWindow(app::Context& ctx, GeneralDataProfile profile)
-    : app::TournamentWindow(ctx, profile.windowName, activationOf(profile)), profile_(std::move(profile)) {
+    : app::TournamentWindow(ctx, profile.name, activationOf(profile)), profile_(std::move(profile)) {
     setCaption(profile_.caption);
     setRect({0, 0, 11880, profile_.height});
     buildList();

@@ -10,7 +10,7 @@ namespace korvel::registration {
 // What sets the Open and the Veteran general-data windows apart.
 struct GeneralDataProfile {
     state::TournamentId tournament;
-    std::string windowName;
+    std::string name;
     std::string caption;
     std::string heading; // over the list
     std::string seedsFrameCaption;

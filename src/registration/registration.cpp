@@ -1,5 +1,6 @@
 #include "registration/registration.h"
 
+#include "app/twin_windows.h"
 #include "printing/print_command.h"
 #include "printing/text_export.h"
 #include "printouts/whole_tournament.h"
@@ -9,9 +10,11 @@ namespace korvel::registration {
 using state::TournamentId;
 
 void registerRegistrationWindows(app::Context& ctx) {
-    for (const GeneralDataProfile& profile : {GeneralDataProfile::open(), GeneralDataProfile::veteran()})
-        ctx.forms.registerForm(profile.windowName, [&ctx, profile](forms::Application&) {
-            return std::make_unique<GeneralDataWindow>(ctx, profile);
+    app::registerTwinWindows<GeneralDataWindow>(
+        ctx, &app::TournamentWindows::generalData, [](TournamentId id) -> const GeneralDataProfile& {
+            static const GeneralDataProfile open = GeneralDataProfile::open();
+            static const GeneralDataProfile veteran = GeneralDataProfile::veteran();
+            return id == TournamentId::Veteran ? veteran : open;
         });
     ctx.filePrint = [&ctx] { printing::filePrint(ctx); };
     printing::registerTextExports(ctx);
@@ -19,7 +22,9 @@ void registerRegistrationWindows(app::Context& ctx) {
 }
 
 std::string generalDataWindowName(TournamentId tournament) {
-    return tournament == TournamentId::Veteran ? "frmGenVE" : "frmGen";
+    // The Consolation tournament has none of its own: its options live in the Open one.
+    return app::windowsOf(tournament == TournamentId::Consolation ? TournamentId::Open : tournament)
+        .generalData;
 }
 
 GeneralDataWindow* generalDataWindow(app::Context& ctx, TournamentId tournament) {

@@ -1,5 +1,6 @@
 #include "roundrobin/single_group_window.h"
 
+#include "app/window_catalogue.h"
 #include "roundrobin/schedule_checks.h"
 #include "roundrobin/standings_window.h"
 #include "roundrobin/turn_printout.h"
@@ -18,7 +19,7 @@ constexpr int kPlayerLabels = 20;
 const TurnWindowProfile& singleGroupProfile() {
     static const TurnWindowProfile profile = [] {
         TurnWindowProfile p;
-        p.name = "frmGironeU";
+        p.name = app::kOpenWindows.singleGroup;
         p.caption = "Open Tournament with One Group";
         p.activation = {TournamentId::Open, true, state::TournamentKind::SingleGroup,
                         state::code(state::StageWindow::SingleGroup), false};
@@ -28,7 +29,7 @@ const TurnWindowProfile& singleGroupProfile() {
         p.restLabel = {600, 4560, 735, 255};
         p.restBox = {1440, 4560, 2895, 255};
         p.playedColumn = true;
-        p.generalDataWindow = "frmGen";
+        p.generalDataWindow = app::kOpenWindows.generalData;
         return p;
     }();
     return profile;
@@ -107,7 +108,7 @@ void SingleGroupWindow::buildControls() {
          {"Command5", "Print referee reports of the current turn", {8160, 5520, 3495, 615}},
          {"Command7", "Control possible repeated matches", {6240, 6240, 1695, 615}},
          {"Command8", "Print all the matches of a single player", {8160, 6240, 3495, 615}}});
-    button("Command3").onClick = [this] { ctx().forms.show("frmClassificaU"); };
+    button("Command3").onClick = [this] { ctx().forms.show(app::kOpenWindows.singleGroupStandings); };
     button("Command4").onClick = [this] { printTurns(false); };
     button("Command6").onClick = [this] { printTurns(true); };
     button("Command5").onClick = [this] { printRefereeReports(); };
@@ -292,7 +293,7 @@ void SingleGroupWindow::printPlayerMatchList() {
 }
 
 void registerSingleGroupWindows(app::Context& ctx) {
-    ctx.forms.registerForm("frmGironeU",
+    ctx.forms.registerForm(app::kOpenWindows.singleGroup,
                            [&ctx](Application&) { return std::make_unique<SingleGroupWindow>(ctx); });
     registerSingleGroupStandingsWindow(ctx);
 }

@@ -1,5 +1,6 @@
 #include "roundrobin/standings_window.h"
 
+#include "app/window_catalogue.h"
 #include "roundrobin/turn_window.h"
 
 #include <memory>
@@ -27,9 +28,9 @@ const Font kTitleFont{"MS Sans Serif", 12, true, false, false};
 const Font kHeadFont{"MS Sans Serif", 9.75, true, false, false};
 
 const StandingsWindowProfile& singleGroupStandingsProfile() {
-    static const StandingsWindowProfile p{"frmClassificaU",
+    static const StandingsWindowProfile p{app::kOpenWindows.singleGroupStandings,
                                           "Final Standings of Tournament with one group",
-                                          "frmGironeU",
+                                          app::kOpenWindows.singleGroup,
                                           "Final standings",
                                           "Close Final Standings",
                                           20,
@@ -39,9 +40,9 @@ const StandingsWindowProfile& singleGroupStandingsProfile() {
 }
 
 const StandingsWindowProfile& swissStandingsProfile() {
-    static const StandingsWindowProfile p{"frmSvizzeraClass",
+    static const StandingsWindowProfile p{app::kOpenWindows.switzerlandStandings,
                                           "Final Standings Switzerland Formula",
-                                          "frmSvizzera",
+                                          app::kOpenWindows.switzerland,
                                           "Final Standings",
                                           "Close final standings",
                                           50,
@@ -139,13 +140,13 @@ void StandingsWindow::onLoad() {
 }
 
 void registerSingleGroupStandingsWindow(app::Context& ctx) {
-    ctx.forms.registerForm("frmClassificaU", [&ctx](Application&) {
+    ctx.forms.registerForm(app::kOpenWindows.singleGroupStandings, [&ctx](Application&) {
         return std::make_unique<StandingsWindow>(ctx, singleGroupStandingsProfile());
     });
 }
 
 void registerSwissStandingsWindow(app::Context& ctx) {
-    ctx.forms.registerForm("frmSvizzeraClass", [&ctx](Application&) {
+    ctx.forms.registerForm(app::kOpenWindows.switzerlandStandings, [&ctx](Application&) {
         return std::make_unique<StandingsWindow>(ctx, swissStandingsProfile());
     });
 }

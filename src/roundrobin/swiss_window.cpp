@@ -1,5 +1,6 @@
 #include "roundrobin/swiss_window.h"
 
+#include "app/window_catalogue.h"
 #include "roundrobin/standings_window.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ constexpr int kMaxSwissTurns = 6;
 const TurnWindowProfile& swissProfile() {
     static const TurnWindowProfile profile = [] {
         TurnWindowProfile p;
-        p.name = "frmSvizzera";
+        p.name = app::kOpenWindows.switzerland;
         p.caption = "Open Tournament with Switzerland Formula";
         p.activation = {TournamentId::Open, true, state::TournamentKind::Switzerland,
                         state::code(state::StageWindow::Switzerland), false};
@@ -28,7 +29,7 @@ const TurnWindowProfile& swissProfile() {
         p.restBox = {3360, 6960, 3015, 255};
         p.playedColumn = false;
         p.upFromFirstSide2 = true;
-        p.generalDataWindow = "frmGen";
+        p.generalDataWindow = app::kOpenWindows.generalData;
         return p;
     }();
     return profile;
@@ -76,7 +77,7 @@ void SwissWindow::buildControls() {
          {"Command4", "Print tournament until current turn", {10560, 1920, 1215, 855}},
          {"Command6", "Print only this turn with the final standings up-to-date", {10560, 2880, 1215, 1095}},
          {"Command5", "Print referee reports of the current turn", {10560, 4080, 1215, 855}}});
-    button("Command3").onClick = [this] { ctx().forms.show("frmSvizzeraClass"); };
+    button("Command3").onClick = [this] { ctx().forms.show(app::kOpenWindows.switzerlandStandings); };
     button("Command4").onClick = [this] { printTurns(false); };
     button("Command6").onClick = [this] { printTurns(true); };
     button("Command5").onClick = [this] { printRefereeReports(); };
@@ -320,7 +321,7 @@ void SwissWindow::drop(Control& source, Control& target) {
 }
 
 void registerSwissWindows(app::Context& ctx) {
-    ctx.forms.registerForm("frmSvizzera",
+    ctx.forms.registerForm(app::kOpenWindows.switzerland,
                            [&ctx](Application&) { return std::make_unique<SwissWindow>(ctx); });
     registerSwissStandingsWindow(ctx);
 }

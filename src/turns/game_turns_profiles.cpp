@@ -1,17 +1,17 @@
 #include "turns/game_turns_window.h"
 
-#include <memory>
+#include "app/twin_windows.h"
 
 namespace korvel::turns {
 
 using state::TournamentId;
 
 const GameTurnsProfile& openGameTurnsProfile() {
-    static const GameTurnsProfile profile{"frmTurni",
+    static const GameTurnsProfile profile{app::kOpenWindows.gameTurnsOf3,
                                           "Management game turns Open Tournament",
                                           TournamentId::Open,
                                           "Return to groups",
-                                          "frmGironida3",
+                                          app::kOpenWindows.groupsOf3,
                                           "Open saved turn ",
                                           ScheduleFamily::GroupsOf3Window,
                                           "Insert the number of available playing-field.",
@@ -20,11 +20,11 @@ const GameTurnsProfile& openGameTurnsProfile() {
 }
 
 const GameTurnsProfile& openGroupsOf4GameTurnsProfile() {
-    static const GameTurnsProfile profile{"frmTurni2",
+    static const GameTurnsProfile profile{app::kOpenWindows.gameTurnsOf4,
                                           "Management game turns Open Tournament",
                                           TournamentId::Open,
                                           "Return to the groups",
-                                          "frmGironida4",
+                                          app::kOpenWindows.groupsOf4,
                                           "Open saved turn",
                                           ScheduleFamily::GroupsOf4Window,
                                           "Insert the number of available playing-fields.",
@@ -33,11 +33,11 @@ const GameTurnsProfile& openGroupsOf4GameTurnsProfile() {
 }
 
 const GameTurnsProfile& veteranGameTurnsProfile() {
-    static const GameTurnsProfile profile{"frmTurniVE",
+    static const GameTurnsProfile profile{app::kVeteranWindows.gameTurnsOf3,
                                           "Management game turns Veteran Tournament",
                                           TournamentId::Veteran,
                                           "Return to groups",
-                                          "frmGironida3VE",
+                                          app::kVeteranWindows.groupsOf3,
                                           "Open saved turn",
                                           ScheduleFamily::GroupsOf3Window,
                                           "Insert the number of available playing-field.",
@@ -46,12 +46,13 @@ const GameTurnsProfile& veteranGameTurnsProfile() {
 }
 
 void registerGameTurnsWindows(app::Context& ctx) {
-    for (const GameTurnsProfile* profile :
-         {&openGameTurnsProfile(), &openGroupsOf4GameTurnsProfile(), &veteranGameTurnsProfile()}) {
-        ctx.forms.registerForm(profile->name, [&ctx, profile](forms::Application&) {
-            return std::make_unique<GameTurnsWindow>(ctx, *profile);
+    app::registerTwinWindows<GameTurnsWindow>(
+        ctx, &app::TournamentWindows::gameTurnsOf3, [](TournamentId id) -> const GameTurnsProfile& {
+            return id == TournamentId::Veteran ? veteranGameTurnsProfile() : openGameTurnsProfile();
         });
-    }
+    app::registerTwinWindows<GameTurnsWindow>(
+        ctx, &app::TournamentWindows::gameTurnsOf4,
+        [](TournamentId) -> const GameTurnsProfile& { return openGroupsOf4GameTurnsProfile(); });
 }
 
 } // namespace korvel::turns
