@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the file-reader fuzz targets with clang and libFuzzer (with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs each briefly, starting from the test files of its kind.
-# FUZZ_SECONDS sets how long each target runs (default 5).
+# UndefinedBehaviorSanitizer) and runs each briefly, starting from the test files of its kind, printing
+# how many inputs a second each reader ran. FUZZ_SECONDS sets how long each target runs (default 5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh clang libclang-rt-14-dev
@@ -17,7 +17,10 @@ for target in build-fuzz/fuzz_*; do
   corpus=$(mktemp -d)
   find tests/unit -name "*.${extension}" -exec cp {} "$corpus" \;
   if "$target" -max_total_time="$seconds" "$corpus" >"$target.log" 2>&1; then
-    echo "fuzz ok .$extension"
+    # libFuzzer's closing line: "#<runs> DONE cov: .. exec/s: <n> ..."
+    runs=$(sed -n 's/^#\([0-9]*\)[[:space:]]*DONE.*/\1/p' "$target.log" | tail -n 1)
+    rate=$(sed -n 's/.*DONE.* exec\/s: \([0-9]*\).*/\1/p' "$target.log" | tail -n 1)
+    echo "fuzz ok .$extension: ${runs:-?} inputs, ${rate:-?} inputs a second"
     passed=$((passed + 1))
   else
     echo "fuzz FAILED .$extension (its log: $target.log)"

@@ -10,26 +10,32 @@
 
 namespace korvel::desktop {
 
-QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+QtPrinter::QtPrinter() = default;
+
+QPrinter& QtPrinter::printer() const {
+    // Made at the first print or measure: setting up the system's printers would slow the start.
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
 
 QtPrinter::~QtPrinter() {
     if (painter_ && painter_->isActive()) painter_->end();
 }
 
 double QtPrinter::toDevice(double twips) const {
-    return twips * printer_->resolution() / 1440.0;
+    return twips * printer().resolution() / 1440.0;
 }
 
 double QtPrinter::toTwips(double devicePixels) const {
-    return devicePixels * 1440.0 / printer_->resolution();
+    return devicePixels * 1440.0 / printer().resolution();
 }
 
 double QtPrinter::scaleWidth() const {
-    return toTwips(printer_->pageLayout().paintRectPixels(printer_->resolution()).width());
+    return toTwips(printer().pageLayout().paintRectPixels(printer().resolution()).width());
 }
 
 double QtPrinter::scaleHeight() const {
-    return toTwips(printer_->pageLayout().paintRectPixels(printer_->resolution()).height());
+    return toTwips(printer().pageLayout().paintRectPixels(printer().resolution()).height());
 }
 
 QFont QtPrinter::deviceFont() const {
@@ -37,11 +43,11 @@ QFont QtPrinter::deviceFont() const {
 }
 
 double QtPrinter::textWidth(const std::string& text) const {
-    return toTwips(QFontMetricsF(deviceFont(), printer_.get()).horizontalAdvance(toQString(text)));
+    return toTwips(QFontMetricsF(deviceFont(), &printer()).horizontalAdvance(toQString(text)));
 }
 
 double QtPrinter::textHeight(const std::string&) const {
-    return toTwips(QFontMetricsF(deviceFont(), printer_.get()).height());
+    return toTwips(QFontMetricsF(deviceFont(), &printer()).height());
 }
 
 bool QtPrinter::begin() {
@@ -49,17 +55,17 @@ bool QtPrinter::begin() {
     // The rest of a cancelled or failed job goes nowhere.
     if (job_ != Job::None) return false;
     if (pdfFile_.empty()) {
-        QPrintDialog dialog(printer_.get(), dialogParent());
+        QPrintDialog dialog(&printer(), dialogParent());
         if (dialog.exec() != QDialog::Accepted) {
             job_ = Job::Cancelled;
             return false;
         }
     } else {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(QString::fromStdString(pdfFile_));
+        printer().setOutputFormat(QPrinter::PdfFormat);
+        printer().setOutputFileName(QString::fromStdString(pdfFile_));
     }
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    if (!painter_->begin(&printer())) {
         painter_.reset();
         job_ = Job::Failed;
         return false;
@@ -80,13 +86,13 @@ void QtPrinter::drawText(double x, double y, const std::string& text) {
     painter_->setFont(f);
     painter_->setPen(Qt::black);
     // The position is the top-left corner of the text's line; QPainter places the baseline.
-    const double ascent = QFontMetricsF(f, printer_.get()).ascent();
+    const double ascent = QFontMetricsF(f, &printer()).ascent();
     painter_->drawText(QPointF(toDevice(x), toDevice(y) + ascent), toQString(text));
 }
 
 void QtPrinter::line(double x1, double y1, double x2, double y2) {
     if (!begin()) return;
-    painter_->setPen(QPen(Qt::black, std::max(1.0, printer_->resolution() / 150.0)));
+    painter_->setPen(QPen(Qt::black, std::max(1.0, printer().resolution() / 150.0)));
     painter_->drawLine(QPointF(toDevice(x1), toDevice(y1)), QPointF(toDevice(x2), toDevice(y2)));
 }
 
@@ -94,7 +100,7 @@ void QtPrinter::newPage() {
     currentX = 0;
     currentY = 0;
     if (!begin()) return;
-    if (!printer_->newPage()) fail(Job::Failed);
+    if (!printer().newPage()) fail(Job::Failed);
 }
 
 bool QtPrinter::endDoc() {
@@ -104,7 +110,7 @@ bool QtPrinter::endDoc() {
     if (job == Job::Open) {
         const bool ended = painter_->end();
         painter_.reset();
-        if (!ended || printer_->printerState() == QPrinter::Error) job = Job::Failed;
+        if (!ended || printer().printerState() == QPrinter::Error) job = Job::Failed;
     }
     job_ = Job::None;
     std::string message;

@@ -23,7 +23,7 @@ class QtPrinter : public forms::Printer {
 
     // Every later job goes into this PDF file without a dialog; empty asks again each time.
     void setPdfFile(const std::string& path) { pdfFile_ = path; }
-    const QPrinter& device() const { return *printer_; }
+    const QPrinter& device() const { return printer(); }
     // Tells the director about a cancelled or failed job.
     std::function<void(const std::string&)> report;
 
@@ -43,11 +43,12 @@ class QtPrinter : public forms::Printer {
     enum class Job { None, Open, Cancelled, Failed };
     bool begin();
     void fail(Job why);
+    QPrinter& printer() const;
     QFont deviceFont() const;
     double toDevice(double twips) const;
     double toTwips(double devicePixels) const;
 
-    std::unique_ptr<QPrinter> printer_;
+    mutable std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     Job job_ = Job::None;
     std::string pdfFile_;

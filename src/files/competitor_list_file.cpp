@@ -12,9 +12,9 @@ void readCompetitorBlock(RecordReader& in, state::TournamentState& t) {
     const int n = in.count(0, t.capacity.maxPlayers);
     for (int i = 1; i <= t.capacity.maxPlayers; ++i) {
         if (i > n) {
-            t.playerNames[i].clear();
-            t.playerClubs[i].clear();
-            t.playerRankings[i].clear();
+            t.playerNames.clear(i);
+            t.playerClubs.clear(i);
+            t.playerRankings.clear(i);
             continue;
         }
         auto fields = in.next(3);

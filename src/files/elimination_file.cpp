@@ -46,7 +46,7 @@ void writeFirstStage(RecordWriter& out, const TournamentState& t, int qualified,
 // Cells past the counts read are emptied: they belong to no first stage of this file.
 void clearFrom(state::Cells& cells, int first) {
     for (int i = std::max(first, 1); i <= cells.upper(); ++i)
-        cells[i].clear();
+        cells.clear(i);
 }
 
 void readFirstStage(RecordReader& in, StagedTournament& staged, int qualified) {

@@ -69,14 +69,13 @@ void clearGroup(TournamentState& t, int g) {
     for (Grid* grid : {&t.groupMemberNames, &t.groupScores, &t.groupPoints, &t.groupMatchesPlayed,
                        &t.groupWins, &t.groupDraws, &t.groupLosses, &t.groupGoalsFor, &t.groupGoalsAgainst,
                        &t.groupStandingsOrder, &t.groupReferees})
-        for (int i = 0; i <= grid->upper1(); ++i)
-            (*grid)(i, g).clear();
+        grid->clearColumn(g);
     for (auto& match : t.groupMatchSideNames)
         for (auto& side : match)
-            side[g].clear();
-    t.groupSwap12Flags[g].clear();
-    t.groupSwap23Flags[g].clear();
-    t.groupSwap34Flags[g].clear();
+            side.clear(g);
+    t.groupSwap12Flags.clear(g);
+    t.groupSwap23Flags.clear(g);
+    t.groupSwap34Flags.clear(g);
 }
 
 } // namespace

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "state/lazy_cells.h"
 #include "state/state_value.h"
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace korvel::state {
 
 // A fixed-bound array of cells indexed 0..upper; index 0 is never used so that the formulas of the
 // tournament rules read with 1-based numbering. Out-of-range access throws instead of reading past.
+// Nothing is allocated until a cell is written (see LazyCells).
 class Cells {
   public:
     Cells() = default;
@@ -18,20 +19,19 @@ class Cells {
     int upper() const { return static_cast<int>(cells_.size()) - 1; }
     bool inRange(int i) const { return i >= 0 && i <= upper(); }
 
-    StateValue& operator[](int i) { return cells_.at(checked(i)); }
-    const StateValue& operator[](int i) const { return cells_.at(checked(i)); }
+    StateValue& operator[](int i) { return cells_[checked(i)]; }
+    const StateValue& operator[](int i) const { return cells_[checked(i)]; }
 
-    void clear() {
-        for (auto& c : cells_)
-            c.clear();
-    }
+    void clear() { cells_.clear(); }
+    // Empties cell i; unlike clearing through operator[], an array never written stays unallocated.
+    void clear(int i) { cells_.clear(checked(i)); }
 
   private:
     std::size_t checked(int i) const {
         if (!inRange(i)) throw std::out_of_range("cell index " + std::to_string(i));
         return static_cast<std::size_t>(i);
     }
-    std::vector<StateValue> cells_;
+    LazyCells<StateValue> cells_;
 };
 
 // A two-index array [first, second] with bounds 0..upper1 and 0..upper2.
@@ -49,9 +49,14 @@ class Grid {
     StateValue& operator()(int i, int j) { return cells_[checked(i, j)]; }
     const StateValue& operator()(int i, int j) const { return cells_[checked(i, j)]; }
 
-    void clear() {
-        for (auto& c : cells_)
-            c.clear();
+    void clear() { cells_.clear(); }
+    // Empties every cell [i, j] of one j (a group's or a turn's column); unlike clearing through
+    // operator(), a grid never written stays unallocated.
+    void clearColumn(int j) {
+        checked(0, j);
+        if (!cells_.allocated()) return;
+        for (int i = 0; i <= upper1_; ++i)
+            cells_.clear(checked(i, j));
     }
 
   private:
@@ -63,7 +68,7 @@ class Grid {
     }
     int upper1_ = -1;
     int upper2_ = -1;
-    std::vector<StateValue> cells_;
+    LazyCells<StateValue> cells_;
 };
 
 } // namespace korvel::state

@@ -1,10 +1,12 @@
 #include "state/state_value.h"
 
 #include <cctype>
+#include <cstring>
+#include <utility>
 
 namespace korvel::state {
 
-long leadingNumber(const std::string& text) {
+long leadingNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;
@@ -19,14 +21,91 @@ long leadingNumber(const std::string& text) {
     return negative ? -value : value;
 }
 
+StateValue& StateValue::operator=(const StateValue& other) {
+    if (this != &other) {
+        StateValue copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+StateValue& StateValue::operator=(StateValue&& other) noexcept {
+    if (this != &other) {
+        release();
+        takeFrom(other);
+    }
+    return *this;
+}
+
+void StateValue::clear() noexcept {
+    release();
+    kind_ = Kind::Empty;
+    size_ = 0;
+}
+
+std::string* StateValue::heapText() const {
+    std::string* text = nullptr;
+    std::memcpy(&text, bytes_ + kWordAt, sizeof text);
+    return text;
+}
+
+long StateValue::storedNumber() const {
+    long number = 0;
+    std::memcpy(&number, bytes_ + kWordAt, sizeof number);
+    return number;
+}
+
+void StateValue::storeNumber(long number) {
+    std::memcpy(bytes_ + kWordAt, &number, sizeof number);
+}
+
+void StateValue::storeText(std::string_view text) {
+    kind_ = Kind::Text;
+    if (text.size() <= kInPlace) {
+        size_ = static_cast<unsigned char>(text.size());
+        if (!text.empty()) std::memcpy(bytes_, text.data(), text.size());
+        return;
+    }
+    auto* onHeap = new std::string(text);
+    std::memcpy(bytes_ + kWordAt, &onHeap, sizeof onHeap);
+    size_ = kOnHeap;
+}
+
+std::string_view StateValue::view() const {
+    if (kind_ != Kind::Text) return {};
+    return onHeap() ? std::string_view(*heapText()) : std::string_view(bytes_, size_);
+}
+
+void StateValue::copyFrom(const StateValue& other) {
+    if (other.onHeap()) {
+        storeText(*other.heapText());
+        return;
+    }
+    std::memcpy(bytes_, other.bytes_, kInPlace);
+    kind_ = other.kind_;
+    size_ = other.size_;
+}
+
+void StateValue::takeFrom(StateValue& other) noexcept {
+    std::memcpy(bytes_, other.bytes_, kInPlace);
+    kind_ = other.kind_;
+    size_ = other.size_;
+    other.kind_ = Kind::Empty;
+    other.size_ = 0;
+}
+
+void StateValue::release() noexcept {
+    if (onHeap()) delete heapText();
+}
+
 std::string StateValue::text() const {
     switch (kind_) {
     case Kind::Empty:
         return {};
     case Kind::Number:
-        return std::to_string(number_);
+        return std::to_string(storedNumber());
     case Kind::Text:
-        return text_;
+        return std::string(view());
     }
     return {};
 }
@@ -36,9 +115,9 @@ long StateValue::number() const {
     case Kind::Empty:
         return 0;
     case Kind::Number:
-        return number_;
+        return storedNumber();
     case Kind::Text:
-        return leadingNumber(text_);
+        return leadingNumber(view());
     }
     return 0;
 }
@@ -46,10 +125,10 @@ long StateValue::number() const {
 bool operator==(const StateValue& a, const StateValue& b) {
     using K = StateValue::Kind;
     if (a.kind_ == K::Empty && b.kind_ == K::Empty) return true;
-    if (a.kind_ == K::Empty) return b.kind_ == K::Number ? b.number_ == 0 : b.text_.empty();
+    if (a.kind_ == K::Empty) return b.kind_ == K::Number ? b.storedNumber() == 0 : b.view().empty();
     if (b.kind_ == K::Empty) return b == a;
-    if (a.kind_ == K::Number && b.kind_ == K::Number) return a.number_ == b.number_;
-    if (a.kind_ == K::Text && b.kind_ == K::Text) return a.text_ == b.text_;
+    if (a.kind_ == K::Number && b.kind_ == K::Number) return a.storedNumber() == b.storedNumber();
+    if (a.kind_ == K::Text && b.kind_ == K::Text) return a.view() == b.view();
     return false;
 }
 

@@ -1,20 +1,30 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace korvel::state {
 
 // One cell of the tournament state: empty, a whole number or a text. The three are kept apart because
 // the tournament files store them differently (nothing, a bare number, a quoted text).
-class StateValue {
+//
+// A cell is 16 bytes: the kind, then the number or a text of up to 14 bytes in place; only a longer text
+// goes to the heap. The state holds tens of thousands of cells, most of them empty or short.
+class alignas(8) StateValue {
   public:
-    enum class Kind { Empty, Number, Text };
+    enum class Kind : unsigned char { Empty, Number, Text };
 
-    StateValue() = default;
-    StateValue(long number) : kind_(Kind::Number), number_(number) {}
-    StateValue(int number) : kind_(Kind::Number), number_(number) {}
-    StateValue(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}
-    StateValue(const char* text) : kind_(Kind::Text), text_(text) {}
+    StateValue() noexcept {}
+    StateValue(long number) noexcept : kind_(Kind::Number) { storeNumber(number); }
+    StateValue(int number) noexcept : StateValue(static_cast<long>(number)) {}
+    StateValue(const std::string& text) { storeText(text); }
+    StateValue(const char* text) { storeText(text); }
+
+    StateValue(const StateValue& other) { copyFrom(other); }
+    StateValue(StateValue&& other) noexcept { takeFrom(other); }
+    StateValue& operator=(const StateValue& other);
+    StateValue& operator=(StateValue&& other) noexcept;
+    ~StateValue() { release(); }
 
     Kind kind() const { return kind_; }
     bool isEmpty() const { return kind_ == Kind::Empty; }
@@ -26,25 +36,41 @@ class StateValue {
     // The numeric value as a reader takes it: the leading number of a text, 0 for empty or a letter.
     long number() const;
 
-    void clear() { *this = StateValue(); }
+    void clear() noexcept;
 
     // Empty equals 0 and equals ""; a number equals a text only through the text's own digits.
     friend bool operator==(const StateValue& a, const StateValue& b);
-    friend bool operator==(const StateValue& a, long n) { return a.isText() ? false : a.number_ == n; }
+    friend bool operator==(const StateValue& a, long n) { return a.isText() ? false : a.number() == n; }
     friend bool operator==(const StateValue& a, int n) { return a == static_cast<long>(n); }
-    friend bool operator==(const StateValue& a, const std::string& s) {
-        return a.isNumber() ? false : a.text_ == s;
-    }
-    friend bool operator==(const StateValue& a, const char* s) { return a == std::string(s); }
+    friend bool operator==(const StateValue& a, const std::string& s) { return a.holdsText(s); }
+    friend bool operator==(const StateValue& a, const char* s) { return a.holdsText(s); }
 
   private:
+    static constexpr std::size_t kInPlace = 14;
+    static constexpr unsigned char kOnHeap = 0xFF;
+    static constexpr std::size_t kWordAt = 6; // bytes_ offset of the number or the heap address
+
+    bool onHeap() const { return size_ == kOnHeap; }
+    std::string* heapText() const;
+    long storedNumber() const;
+    void storeNumber(long number);
+    void storeText(std::string_view text);
+    // The text of a text cell ("" for an empty one).
+    std::string_view view() const;
+    bool holdsText(std::string_view s) const { return isNumber() ? false : view() == s; }
+    void copyFrom(const StateValue& other);
+    void takeFrom(StateValue& other) noexcept;
+    void release() noexcept;
+
     Kind kind_ = Kind::Empty;
-    long number_ = 0;
-    std::string text_;
+    unsigned char size_ = 0; // length of a text in place; kOnHeap for one on the heap
+    char bytes_[kInPlace] = {};
 };
+
+static_assert(sizeof(StateValue) == 16);
 
 // Leading integer of a text the way the tournament readers take it: optional blanks and sign, then
 // digits; anything else counts 0.
-long leadingNumber(const std::string& text);
+long leadingNumber(std::string_view text);
 
 } // namespace korvel::state

@@ -3,6 +3,7 @@
 #include "files/field_codec.h"
 
 #include <memory>
+#include <utility>
 
 namespace korvel::turns {
 
@@ -66,7 +67,7 @@ bool readTurnFile(const std::string& data, const HeatBounds& heat, TurnPlan& pla
         error = damage.what();
         return false;
     }
-    plan = *staged;
+    plan = std::move(*staged);
     return true;
 }
 

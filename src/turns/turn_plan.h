@@ -2,7 +2,9 @@
 
 // The plan of a game-turn window: what is played on each playing-field in each game turn.
 
-#include <array>
+#include "state/lazy_cells.h"
+
+#include <stdexcept>
 #include <string>
 
 namespace korvel::turns {
@@ -22,17 +24,22 @@ struct TurnCell {
 // Fields 1..50 by game turns 1..50; game turn 0 takes what is typed while no turn is shown and is never
 // shown, saved or printed.
 struct TurnPlan {
-    int fieldCount = 0;                                                          // F, 0..50
-    int turnCount = 0;                                                           // T, 0..50
-    std::array<std::array<TurnCell, kMaxFields + 1>, kMaxGameTurns + 1> cells{}; // [turn][field]
+    int fieldCount = 0; // F, 0..50
+    int turnCount = 0;  // T, 0..50
+    // [turn][field], allocated at the first cell written: an empty plan is free to build and copy.
+    state::LazyCells<TurnCell> cells{(kMaxGameTurns + 1) * (kMaxFields + 1)};
 
-    TurnCell& cell(int field, int turn) {
-        return cells.at(static_cast<std::size_t>(turn)).at(static_cast<std::size_t>(field));
+    TurnCell& cell(int field, int turn) { return cells[at(field, turn)]; }
+    const TurnCell& cell(int field, int turn) const { return cells[at(field, turn)]; }
+    void clearCells() { cells.clear(); }
+
+  private:
+    static std::size_t at(int field, int turn) {
+        if (field < 0 || field > kMaxFields || turn < 0 || turn > kMaxGameTurns)
+            throw std::out_of_range("turn cell [" + std::to_string(field) + ", " + std::to_string(turn) +
+                                    "]");
+        return static_cast<std::size_t>(turn) * (kMaxFields + 1) + static_cast<std::size_t>(field);
     }
-    const TurnCell& cell(int field, int turn) const {
-        return cells.at(static_cast<std::size_t>(turn)).at(static_cast<std::size_t>(field));
-    }
-    void clearCells() { cells = {}; }
 };
 
 } // namespace korvel::turns

@@ -78,5 +78,113 @@ TEST(TournamentStateTest, ClearingGroupDataBlanksTheFullBounds) {
     EXPECT_TRUE(t.groupSwap34Flags[64].isEmpty());
 }
 
+TEST(StateValueTest, TextsOfEveryLengthSurviveCopiesMovesAndOverwrites) {
+    // Up to 14 bytes a text is kept in the cell, past that on the heap: both sides of the edge.
+    const std::string texts[] = {"",
+                                 "7",
+                                 "Rossi",
+                                 std::string(14, 'a'),
+                                 std::string(15, 'b'),
+                                 "Giovanni Battista Rossi di Sotto",
+                                 std::string(300, 'z')};
+    for (const auto& text : texts) {
+        StateValue original(text);
+        StateValue copy(original);
+        StateValue assigned = 5;
+        assigned = original;
+        StateValue moved(std::move(copy));
+        EXPECT_TRUE(copy.isEmpty()) << "a value moved from is empty";
+        for (const StateValue* v : {&original, &assigned, &moved}) {
+            EXPECT_TRUE(v->isText()) << text;
+            EXPECT_EQ(v->text(), text);
+            EXPECT_TRUE(*v == text);
+            EXPECT_TRUE(*v == text.c_str());
+            EXPECT_TRUE(*v == original);
+        }
+        const StateValue& itself = assigned;
+        assigned = itself;
+        EXPECT_EQ(assigned.text(), text) << "assigned to itself";
+        original = "x";
+        EXPECT_EQ(moved.text(), text) << "copies do not share their text";
+        moved = 12;
+        EXPECT_EQ(moved.number(), 12);
+        moved.clear();
+        EXPECT_TRUE(moved.isEmpty());
+    }
+    EXPECT_EQ(sizeof(StateValue), 16u);
+}
+
+TEST(StateValueTest, NumbersKeepTheirWholeRange) {
+    for (long n : {0L, -1L, 1000000001L, -9223372036854775807L, 9223372036854775807L}) {
+        const StateValue v(n);
+        EXPECT_EQ(v.number(), n);
+        EXPECT_EQ(v.text(), std::to_string(n));
+        EXPECT_TRUE(v == n);
+        EXPECT_TRUE(v == StateValue(n));
+        EXPECT_FALSE(v == StateValue(n + 1));
+    }
+}
+
+TEST(TournamentStateTest, UnwrittenArraysHoldNothingAndReadEmpty) {
+    const ProgramState fresh;
+    EXPECT_TRUE(fresh.open.groupScores(102, 64).isEmpty());
+    EXPECT_TRUE(fresh.open.playerNames[320] == "");
+
+    LazyCells<StateValue> cells(4);
+    const auto& reader = cells;
+    EXPECT_TRUE(reader[3].isEmpty());
+    EXPECT_FALSE(cells.allocated()) << "reading allocates nothing";
+    LazyCells<StateValue> copy = cells;
+    EXPECT_FALSE(copy.allocated());
+    cells[2] = "Rossi";
+    EXPECT_TRUE(cells.allocated());
+    EXPECT_TRUE(copy[2].isEmpty()) << "a copy taken before a write does not see it";
+    copy = cells;
+    cells.clear();
+    EXPECT_TRUE(cells[2].isEmpty());
+    EXPECT_EQ(copy[2].text(), "Rossi") << "a copy taken after a write keeps it";
+}
+
+TEST(TournamentStateTest, ClearingACellOrAColumnKeepsTheBoundsAndTheOtherCells) {
+    TournamentState t(Capacity::veteran());
+    EXPECT_NO_THROW(t.groupScores.clearColumn(16));
+    EXPECT_NO_THROW(t.playerNames.clear(64));
+    EXPECT_THROW(t.groupScores.clearColumn(17), std::out_of_range);
+    EXPECT_THROW(t.groupScores.clearColumn(-1), std::out_of_range);
+    EXPECT_THROW(t.playerNames.clear(65), std::out_of_range);
+    t.groupScores(102, 3) = "3";
+    t.groupScores(0, 3) = "1";
+    t.groupScores(102, 4) = "2";
+    t.playerNames[5] = "Rossi";
+    t.playerNames[6] = "Verdi";
+    t.groupScores.clearColumn(3);
+    t.playerNames.clear(5);
+    EXPECT_TRUE(t.groupScores(102, 3).isEmpty());
+    EXPECT_TRUE(t.groupScores(0, 3).isEmpty());
+    EXPECT_EQ(t.groupScores(102, 4).text(), "2");
+    EXPECT_TRUE(t.playerNames[5].isEmpty());
+    EXPECT_EQ(t.playerNames[6].text(), "Verdi");
+
+    LazyCells<StateValue> cells(3);
+    cells.clear(2);
+    EXPECT_FALSE(cells.allocated()) << "clearing a cell of a run never written allocates nothing";
+}
+
+TEST(TournamentStateTest, CopiesOfATournamentAreIndependent) {
+    TournamentState t(Capacity::open());
+    t.groupScores(5, 3) = "3";
+    t.playerNames[2] = "A name longer than fourteen bytes";
+    TournamentState copy = t;
+    t.groupScores(5, 3) = "1";
+    t.playerNames[2].clear();
+    copy.turnSide1Names(1, 1) = "Verdi";
+    EXPECT_EQ(copy.groupScores(5, 3).text(), "3");
+    EXPECT_EQ(copy.playerNames[2].text(), "A name longer than fourteen bytes");
+    EXPECT_TRUE(t.turnSide1Names(1, 1).isEmpty());
+    t = copy;
+    EXPECT_EQ(t.groupScores(5, 3).text(), "3");
+    EXPECT_EQ(t.turnSide1Names(1, 1).text(), "Verdi");
+}
+
 } // namespace
 } // namespace korvel::state

@@ -42,6 +42,25 @@ TEST(TurnFile, ItsExactLinesDoubleTheQuotesOfATextAndReadBack) {
     EXPECT_EQ(read.cell(1, 1), (TurnCell{1, 3, "A-B", ""}));
 }
 
+TEST(TurnPlanTest, CellsOutsideFiftyFieldsAndTurnsAreRefusedAndCopiesStandApart) {
+    TurnPlan plan;
+    const TurnPlan& reader = plan;
+    EXPECT_EQ(reader.cell(50, 50), TurnCell{});
+    for (const auto& [field, turn] : {std::pair{51, 1}, {1, 51}, {-1, 0}, {0, -1}}) {
+        EXPECT_THROW(plan.cell(field, turn), std::out_of_range) << field << ", " << turn;
+        EXPECT_THROW(reader.cell(field, turn), std::out_of_range) << field << ", " << turn;
+    }
+    const TurnPlan empty = plan;
+    plan.cell(50, 50) = {2, 1, "A-B", "C"};
+    const TurnPlan copy = plan;
+    plan.cell(50, 50).referee = "D";
+    EXPECT_EQ(empty.cell(50, 50), TurnCell{});
+    EXPECT_EQ(copy.cell(50, 50), (TurnCell{2, 1, "A-B", "C"}));
+    plan.clearCells();
+    EXPECT_EQ(plan.cells, empty.cells);
+    EXPECT_FALSE(copy.cells == empty.cells);
+}
+
 TEST(TurnFile, DamagedFilesAreRefusedAndChangeNothing) {
     const std::string cell = "\"A-B\"\r\n\"R\"\r\n";
     const std::vector<std::pair<std::string, std::string>> broken{
