@@ -38,7 +38,8 @@ class alignas(8) StateValue {
 
     void clear() noexcept;
 
-    // Empty equals 0 and equals ""; a number equals a text only through the text's own digits.
+    // Empty equals 0 and equals "". A number never equals a text, not even the text of its own digits
+    // (3 and "3" differ): the files keep the two apart.
     friend bool operator==(const StateValue& a, const StateValue& b);
     friend bool operator==(const StateValue& a, long n) { return a.isText() ? false : a.number() == n; }
     friend bool operator==(const StateValue& a, int n) { return a == static_cast<long>(n); }
