@@ -1,4 +1,5 @@
-// The largest Open tournament file: written, read back and its windows rebuilt.
+// The largest Open tournament file: written, read back and its windows rebuilt; and what each read pays
+// for its staged copy of the tournament.
 
 #include "app/korvel_app.h"
 #include "files/file_store.h"
@@ -64,5 +65,27 @@ void BM_LargestOpenFileWrittenReadAndRebuilt(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_LargestOpenFileWrittenReadAndRebuilt)->Unit(benchmark::kMillisecond);
+
+// A file read stages its tournament on a copy of the one in the program.
+void BM_LargestOpenTournamentCopied(benchmark::State& state) {
+    const TournamentState tournament = largestGroupsOf3();
+    for (auto _ : state) {
+        TournamentState copy = tournament;
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_LargestOpenTournamentCopied)->Unit(benchmark::kMicrosecond);
+
+// The reader alone, on a fresh program's tournament as at the first Open after start.
+void BM_LargestOpenFileReadIntoAFreshTournament(benchmark::State& state) {
+    const std::string bytes =
+        korvel::files::writeGroupFile(largestGroupsOf3(), korvel::files::treLayout(), {});
+    const TournamentState fresh(korvel::state::Capacity::open());
+    for (auto _ : state) {
+        auto staged = korvel::files::readGroupFile(bytes, korvel::files::treLayout(), fresh);
+        benchmark::DoNotOptimize(staged);
+    }
+}
+BENCHMARK(BM_LargestOpenFileReadIntoAFreshTournament)->Unit(benchmark::kMicrosecond);
 
 } // namespace

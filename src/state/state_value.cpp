@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstring>
-#include <utility>
 
 namespace korvel::state {
 
@@ -19,22 +18,6 @@ long leadingNumber(std::string_view text) {
         ++i;
     }
     return negative ? -value : value;
-}
-
-StateValue& StateValue::operator=(const StateValue& other) {
-    if (this != &other) {
-        StateValue copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
-
-StateValue& StateValue::operator=(StateValue&& other) noexcept {
-    if (this != &other) {
-        release();
-        takeFrom(other);
-    }
-    return *this;
 }
 
 void StateValue::clear() noexcept {
@@ -76,26 +59,12 @@ std::string_view StateValue::view() const {
     return onHeap() ? std::string_view(*heapText()) : std::string_view(bytes_, size_);
 }
 
-void StateValue::copyFrom(const StateValue& other) {
-    if (other.onHeap()) {
-        storeText(*other.heapText());
-        return;
-    }
-    std::memcpy(bytes_, other.bytes_, kInPlace);
-    kind_ = other.kind_;
-    size_ = other.size_;
+void StateValue::copyFromHeap(const StateValue& other) {
+    storeText(*other.heapText());
 }
 
-void StateValue::takeFrom(StateValue& other) noexcept {
-    std::memcpy(bytes_, other.bytes_, kInPlace);
-    kind_ = other.kind_;
-    size_ = other.size_;
-    other.kind_ = Kind::Empty;
-    other.size_ = 0;
-}
-
-void StateValue::release() noexcept {
-    if (onHeap()) delete heapText();
+void StateValue::deleteHeapText() noexcept {
+    delete heapText();
 }
 
 std::string StateValue::text() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -20,10 +21,29 @@ class alignas(8) StateValue {
     StateValue(const std::string& text) { storeText(text); }
     StateValue(const char* text) { storeText(text); }
 
-    StateValue(const StateValue& other) { copyFrom(other); }
+    // Copies of numbers and short texts are plain byte copies: the state copies tens of thousands.
+    StateValue(const StateValue& other) {
+        if (other.onHeap())
+            copyFromHeap(other);
+        else
+            copyBytes(other);
+    }
     StateValue(StateValue&& other) noexcept { takeFrom(other); }
-    StateValue& operator=(const StateValue& other);
-    StateValue& operator=(StateValue&& other) noexcept;
+    StateValue& operator=(const StateValue& other) {
+        if (this == &other) return *this;
+        if (!onHeap() && !other.onHeap())
+            copyBytes(other);
+        else
+            *this = StateValue(other);
+        return *this;
+    }
+    StateValue& operator=(StateValue&& other) noexcept {
+        if (this != &other) {
+            release();
+            takeFrom(other);
+        }
+        return *this;
+    }
     ~StateValue() { release(); }
 
     Kind kind() const { return kind_; }
@@ -59,9 +79,21 @@ class alignas(8) StateValue {
     // The text of a text cell ("" for an empty one).
     std::string_view view() const;
     bool holdsText(std::string_view s) const { return isNumber() ? false : view() == s; }
-    void copyFrom(const StateValue& other);
-    void takeFrom(StateValue& other) noexcept;
-    void release() noexcept;
+    void copyFromHeap(const StateValue& other);
+    void copyBytes(const StateValue& other) noexcept {
+        kind_ = other.kind_;
+        size_ = other.size_;
+        std::memcpy(bytes_, other.bytes_, kInPlace);
+    }
+    void takeFrom(StateValue& other) noexcept {
+        copyBytes(other);
+        other.kind_ = Kind::Empty;
+        other.size_ = 0;
+    }
+    void release() noexcept {
+        if (onHeap()) deleteHeapText();
+    }
+    void deleteHeapText() noexcept;
 
     Kind kind_ = Kind::Empty;
     unsigned char size_ = 0; // length of a text in place; kOnHeap for one on the heap
