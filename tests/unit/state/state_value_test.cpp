@@ -121,7 +121,7 @@ TEST(StateValueTest, NumbersKeepTheirWholeRange) {
         EXPECT_EQ(v.text(), std::to_string(n));
         EXPECT_TRUE(v == n);
         EXPECT_TRUE(v == StateValue(n));
-        EXPECT_FALSE(v == StateValue(n + 1));
+        EXPECT_FALSE(v == StateValue(n ^ 1L));
     }
 }
 
