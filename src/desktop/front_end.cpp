@@ -1,5 +1,6 @@
 #include "desktop/front_end.h"
 
+#include "desktop/classic_style.h"
 #include "desktop/control_view.h"
 #include "desktop/conversions.h"
 #include "desktop/form_view.h"
@@ -18,7 +19,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -70,7 +70,7 @@ Qt::WindowFlags chrome(const Form& form, Qt::WindowFlags kind) {
 FrontEnd::FrontEnd(forms::Application& app) : app_(app), gestures_(app) {
     // The classic look the windows were laid out in: flat grey controls with sunken boxes, whose
     // borders leave the texts the room the layout gave them.
-    if (QStyle* classic = QStyleFactory::create("Windows")) QApplication::setStyle(classic);
+    if (QStyle* classic = createClassicStyle()) QApplication::setStyle(classic);
     onQuit = [] { QCoreApplication::exit(0); };
     app_.setObserver(this);
     // Windows loaded before the front end came: the frame first, so children find it.
