@@ -4,8 +4,8 @@
 # are installed too when missing.
 set -euo pipefail
 need=()
-for pkg in g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev xvfb xauth poppler-utils \
-           fonts-wine fonts-liberation "$@"; do
+for pkg in g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libfontconfig-dev xvfb xauth \
+           poppler-utils fonts-wine fonts-liberation "$@"; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then

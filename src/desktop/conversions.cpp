@@ -5,6 +5,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#ifdef KORVEL_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -85,14 +89,49 @@ Qt::Alignment toQtAlignment(forms::Alignment a) {
     }
 }
 
+namespace {
+// The layout's MS Sans Serif, with its own widths: the metric-compatible face Wine ships.
+constexpr const char* kWineSansFiles[] = {"/usr/share/wine/fonts/ms_sans_serif.ttf",
+                                          "/usr/share/fonts/truetype/wine/ms_sans_serif.ttf"};
+} // namespace
+
+namespace {
+// Whether the font database holds the family. Read from its list of families: asking the database
+// itself runs every substitution of the system's font configuration on each question.
+bool installed(const QString& family) {
+    for (const QString& known : QFontDatabase::families()) {
+        // A family sold by several foundries is listed once for each, as "Family [Foundry]".
+        const qsizetype foundry = known.indexOf(" [");
+        if (QStringView(known).left(foundry < 0 ? known.size() : foundry).compare(family, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void prepareScreenFonts() {
+#ifdef KORVEL_FONTCONFIG
+    if (!FcInit()) return;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("MS Sans Serif"));
+    FcObjectSet* family = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* found = pattern && family ? FcFontList(nullptr, pattern, family) : nullptr;
+    const bool installed = found && found->nfont > 0;
+    if (found) FcFontSetDestroy(found);
+    if (family) FcObjectSetDestroy(family);
+    if (pattern) FcPatternDestroy(pattern);
+    if (!installed)
+        for (const char* file : kWineSansFiles)
+            if (FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(file))) break;
+#endif
+}
+
 void loadScreenFonts() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    // The layout's MS Sans Serif, with its own widths: the metric-compatible face Wine ships.
-    if (!QFontDatabase::hasFamily("MS Sans Serif"))
-        for (const char* dir : {"/usr/share/wine/fonts", "/usr/share/fonts/truetype/wine"})
-            if (QFontDatabase::addApplicationFont(QString(dir) + "/ms_sans_serif.ttf") >= 0) break;
+    if (!installed("MS Sans Serif"))
+        for (const char* file : kWineSansFiles)
+            if (QFontDatabase::addApplicationFont(file) >= 0) break;
 }
 
 namespace {
@@ -115,9 +154,9 @@ QString scalableFamily(const std::string& family) {
     if (known != chosen.end()) return known->second;
     const QString name = QString::fromStdString(family);
     QString result;
-    if (QFontDatabase::hasFamily(name) && QFontDatabase::isSmoothlyScalable(name)) result = name;
+    if (installed(name) && QFontDatabase::isSmoothlyScalable(name)) result = name;
     for (const QString& c : standIns(name.toLower()))
-        if (result.isEmpty() && QFontDatabase::hasFamily(c)) result = c;
+        if (result.isEmpty() && installed(c)) result = c;
     if (result.isEmpty()) result = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     chosen[family] = result;
     return result;
@@ -132,7 +171,7 @@ int emPixels(double points) {
 bool bitmapSansAt(int em) {
     static const bool present = [] {
         loadScreenFonts();
-        return QFontDatabase::hasFamily("MS Sans Serif") &&
+        return installed("MS Sans Serif") &&
                !QFontDatabase::isSmoothlyScalable("MS Sans Serif");
     }();
     return present && em == 11;

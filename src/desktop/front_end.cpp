@@ -71,6 +71,9 @@ FrontEnd::FrontEnd(forms::Application& app) : app_(app), gestures_(app) {
     // The classic look the windows were laid out in: flat grey controls with sunken boxes, whose
     // borders leave the texts the room the layout gave them.
     if (QStyle* classic = createClassicStyle()) QApplication::setStyle(classic);
+    // The menu bar stays in the frame, whose size is worked out with it (a desktop's global menu would
+    // take it out, and asking the desktop for one costs the start a session-bus connection).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     onQuit = [] { QCoreApplication::exit(0); };
     app_.setObserver(this);
     // Windows loaded before the front end came: the frame first, so children find it.
@@ -166,7 +169,8 @@ void FrontEnd::formLoaded(Form& form) {
     if (form.role() == FormRole::Frame) {
         auto* main = new Closable<QMainWindow>(*this, form.name());
         main->setCentralWidget(view);
-        main->setWindowIcon(QIcon(programIcon(64)));
+        // Drawn only where the application has no icon of its own for its windows to take.
+        if (QApplication::windowIcon().isNull()) main->setWindowIcon(QIcon(programIcon(64)));
         frameWindow_ = main;
         mdiArea_ = view->mdiArea();
         mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

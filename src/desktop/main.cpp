@@ -1,4 +1,5 @@
 #include "app/korvel_app.h"
+#include "desktop/conversions.h"
 #include "desktop/dialogs.h"
 #include "desktop/front_end.h"
 #include "desktop/pictures.h"
@@ -9,8 +10,14 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <thread>
+
 int main(int argc, char** argv) {
+    // The font configuration is read while Qt connects to the display, which spends its time waiting;
+    // the windows' texts need it before the first window shows.
+    std::thread fonts(korvel::desktop::prepareScreenFonts);
     QApplication qt(argc, argv);
+    fonts.join();
     QApplication::setApplicationName("Korvel");
     QApplication::setApplicationDisplayName("Korvel");
     QApplication::setWindowIcon(QIcon(korvel::desktop::programIcon(64)));
