@@ -71,6 +71,9 @@ FrontEnd::FrontEnd(forms::Application& app) : app_(app), gestures_(app) {
     // The classic look the windows were laid out in: flat grey controls with sunken boxes, whose
     // borders leave the texts the room the layout gave them.
     if (QStyle* classic = createClassicStyle()) QApplication::setStyle(classic);
+    // Menus, title bars and messages in the windows' own face, as the layout was drawn with them: the
+    // start then loads one face where it loaded two.
+    QApplication::setFont(toQFont(forms::Font{}));
     // The menu bar stays in the frame, whose size is worked out with it (a desktop's global menu would
     // take it out, and asking the desktop for one costs the start a session-bus connection).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
