@@ -38,7 +38,7 @@ void readTurns(std::string_view bytes) {
     heat.groupsOf3Count = 4;
     auto plan = std::make_unique<turns::TurnPlan>();
     std::string error;
-    turns::readTurnFile(std::string(bytes), heat, *plan, error);
+    turns::readTurnFile(bytes, heat, *plan, error);
 }
 
 using Reader = void (*)(std::string_view);

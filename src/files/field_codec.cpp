@@ -177,22 +177,33 @@ StateValue RecordReader::parseField() {
     return StateValue(state::leadingNumber(std::string(bare)));
 }
 
-std::vector<StateValue> RecordReader::next(std::size_t fields) {
+void RecordReader::readRecord(StateValue* values, std::size_t fields) {
     ++record_;
     if (atEnd()) fail("the file ends early");
-    std::vector<StateValue> values;
+    std::size_t read = 0;
     for (;;) {
-        values.push_back(parseField());
-        if (values.size() > fields) fail("more values than " + std::to_string(fields));
+        StateValue value = parseField();
+        if (read == fields) fail("more values than " + std::to_string(fields));
+        values[read++] = std::move(value);
         if (at_ >= bytes_.size()) break;
         const char c = bytes_[at_++];
         if (c == ',') continue;
         if (c == '\r' && at_ < bytes_.size() && bytes_[at_] == '\n') ++at_;
         break;
     }
-    if (values.size() != fields)
-        fail(std::to_string(values.size()) + " values where " + std::to_string(fields) + " stand");
+    if (read != fields) fail(std::to_string(read) + " values where " + std::to_string(fields) + " stand");
+}
+
+std::vector<StateValue> RecordReader::next(std::size_t fields) {
+    std::vector<StateValue> values(fields);
+    readRecord(values.data(), fields);
     return values;
+}
+
+StateValue RecordReader::one() {
+    StateValue value;
+    readRecord(&value, 1);
+    return value;
 }
 
 long RecordReader::numberIn(const StateValue& v, int record) {

@@ -54,7 +54,8 @@ class RecordReader {
 
     // The next record, which must hold exactly `fields` fields.
     std::vector<StateValue> next(std::size_t fields);
-    StateValue one() { return next(1)[0]; }
+    // A record of one field, the most common kind, taken without building a list.
+    StateValue one();
 
     // A value that stands where a number must: a bare number, an empty value or a text of digits, taken
     // as that number; anything else is damage.
@@ -64,6 +65,7 @@ class RecordReader {
 
   private:
     [[noreturn]] void fail(const std::string& what) const;
+    void readRecord(StateValue* values, std::size_t fields);
     StateValue parseField();
 
     std::string_view bytes_;

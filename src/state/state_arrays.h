@@ -50,6 +50,8 @@ class Grid {
     const StateValue& operator()(int i, int j) const { return cells_[checked(i, j)]; }
 
     void clear() { cells_.clear(); }
+    // The cells held in memory: those of the chunks written so far.
+    std::size_t heldCells() const { return cells_.allocatedCells(); }
     // Empties every cell [i, j] of one j (a group's or a turn's column); unlike clearing through
     // operator(), a grid never written stays unallocated.
     void clearColumn(int j) {
@@ -63,8 +65,10 @@ class Grid {
     std::size_t checked(int i, int j) const {
         if (!inRange(i, j))
             throw std::out_of_range("cell index [" + std::to_string(i) + ", " + std::to_string(j) + "]");
-        return static_cast<std::size_t>(i) * static_cast<std::size_t>(upper2_ + 1) +
-               static_cast<std::size_t>(j);
+        // A column (one group's or one turn's cells) lies together: a few columns written take a few
+        // chunks.
+        return static_cast<std::size_t>(j) * static_cast<std::size_t>(upper1_ + 1) +
+               static_cast<std::size_t>(i);
     }
     int upper1_ = -1;
     int upper2_ = -1;

@@ -57,7 +57,7 @@ void readInto(files::RecordReader& in, const HeatBounds& heat, TurnPlan& staged)
 
 } // namespace
 
-bool readTurnFile(const std::string& data, const HeatBounds& heat, TurnPlan& plan, std::string& error) {
+bool readTurnFile(std::string_view data, const HeatBounds& heat, TurnPlan& plan, std::string& error) {
     // Read into a copy, so that a damaged file changes nothing.
     auto staged = std::make_unique<TurnPlan>(plan);
     try {

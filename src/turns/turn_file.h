@@ -6,6 +6,7 @@
 #include "turns/turn_plan.h"
 
 #include <string>
+#include <string_view>
 
 namespace korvel::turns {
 
@@ -22,6 +23,6 @@ std::string writeTurnFile(const TurnPlan& plan);
 // Reads a whole file into `plan` (cells outside the file's fields and turns keep what they hold) only
 // when every value is there and within the plan and the heat; otherwise `plan` is left untouched and
 // `error` says why.
-bool readTurnFile(const std::string& data, const HeatBounds& heat, TurnPlan& plan, std::string& error);
+bool readTurnFile(std::string_view data, const HeatBounds& heat, TurnPlan& plan, std::string& error);
 
 } // namespace korvel::turns
