@@ -53,7 +53,7 @@ class FileCommands {
 
     app::Context& ctx_;
     int openFilterIndex_ = 1;
-    RefereeLists loadedRefereeLists_;
+    StoredRefereeLists loadedRefereeLists_;
 };
 
 void FileCommands::save(bool asking) {

@@ -48,7 +48,7 @@ void enterStage(app::Context& ctx, TournamentId id, state::TournamentKind kind, 
 
 } // namespace
 
-void rebuildDirectElimination(app::Context& ctx, TournamentId id, const RefereeLists& lists) {
+void rebuildDirectElimination(app::Context& ctx, TournamentId id, const StoredRefereeLists& lists) {
     auto& t = ctx.state.tournament(id);
     const auto& profile = knockout::firstStageProfile(id);
     auto& page = showGuarded<knockout::KnockoutPageWindow>(ctx, profile.name);
@@ -80,7 +80,7 @@ void rebuildRoundRobin(app::Context& ctx, TournamentId id) {
     }
 }
 
-void rebuildTournament(app::Context& ctx, TournamentId id, const RefereeLists& lists) {
+void rebuildTournament(app::Context& ctx, TournamentId id, const StoredRefereeLists& lists) {
     if (id != TournamentId::Consolation) rebuildGeneralData(ctx, id);
     switch (ctx.state.tournament(id).tournamentFormula) {
     case TournamentFormula::GroupsOf3:

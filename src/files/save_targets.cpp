@@ -20,8 +20,8 @@ const char* const refusedOf4 = "Save the tournament when you see a window with g
 const char* const refusedOf3 = "Save the tournament when you see a window with groups of 3 players.";
 
 // The candidate lists of a window's referee combos cmbarbitro1..count; empty when it is not loaded.
-RefereeLists comboLists(app::Context& ctx, const std::string& window, int count) {
-    RefereeLists lists(static_cast<std::size_t>(count));
+StoredRefereeLists comboLists(app::Context& ctx, const std::string& window, int count) {
+    StoredRefereeLists lists(static_cast<std::size_t>(count));
     const forms::Form* form = ctx.forms.find(window);
     if (!form) return lists;
     for (int k = 1; k <= count; ++k)

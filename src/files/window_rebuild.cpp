@@ -73,7 +73,7 @@ void rebuildGeneralData(app::Context& ctx, TournamentId id) {
     t.rankedNames = std::move(ranked);
 }
 
-void rebuildGroupStage(app::Context& ctx, TournamentId id, const RefereeLists& lists) {
+void rebuildGroupStage(app::Context& ctx, TournamentId id, const StoredRefereeLists& lists) {
     auto& t = ctx.state.tournament(id);
     // Every group, shown or not, stands as the director left it before a page reads it.
     groups::settleKeptOrders(t);

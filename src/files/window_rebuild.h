@@ -19,7 +19,7 @@ void rebuildGeneralData(app::Context& ctx, state::TournamentId id);
 // The group window of the formula read (its twin of the other size loaded, not shown, for a mixed
 // composition), on group 1 or on the first group of 4: band lists, squares, match labels, scores with
 // their standings, referee combos from the stored lists.
-void rebuildGroupStage(app::Context& ctx, state::TournamentId id, const RefereeLists& lists);
+void rebuildGroupStage(app::Context& ctx, state::TournamentId id, const StoredRefereeLists& lists);
 
 // The knock-out pages the stored stage reached, each once the pairings it opens with are complete.
 // Returns whether the final-stage page was shown.
@@ -32,12 +32,12 @@ bool rebuildFinalStagePage(app::Context& ctx, state::TournamentId id);
 
 // The direct-elimination page with the referee list its file stored, then the 16th-finals and final-stage
 // pages as far as the rounds before them are complete.
-void rebuildDirectElimination(app::Context& ctx, state::TournamentId id, const RefereeLists& lists);
+void rebuildDirectElimination(app::Context& ctx, state::TournamentId id, const StoredRefereeLists& lists);
 // The single-group or Switzerland-formula turn window on turn 1.
 void rebuildRoundRobin(app::Context& ctx, state::TournamentId id);
 // Every window of a tournament just read, by its formula: the general-data window (Open, Veteran), the
 // first stage, the pages its rounds reached.
-void rebuildTournament(app::Context& ctx, state::TournamentId id, const RefereeLists& lists);
+void rebuildTournament(app::Context& ctx, state::TournamentId id, const StoredRefereeLists& lists);
 
 // The Window menu of a tournament read back: its own entry ticked, every other one unticked.
 void tickOnlyEntryOf(app::Context& ctx, state::TournamentId id);

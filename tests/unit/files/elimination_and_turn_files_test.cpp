@@ -29,7 +29,7 @@ TEST(EliminationFile, TheSemifinalsOfSixMatchTheGoldenFileBothWays) {
     const auto staged = readEliminationFile(golden, before);
     expectSameTournament(staged.state, t);
     expectSameFirstStage(staged.state, t);
-    EXPECT_EQ(staged.refereeLists, RefereeLists{page.referees});
+    EXPECT_EQ(staged.refereeLists, StoredRefereeLists{page.referees});
     EXPECT_EQ(before.thirtySecondFinalMatchCount, 9) << "the tournament in place is untouched";
 }
 
@@ -165,7 +165,7 @@ TEST(GroupFile, TheGroupsOf4KindsReadBackWhatTheyWrote) {
                 t.groupScores(p * 10 + 1, g) = std::to_string(p);
             }
         t.groupReferees(5, 3) = "Not in the file";
-        RefereeLists lists = {{"a"}, {}, {"b", "c"}, {}, {"d"}, {"e", "f", "g"}};
+        StoredRefereeLists lists = {{"a"}, {}, {"b", "c"}, {}, {"d"}, {"e", "f", "g"}};
         const std::string bytes = writeGroupFile(t, k.layout, lists);
         const auto staged = readGroupFile(bytes, k.layout, TournamentState(k.capacity));
         EXPECT_EQ(staged.refereeLists, lists);
@@ -193,7 +193,7 @@ TEST(ConsolationFile, GroupsOf4ReadBackWithTheirSixLists) {
     for (int g = 1; g <= 2; ++g)
         for (int p = 1; p <= 4; ++p)
             t.groupMemberNames(p, g) = t.rankedNames[(p - 1) * 2 + g];
-    const RefereeLists lists = {{"A"}, {"B", "C"}, {}, {"D"}, {}, {"E", "F"}};
+    const StoredRefereeLists lists = {{"A"}, {"B", "C"}, {}, {"D"}, {}, {"E", "F"}};
     const std::string bytes = writeConsolationFile(t, lists);
     const auto staged = readConsolationFile(bytes, TournamentState(Capacity::consolation()));
     EXPECT_EQ(staged.refereeLists, lists);

@@ -74,7 +74,7 @@ TEST(GoldenEliminationFiles, EightVeteranPlayersHaveNoByeLine) {
     EXPECT_EQ(read.thirtySecondFinal.tiebreakKinds[3].text(), "2");
     EXPECT_TRUE(read.firstStageList1ByeNames[1].isEmpty()) << "no bye in this file";
     EXPECT_EQ(read.semiFinal.referees[2].text(), "Walter");
-    EXPECT_EQ(staged.refereeLists, RefereeLists{page.referees});
+    EXPECT_EQ(staged.refereeLists, StoredRefereeLists{page.referees});
     expectSameTournament(read, t);
     expectSameFirstStage(read, t);
     EXPECT_EQ(writeEliminationFile(read, {staged.refereeLists[0], 4}), golden);
@@ -111,7 +111,7 @@ TEST(GoldenEliminationFiles, AConsolationDirectEliminationCountsItsQualifiedFrom
     EXPECT_TRUE(read.firstStageQualifiedNames[5].isEmpty()) << "six competitors qualify four";
     EXPECT_EQ(read.firstStageList2ByeNames[1].text(), "Sofia");
     EXPECT_EQ(read.thirtySecondFinal.side1TiebreakScores[2].text(), "1");
-    EXPECT_EQ(staged.refereeLists, RefereeLists{page.referees});
+    EXPECT_EQ(staged.refereeLists, StoredRefereeLists{page.referees});
     expectSameCells(read.rankedNames, t.rankedNames, "rankedNames");
     expectSameTournament(read, t);
     expectSameFirstStage(read, t);

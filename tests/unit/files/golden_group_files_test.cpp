@@ -112,7 +112,7 @@ TEST(GoldenGroupFiles, AGroupsOf4FileHoldsTheGroupOf3OfAMixedComposition) {
     t.groupReferees(5, 2) = "Elsa"; // chosen for match 5: written nowhere
     t.qualifiedPerGroup = 2;
     const std::vector<std::string> seven = {"Anna", "Bruno", "Carla", "Dario", "Elsa", "Fabio", "Gina"};
-    const RefereeLists lists = {
+    const StoredRefereeLists lists = {
         allBut(seven, "Carla"), allBut(seven, "Gina"), seven, seven, allBut(seven, "Elsa"), seven};
     const std::string golden = dataFile("groups_of_4_with_a_group_of_3.qtr");
     EXPECT_EQ(writeGroupFile(t, qtrLayout(), lists), golden);
@@ -165,7 +165,7 @@ TEST(GoldenGroupFiles, AVeteranGroupsOf3FileHasNo32ndFinals) {
     setMatch(t.semiFinal, 1, {"Aldo", "Bice", "2", "2", "1", "0", "1", "Ciro"});
     setMatch(t.semiFinal, 2, {"Ciro", "Dina", "", "", "", "", "", "Ezio"});
     t.finalMatch = {"Aldo", "", "", "", "", "", "", ""};
-    const RefereeLists lists = {{}, {"Aldo"}, {"Ezio"}};
+    const StoredRefereeLists lists = {{}, {"Aldo"}, {"Ezio"}};
     const std::string golden = dataFile("veteran_groups_of_3_semifinals.3ve");
     EXPECT_EQ(writeGroupFile(t, veteranLayout(3), lists), golden);
 
@@ -219,7 +219,7 @@ TEST(GoldenGroupFiles, AVeteranGroupsOf4FileHoldsTheFinalStageItsGuidelinesDefin
              {});
     setCrossedSemifinals(t, state::FinalStageDefinition::FistfGuidelines);
     const std::vector<std::string> eight = {"Luca", "Mara", "Nino", "Olga", "Pino", "Rita", "Sara", "Tito"};
-    const RefereeLists lists = {
+    const StoredRefereeLists lists = {
         allBut(eight, "Mara"), allBut(eight, "Nino"), eight, eight, allBut(eight, "Rita"), eight};
     const std::string golden = dataFile("veteran_groups_of_4_fistf_semifinals_defined.4ve");
     EXPECT_EQ(writeGroupFile(t, veteranLayout(4), lists), golden);
@@ -265,7 +265,7 @@ TEST(GoldenGroupFiles, AConsolationGroupsOf3FileHoldsItsNamesAloneAndItsListsTwi
     setMatch(t.semiFinal, 1, {"Gino", "Omar", "3", "1", "", "", "", "Ivo"});
     setMatch(t.semiFinal, 2, {"Lea", "Max", "2", "2", "3", "4", "2", "Nora"});
     t.finalMatch = {"Gino", "Max", "1", "0", "", "", "", "Lea"};
-    const RefereeLists lists = {{"Max"}, {"Gino"}, {"Nora"}};
+    const StoredRefereeLists lists = {{"Max"}, {"Gino"}, {"Nora"}};
     const std::string golden = dataFile("consolation_groups_of_3_lists_twice.con");
     EXPECT_EQ(writeConsolationFile(t, lists), golden);
 

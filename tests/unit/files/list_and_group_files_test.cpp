@@ -61,7 +61,7 @@ TEST(GroupFile, TheGroupStageOfThreeMatchesTheGoldenFileBothWays) {
     TournamentState t(Capacity::open());
     fillGroupStageOfThree(t);
     const std::string golden = dataFile("groups_of_3_group_stage.tre");
-    const RefereeLists lists = {{"Bruno"}, {}, {"Anna", "Carla"}};
+    const StoredRefereeLists lists = {{"Bruno"}, {}, {"Anna", "Carla"}};
     EXPECT_EQ(writeGroupFile(t, treLayout(), lists), golden);
 
     const auto staged = readGroupFile(golden, treLayout(), TournamentState(Capacity::open()));
@@ -140,7 +140,7 @@ TEST(GroupFile, EveryOpenAndVeteranGroupKindReadsBackWhatItWrote) {
     for (const auto& k : kinds) {
         TournamentState t(k.capacity);
         fillEverything(t, 5, k.layout.firstLevel);
-        RefereeLists lists(static_cast<std::size_t>(k.layout.refereeLists));
+        StoredRefereeLists lists(static_cast<std::size_t>(k.layout.refereeLists));
         lists[0] = {"a", "b, \"c\""};
         const std::string bytes = writeGroupFile(t, k.layout, lists);
         const auto staged = readGroupFile(bytes, k.layout, TournamentState(k.capacity));
@@ -183,7 +183,7 @@ TEST(GroupFile, TheGroupStageOfFiveMatchesTheGoldenFileBothWays) {
     t.groupSwap12Flags[1] = 0;
     t.groupSwap23Flags[1] = 0;
     t.groupSwap34Flags[1] = 0;
-    RefereeLists lists(10);
+    StoredRefereeLists lists(10);
     lists[0] = {"Carla", "Dario"};
     const std::string golden = dataFile("groups_of_5_group_stage.cnq");
     EXPECT_EQ(writeGroupFile(t, cnqLayout(), lists), golden);
@@ -252,7 +252,7 @@ TEST(GroupFile, APlaceNamingNoSlotIsRefused) {
 TEST(ConsolationFile, GroupsOfThreeReadBackWhatTheyWrote) {
     TournamentState t(Capacity::consolation());
     fillEverything(t, 4, 2);
-    const RefereeLists lists = {{"x"}, {"y", "z"}, {}};
+    const StoredRefereeLists lists = {{"x"}, {"y", "z"}, {}};
     const std::string bytes = writeConsolationFile(t, lists);
     // The head is the count and the names alone, the lists of the groups-of-3 window stand twice.
     EXPECT_EQ(bytes.substr(0, 4), "12\r\n");
