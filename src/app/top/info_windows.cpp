@@ -1,4 +1,4 @@
-#include "app/info_windows.h"
+#include "app/top/info_windows.h"
 
 #include "app/window_catalogue.h"
 #include "forms/application.h"

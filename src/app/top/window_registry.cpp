@@ -1,4 +1,4 @@
-#include "app/window_registry.h"
+#include "app/top/window_registry.h"
 
 #include "files/file_commands.h"
 #include "groups3/groups_of_3_window.h"

@@ -1,9 +1,9 @@
-#include "app/korvel_app.h"
+#include "app/top/korvel_app.h"
 
-#include "app/info_windows.h"
-#include "app/main_window.h"
+#include "app/top/info_windows.h"
+#include "app/top/main_window.h"
 #include "app/window_catalogue.h"
-#include "app/window_registry.h"
+#include "app/top/window_registry.h"
 
 namespace korvel::app {
 

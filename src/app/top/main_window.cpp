@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "app/top/main_window.h"
 
 #include "app/activation.h"
 #include "app/window_catalogue.h"
