@@ -1,6 +1,6 @@
 #include "app/top/window_registry.h"
 
-#include "files/file_commands.h"
+#include "files/pages/file_commands.h"
 #include "groups3/groups_of_3_window.h"
 #include "groups4/groups_of_4_window.h"
 #include "groups5/groups_of_5_window.h"

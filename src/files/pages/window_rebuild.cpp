@@ -1,4 +1,4 @@
-#include "files/window_rebuild.h"
+#include "files/pages/window_rebuild.h"
 
 #include "app/activation.h"
 #include "app/window_catalogue.h"

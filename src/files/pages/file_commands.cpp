@@ -1,4 +1,4 @@
-#include "files/file_commands.h"
+#include "files/pages/file_commands.h"
 
 #include "app/activation.h"
 
@@ -8,8 +8,8 @@
 #include "files/file_store.h"
 #include "files/group_file.h"
 #include "files/round_robin_file.h"
-#include "files/save_targets.h"
-#include "files/window_rebuild.h"
+#include "files/pages/save_targets.h"
+#include "files/pages/window_rebuild.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 
 #include "app/window_catalogue.h"
 #include "files/elimination_file.h"
-#include "files/window_rebuild.h"
+#include "files/pages/window_rebuild.h"
 
 #include "groups/group_page.h"
 #include "knockout/bracket_state.h"

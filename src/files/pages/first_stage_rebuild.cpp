@@ -2,7 +2,7 @@
 // pages its complete rounds open, the single-group and the Switzerland-formula turn windows. And the
 // rebuilding of a whole tournament read, by the formula of its file.
 
-#include "files/window_rebuild.h"
+#include "files/pages/window_rebuild.h"
 
 #include "app/window_catalogue.h"
 #include "files/elimination_file.h"

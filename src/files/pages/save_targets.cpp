@@ -1,4 +1,4 @@
-#include "files/save_targets.h"
+#include "files/pages/save_targets.h"
 
 #include "app/window_catalogue.h"
 #include "files/competitor_list_file.h"
