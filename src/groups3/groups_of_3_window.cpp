@@ -2,7 +2,7 @@
 
 #include "groups/draw.h"
 #include "groups/group_matches.h"
-#include "groups/group_page.h"
+#include "groups/pages/group_page.h"
 #include "groups/heat_state.h"
 #include "registration/registration.h"
 #include "state/loading_guard.h"

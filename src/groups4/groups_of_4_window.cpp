@@ -3,7 +3,7 @@
 #include "groups4/groups_of_4_window.h"
 
 #include "groups/draw.h"
-#include "groups/group_page.h"
+#include "groups/pages/group_page.h"
 #include "groups/heat_state.h"
 #include "knockout/final_stage_definition_window.h"
 #include "registration/registration.h"

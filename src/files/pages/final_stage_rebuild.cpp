@@ -6,7 +6,7 @@
 #include "files/elimination_file.h"
 #include "files/pages/window_rebuild.h"
 
-#include "groups/group_page.h"
+#include "groups/pages/group_page.h"
 #include "knockout/bracket_state.h"
 #include "knockout/final_stage_window.h"
 #include "knockout/knockout_page_window.h"

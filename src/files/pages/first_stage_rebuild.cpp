@@ -7,7 +7,7 @@
 #include "app/window_catalogue.h"
 #include "files/elimination_file.h"
 
-#include "groups/group_page.h"
+#include "groups/pages/group_page.h"
 #include "knockout/bracket_state.h"
 #include "knockout/knockout_page_window.h"
 #include "knockout/match_rules.h"

@@ -1,6 +1,6 @@
 // The runs of controls every group page builds alike, at the places each window gives.
 
-#include "groups/group_page.h"
+#include "groups/pages/group_page.h"
 
 namespace korvel::groups::page {
 

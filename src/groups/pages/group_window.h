@@ -7,7 +7,7 @@
 
 #include "app/activation.h"
 #include "groups/composition.h"
-#include "groups/group_page_link.h"
+#include "groups/pages/group_page_link.h"
 #include "groups/standings.h"
 #include "printouts/group_reports.h"
 

@@ -1,7 +1,7 @@
 // The print buttons every group window carries: they print the whole heat of the window's tournament,
 // whichever group the page shows.
 
-#include "groups/group_window.h"
+#include "groups/pages/group_window.h"
 
 #include "printouts/group_window_printouts.h"
 

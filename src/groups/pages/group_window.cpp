@@ -1,10 +1,10 @@
 // The group page: showing a group, same-club marks, the hand-over to the twin window, the qualification
 // options and the gate to the final stage.
 
-#include "groups/group_window.h"
+#include "groups/pages/group_window.h"
 
 #include "groups/group_matches.h"
-#include "groups/group_page.h"
+#include "groups/pages/group_page.h"
 #include "groups/heat_state.h"
 #include "groups/next_stage.h"
 #include "registration/registration.h"
