@@ -5,7 +5,7 @@
 #include "groups/draw.h"
 #include "groups/pages/group_page.h"
 #include "groups/heat_state.h"
-#include "knockout/final_stage_definition_window.h"
+#include "knockout/pages/final_stage_definition_window.h"
 #include "registration/registration.h"
 #include "state/loading_guard.h"
 

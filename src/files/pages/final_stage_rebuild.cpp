@@ -8,8 +8,8 @@
 
 #include "groups/pages/group_page.h"
 #include "knockout/bracket_state.h"
-#include "knockout/final_stage_window.h"
-#include "knockout/knockout_page_window.h"
+#include "knockout/pages/final_stage_window.h"
+#include "knockout/pages/knockout_page_window.h"
 #include "knockout/match_rules.h"
 #include "knockout/pairing_aids.h"
 #include "knockout/referee_lists.h"

@@ -9,7 +9,7 @@
 
 #include "groups/pages/group_page.h"
 #include "knockout/bracket_state.h"
-#include "knockout/knockout_page_window.h"
+#include "knockout/pages/knockout_page_window.h"
 #include "knockout/match_rules.h"
 #include "roundrobin/single_group_window.h"
 #include "roundrobin/swiss_window.h"

@@ -6,7 +6,7 @@
 #include "files/elimination_file.h"
 #include "files/group_file.h"
 #include "files/round_robin_file.h"
-#include "knockout/knockout_page_window.h"
+#include "knockout/pages/knockout_page_window.h"
 
 namespace korvel::files {
 

@@ -1,5 +1,5 @@
 #include "knockout/bracket_state.h"
-#include "knockout/knockout_page_window.h"
+#include "knockout/pages/knockout_page_window.h"
 #include "knockout_fixture.h"
 #include "knockout_page_fixture.h"
 

@@ -1,7 +1,7 @@
-#include "knockout/match_row.h"
+#include "knockout/pages/match_row.h"
 
 #include "forms/types.h"
-#include "knockout/consolation_command.h"
+#include "knockout/pages/consolation_command.h"
 #include "knockout/match_rules.h"
 
 namespace korvel::knockout {

@@ -1,6 +1,6 @@
 #include "knockout/bracket_draws.h"
-#include "knockout/final_stage_window.h"
-#include "knockout/match_row.h"
+#include "knockout/pages/final_stage_window.h"
+#include "knockout/pages/match_row.h"
 #include "knockout/pairing_aids.h"
 
 namespace korvel::knockout {

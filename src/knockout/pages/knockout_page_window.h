@@ -11,7 +11,7 @@
 #include "app/activation.h"
 #include "app/window_catalogue.h"
 #include "knockout/knockout_types.h"
-#include "knockout/match_row.h"
+#include "knockout/pages/match_row.h"
 #include "knockout/referee_lists.h"
 #include "printouts/knockout_printouts.h"
 

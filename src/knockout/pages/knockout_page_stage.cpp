@@ -3,10 +3,10 @@
 
 #include "knockout/bracket_draws.h"
 #include "knockout/bracket_state.h"
-#include "knockout/final_stage_window.h"
+#include "knockout/pages/final_stage_window.h"
 #include "knockout/first_stage.h"
-#include "knockout/knockout_page_window.h"
-#include "knockout/match_row.h"
+#include "knockout/pages/knockout_page_window.h"
+#include "knockout/pages/match_row.h"
 #include "knockout/match_rules.h"
 #include "knockout/pairing_aids.h"
 #include "knockout/winner_advance.h"

@@ -1,6 +1,6 @@
 #include "app/twin_windows.h"
 
-#include "knockout/final_stage_window.h"
+#include "knockout/pages/final_stage_window.h"
 
 namespace korvel::knockout {
 

@@ -1,4 +1,4 @@
-#include "knockout/consolation_command.h"
+#include "knockout/pages/consolation_command.h"
 
 #include "knockout/bracket_state.h"
 #include "registration/registration.h"

@@ -1,4 +1,4 @@
-#include "knockout/final_stage_definition_window.h"
+#include "knockout/pages/final_stage_definition_window.h"
 
 #include <algorithm>
 #include <memory>

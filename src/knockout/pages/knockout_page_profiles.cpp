@@ -1,6 +1,6 @@
 #include "app/twin_windows.h"
 
-#include "knockout/knockout_page_window.h"
+#include "knockout/pages/knockout_page_window.h"
 
 namespace korvel::knockout {
 

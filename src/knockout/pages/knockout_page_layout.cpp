@@ -1,5 +1,5 @@
-#include "knockout/knockout_page_window.h"
-#include "knockout/match_row.h"
+#include "knockout/pages/knockout_page_window.h"
+#include "knockout/pages/match_row.h"
 
 namespace korvel::knockout {
 
