@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/context.h"
-#include "registration/general_data_window.h"
+#include "registration/pages/general_data_window.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "registration/general_data_window.h"
+#include "registration/pages/general_data_window.h"
 
 #include "app/window_catalogue.h"
 #include "forms/application.h"
