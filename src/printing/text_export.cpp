@@ -4,7 +4,7 @@
 #include "files/field_codec.h"
 #include "files/file_store.h"
 #include "registration/registration.h"
-#include "roundrobin/single_group_window.h"
+#include "roundrobin/pages/single_group_window.h"
 
 namespace korvel::printing {
 

@@ -6,7 +6,7 @@
 #include "app/window_catalogue.h"
 #include "printouts/print_outcome.h"
 #include "registration/list_printout.h"
-#include "roundrobin/single_group_window.h"
+#include "roundrobin/pages/single_group_window.h"
 
 namespace korvel::printouts {
 

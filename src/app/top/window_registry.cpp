@@ -8,8 +8,8 @@
 #include "knockout/pages/final_stage_window.h"
 #include "knockout/pages/knockout_page_window.h"
 #include "registration/registration.h"
-#include "roundrobin/single_group_window.h"
-#include "roundrobin/swiss_window.h"
+#include "roundrobin/pages/single_group_window.h"
+#include "roundrobin/pages/swiss_window.h"
 #include "turns/game_turns_window.h"
 
 namespace korvel::app {

@@ -11,8 +11,8 @@
 #include "knockout/bracket_state.h"
 #include "knockout/pages/knockout_page_window.h"
 #include "knockout/match_rules.h"
-#include "roundrobin/single_group_window.h"
-#include "roundrobin/swiss_window.h"
+#include "roundrobin/pages/single_group_window.h"
+#include "roundrobin/pages/swiss_window.h"
 #include "state/loading_guard.h"
 
 namespace korvel::files {

@@ -2,7 +2,7 @@
 #include "../support/program_fixture.h"
 #include "printouts/print_outcome.h"
 #include "roundrobin/schedule_draw.h"
-#include "roundrobin/single_group_window.h"
+#include "roundrobin/pages/single_group_window.h"
 
 #include <gtest/gtest.h>
 

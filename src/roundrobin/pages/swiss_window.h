@@ -4,7 +4,7 @@
 // the turns before it, with frmSvizzeraClass for the standings up to the turn shown.
 
 #include "roundrobin/swiss_pairing.h"
-#include "roundrobin/turn_window.h"
+#include "roundrobin/pages/turn_window.h"
 
 namespace korvel::roundrobin {
 

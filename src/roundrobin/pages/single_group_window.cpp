@@ -1,8 +1,8 @@
-#include "roundrobin/single_group_window.h"
+#include "roundrobin/pages/single_group_window.h"
 
 #include "app/window_catalogue.h"
 #include "roundrobin/schedule_checks.h"
-#include "roundrobin/standings_window.h"
+#include "roundrobin/pages/standings_window.h"
 #include "roundrobin/turn_printout.h"
 
 #include <memory>

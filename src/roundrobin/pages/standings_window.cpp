@@ -1,7 +1,7 @@
-#include "roundrobin/standings_window.h"
+#include "roundrobin/pages/standings_window.h"
 
 #include "app/window_catalogue.h"
-#include "roundrobin/turn_window.h"
+#include "roundrobin/pages/turn_window.h"
 
 #include <memory>
 

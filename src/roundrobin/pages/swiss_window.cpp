@@ -1,7 +1,7 @@
-#include "roundrobin/swiss_window.h"
+#include "roundrobin/pages/swiss_window.h"
 
 #include "app/window_catalogue.h"
-#include "roundrobin/standings_window.h"
+#include "roundrobin/pages/standings_window.h"
 
 #include <memory>
 

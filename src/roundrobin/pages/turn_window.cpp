@@ -1,4 +1,4 @@
-#include "roundrobin/turn_window.h"
+#include "roundrobin/pages/turn_window.h"
 
 #include "registration/registration.h"
 #include "roundrobin/turn_printout.h"

@@ -4,7 +4,7 @@
 // by hand), and frmClassificaU, the standings up to the turn shown.
 
 #include "roundrobin/schedule_draw.h"
-#include "roundrobin/turn_window.h"
+#include "roundrobin/pages/turn_window.h"
 
 #include <optional>
 #include <string>
