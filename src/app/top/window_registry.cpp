@@ -10,7 +10,7 @@
 #include "registration/registration.h"
 #include "roundrobin/pages/single_group_window.h"
 #include "roundrobin/pages/swiss_window.h"
-#include "turns/game_turns_window.h"
+#include "turns/pages/game_turns_window.h"
 
 namespace korvel::app {
 

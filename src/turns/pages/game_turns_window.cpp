@@ -1,4 +1,4 @@
-#include "turns/game_turns_window.h"
+#include "turns/pages/game_turns_window.h"
 
 #include "registration/registration.h"
 #include "state/state_value.h"

@@ -2,7 +2,7 @@
 // the printout.
 
 #include "files/file_store.h"
-#include "turns/game_turns_window.h"
+#include "turns/pages/game_turns_window.h"
 #include "turns/plan_sources.h"
 #include "turns/turn_file.h"
 #include "turns/turn_printout.h"

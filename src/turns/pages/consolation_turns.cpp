@@ -1,4 +1,4 @@
-#include "turns/consolation_turns.h"
+#include "turns/pages/consolation_turns.h"
 
 #include "state/state_value.h"
 #include "turns/plan_sources.h"
