@@ -3,7 +3,7 @@
 
 #include "groups/pages/group_window.h"
 
-#include "printouts/group_window_printouts.h"
+#include "printouts/pages/group_window_printouts.h"
 
 namespace korvel::groups {
 

@@ -1,4 +1,4 @@
-#include "printouts/group_window_printouts.h"
+#include "printouts/pages/group_window_printouts.h"
 
 #include "printouts/heat_printouts.h"
 #include "printouts/report_count.h"
