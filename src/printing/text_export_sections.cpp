@@ -1,7 +1,7 @@
 #include "knockout/bracket_state.h"
 #include "knockout/match_rules.h"
 #include "printing/text_export.h"
-#include "registration/registration.h"
+#include "registration/competitor_list.h"
 #include "roundrobin/turn_standings.h"
 
 #include <algorithm>

@@ -138,4 +138,11 @@ int findByName(const std::vector<Competitor>& list, const std::string& name) {
     return -1;
 }
 
+std::vector<std::string> rankedNameList(const state::TournamentState& t) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= t.playerCount && i <= t.rankedNames.upper(); ++i)
+        names.push_back(t.rankedNames[i].text());
+    return names;
+}
+
 } // namespace korvel::registration

@@ -31,13 +31,6 @@ GeneralDataWindow* generalDataWindow(app::Context& ctx, TournamentId tournament)
     return dynamic_cast<GeneralDataWindow*>(ctx.forms.find(generalDataWindowName(tournament)));
 }
 
-std::vector<std::string> rankedNameList(const state::TournamentState& t) {
-    std::vector<std::string> names;
-    for (int i = 1; i <= t.playerCount && i <= t.rankedNames.upper(); ++i)
-        names.push_back(t.rankedNames[i].text());
-    return names;
-}
-
 bool seedsDrawn(app::Context& ctx, TournamentId tournament) {
     const GeneralDataWindow* window = generalDataWindow(ctx, tournament);
     return window && window->seedsDrawn();

@@ -18,10 +18,6 @@ std::string generalDataWindowName(state::TournamentId tournament);
 // That window when it is loaded, else null. Look it up at each use: windows come and go.
 GeneralDataWindow* generalDataWindow(app::Context& ctx, state::TournamentId tournament);
 
-// rankedNames 1..playerCount: the competitors in ranking order, as the last creation of the first stage
-// (or a tournament file) left them. Element 0 is place 1.
-std::vector<std::string> rankedNameList(const state::TournamentState& t);
-
 // The seeds option a group draw of this tournament follows: true for "To draw lots also for seeds",
 // false for "Number of seed=Number of group" (also when the window is not loaded, as at its start).
 bool seedsDrawn(app::Context& ctx, state::TournamentId tournament);
