@@ -4,7 +4,7 @@
 #include "groups/group_matches.h"
 #include "groups/pages/group_page.h"
 #include "groups/heat_state.h"
-#include "registration/registration.h"
+#include "registration/pages/registration.h"
 #include "state/loading_guard.h"
 
 namespace korvel::groups3 {

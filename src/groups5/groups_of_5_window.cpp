@@ -7,7 +7,7 @@
 #include "groups/pages/group_page.h"
 #include "groups/heat_state.h"
 #include "knockout/pages/final_stage_definition_window.h"
-#include "registration/registration.h"
+#include "registration/pages/registration.h"
 #include "state/loading_guard.h"
 
 #include <memory>

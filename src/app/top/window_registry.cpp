@@ -7,7 +7,7 @@
 #include "knockout/pages/final_stage_definition_window.h"
 #include "knockout/pages/final_stage_window.h"
 #include "knockout/pages/knockout_page_window.h"
-#include "registration/registration.h"
+#include "registration/pages/registration.h"
 #include "roundrobin/pages/single_group_window.h"
 #include "roundrobin/pages/swiss_window.h"
 #include "turns/pages/game_turns_window.h"

@@ -7,7 +7,7 @@
 #include "groups/pages/group_window.h"
 #include "groups/heat_state.h"
 #include "groups5/groups_of_5_window.h"
-#include "registration/registration.h"
+#include "registration/pages/registration.h"
 #include "state/loading_guard.h"
 
 namespace korvel::files {

@@ -7,7 +7,7 @@
 #include "groups/pages/group_page.h"
 #include "groups/heat_state.h"
 #include "groups/next_stage.h"
-#include "registration/registration.h"
+#include "registration/pages/registration.h"
 #include "state/loading_guard.h"
 
 #include <algorithm>

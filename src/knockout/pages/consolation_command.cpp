@@ -1,7 +1,7 @@
 #include "knockout/pages/consolation_command.h"
 
 #include "knockout/bracket_state.h"
-#include "registration/registration.h"
+#include "registration/pages/registration.h"
 
 namespace korvel::knockout {
 

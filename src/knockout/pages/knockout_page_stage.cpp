@@ -10,7 +10,7 @@
 #include "knockout/match_rules.h"
 #include "knockout/pairing_aids.h"
 #include "knockout/winner_advance.h"
-#include "registration/registration.h"
+#include "registration/pages/registration.h"
 
 namespace korvel::knockout {
 

@@ -1,6 +1,6 @@
 #include "turns/pages/game_turns_window.h"
 
-#include "registration/registration.h"
+#include "registration/pages/registration.h"
 #include "state/state_value.h"
 #include "turns/plan_sources.h"
 

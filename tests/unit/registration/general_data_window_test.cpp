@@ -1,6 +1,6 @@
 #include "../support/program_fixture.h"
 #include "printing/print_command.h"
-#include "registration/registration.h"
+#include "registration/pages/registration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "registration/registration.h"
+#include "registration/pages/registration.h"
 
 #include "app/twin_windows.h"
 #include "printing/print_command.h"
