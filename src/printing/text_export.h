@@ -4,7 +4,6 @@
 // tournament into a plain-text file the director names. The lines are built from the tournament state by
 // the pure functions below; one place writes them.
 
-#include "app/context.h"
 #include "registration/competitor_list.h"
 #include "state/tournament_state.h"
 
@@ -54,8 +53,5 @@ std::vector<std::string> turnSection(const state::TournamentState& t, TextExport
 // Every line of an export, from the competitor list to its last section.
 std::vector<std::string> exportLines(const state::TournamentState& t, TextExport kind,
                                      const ExportOptions& options);
-
-// Connects the seven text exports of File Print.
-void registerTextExports(app::Context& ctx);
 
 } // namespace korvel::printing

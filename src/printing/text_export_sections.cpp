@@ -321,4 +321,34 @@ std::vector<std::string> turnSection(const state::TournamentState& t, TextExport
     return lines;
 }
 
+std::vector<std::string> exportLines(const state::TournamentState& t, TextExport kind,
+                                     const ExportOptions& options) {
+    const bool open = kind == TextExport::GroupsOf3And4 || kind == TextExport::GroupsOf5 ||
+                      kind == TextExport::DirectElimination || kind == TextExport::SingleGroup ||
+                      kind == TextExport::Swiss;
+    std::vector<std::string> lines = open ? openListSection(t, options.listOrder) : rankedNamesSection(t);
+    const auto append = [&lines](const std::vector<std::string>& more) {
+        lines.insert(lines.end(), more.begin(), more.end());
+    };
+    switch (kind) {
+    case TextExport::GroupsOf3And4:
+    case TextExport::GroupsOf5:
+    case TextExport::VeteranGroups:
+    case TextExport::ConsolationGroups:
+        append(groupSection(t, kind));
+        append(knockoutSection(t, kind));
+        break;
+    case TextExport::DirectElimination:
+    case TextExport::VeteranElimination:
+    case TextExport::ConsolationElimination:
+        append(knockoutSection(t, kind));
+        break;
+    case TextExport::SingleGroup:
+    case TextExport::Swiss:
+        append(turnSection(t, kind, options.fiveGoalCap));
+        break;
+    }
+    return lines;
+}
+
 } // namespace korvel::printing

@@ -2,7 +2,7 @@
 
 #include "app/twin_windows.h"
 #include "printing/print_command.h"
-#include "printing/text_export.h"
+#include "printing/text_export_commands.h"
 #include "printouts/whole_tournament.h"
 
 namespace korvel::registration {

@@ -1,8 +1,9 @@
-#include "printing/text_export.h"
+#include "printing/text_export_commands.h"
 
 #include "app/window_catalogue.h"
 #include "files/field_codec.h"
 #include "files/file_store.h"
+#include "printing/text_export.h"
 #include "registration/pages/registration.h"
 #include "roundrobin/pages/single_group_window.h"
 
@@ -10,36 +11,6 @@ namespace korvel::printing {
 
 using state::TournamentFormula;
 using state::TournamentId;
-
-std::vector<std::string> exportLines(const state::TournamentState& t, TextExport kind,
-                                     const ExportOptions& options) {
-    const bool open = kind == TextExport::GroupsOf3And4 || kind == TextExport::GroupsOf5 ||
-                      kind == TextExport::DirectElimination || kind == TextExport::SingleGroup ||
-                      kind == TextExport::Swiss;
-    std::vector<std::string> lines = open ? openListSection(t, options.listOrder) : rankedNamesSection(t);
-    const auto append = [&lines](const std::vector<std::string>& more) {
-        lines.insert(lines.end(), more.begin(), more.end());
-    };
-    switch (kind) {
-    case TextExport::GroupsOf3And4:
-    case TextExport::GroupsOf5:
-    case TextExport::VeteranGroups:
-    case TextExport::ConsolationGroups:
-        append(groupSection(t, kind));
-        append(knockoutSection(t, kind));
-        break;
-    case TextExport::DirectElimination:
-    case TextExport::VeteranElimination:
-    case TextExport::ConsolationElimination:
-        append(knockoutSection(t, kind));
-        break;
-    case TextExport::SingleGroup:
-    case TextExport::Swiss:
-        append(turnSection(t, kind, options.fiveGoalCap));
-        break;
-    }
-    return lines;
-}
 
 namespace {
 
