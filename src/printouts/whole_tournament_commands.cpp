@@ -1,10 +1,11 @@
 // File Print's printer outputs: each opens the job with the list page or continues it with the
 // tournament's sections, and tells the director when the printer did not print.
 
-#include "printouts/whole_tournament.h"
+#include "printouts/whole_tournament_commands.h"
 
 #include "app/window_catalogue.h"
 #include "printouts/print_outcome.h"
+#include "printouts/whole_tournament.h"
 #include "registration/list_printout.h"
 #include "roundrobin/pages/single_group_window.h"
 
