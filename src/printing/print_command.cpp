@@ -1,6 +1,6 @@
 #include "printing/print_command.h"
 
-#include "printouts/print_outcome.h"
+#include "printouts/pages/print_dialogs.h"
 
 namespace korvel::printing {
 

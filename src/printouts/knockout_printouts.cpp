@@ -2,7 +2,7 @@
 
 #include "knockout/bracket_state.h"
 #include "printouts/knockout_reports.h"
-#include "printouts/report_count.h"
+#include "printouts/pages/print_dialogs.h"
 
 #include <algorithm>
 

@@ -8,18 +8,4 @@ PrintOutcome finish(printing::PageWriter& page, bool pageTooSmall) {
     return pageTooSmall ? PrintOutcome::PageTooSmall : PrintOutcome::Printed;
 }
 
-void report(app::Context& ctx, PrintOutcome outcome) {
-    switch (outcome) {
-    case PrintOutcome::Printed:
-        return;
-    case PrintOutcome::PrinterFailed:
-        // A printer that explains its own failures (a cancelled dialog, a refused job) is not echoed.
-        if (!ctx.forms.printer().reportsFailures()) ctx.attention(std::string(kPrinterFailed));
-        return;
-    case PrintOutcome::PageTooSmall:
-        ctx.attention(std::string(kPageTooSmall));
-        return;
-    }
-}
-
 } // namespace korvel::printouts

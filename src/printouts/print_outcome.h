@@ -2,7 +2,6 @@
 
 // How a printout ended, and what the director is told about it.
 
-#include "app/context.h"
 #include "printing/page_writer.h"
 
 #include <string_view>
@@ -23,8 +22,5 @@ inline constexpr std::string_view kPageTooSmall =
 
 // Ends the job; a job whose paper could not hold its first element is ended with nothing drawn.
 PrintOutcome finish(printing::PageWriter& page, bool pageTooSmall = false);
-
-// Tells the director when the printout did not come out.
-void report(app::Context& ctx, PrintOutcome outcome);
 
 } // namespace korvel::printouts
