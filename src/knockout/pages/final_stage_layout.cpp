@@ -1,7 +1,7 @@
 #include "knockout/bracket_page.h"
 #include "knockout/pages/final_stage_window.h"
 #include "knockout/pages/match_row.h"
-#include "printouts/knockout_printouts.h"
+#include "printouts/pages/knockout_print_commands.h"
 
 namespace korvel::knockout {
 

@@ -13,7 +13,7 @@
 #include "knockout/knockout_types.h"
 #include "knockout/pages/match_row.h"
 #include "knockout/referee_lists.h"
-#include "printouts/knockout_printouts.h"
+#include "printouts/pages/knockout_print_commands.h"
 
 namespace korvel::knockout {
 
