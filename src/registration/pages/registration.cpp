@@ -3,7 +3,7 @@
 #include "app/twin_windows.h"
 #include "printing/print_command.h"
 #include "printing/text_export_commands.h"
-#include "printouts/whole_tournament_commands.h"
+#include "printouts/pages/whole_tournament_commands.h"
 
 namespace korvel::registration {
 

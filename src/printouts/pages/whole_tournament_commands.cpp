@@ -1,7 +1,7 @@
 // File Print's printer outputs: each opens the job with the list page or continues it with the
 // tournament's sections, and tells the director when the printer did not print.
 
-#include "printouts/whole_tournament_commands.h"
+#include "printouts/pages/whole_tournament_commands.h"
 
 #include "app/window_catalogue.h"
 #include "printouts/pages/print_dialogs.h"
