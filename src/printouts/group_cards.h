@@ -4,7 +4,7 @@
 // standings, the groups of 3 four to a page, then from a new page the groups of 4 three to a page; a
 // groups-of-5 heat two to a page.
 
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "printouts/group_reports.h"
 
-#include "printouts/referee_report.h"
+#include "printing/referee_report.h"
 
 #include <algorithm>
 

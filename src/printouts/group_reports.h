@@ -3,7 +3,7 @@
 // The referee reports of a preliminary heat: one for every programmed match, or blank ones in the
 // number asked for.
 
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 #include "state/tournament_state.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "printouts/knockout_lists.h"
 
-#include "printouts/referee_report.h"
+#include "printing/referee_report.h"
 #include "state/state_value.h"
 
 namespace korvel::printouts {

@@ -4,7 +4,7 @@
 // players, the score, the tie-break with its S.D./R.S. mark, the referee). An early round prints alone;
 // the final stage prints its rounds one under the other.
 
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 
 #include <array>
 #include <string>

@@ -3,8 +3,8 @@
 // The referee reports of the knock-out windows: one per match of a round with its players and referee,
 // the blank set of the final stage, and blank reports of an early round in the number asked for.
 
-#include "printouts/print_outcome.h"
-#include "printouts/referee_report.h"
+#include "printing/print_outcome.h"
+#include "printing/referee_report.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "roundrobin/turn_printout.h"
 
 #include "printing/page_writer.h"
-#include "printouts/referee_report.h"
+#include "printing/referee_report.h"
 
 #include <algorithm>
 #include <array>

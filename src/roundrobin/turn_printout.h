@@ -6,7 +6,7 @@
 #include "forms/printer.h"
 #include "groups/standings.h"
 #include "printing/page_writer.h"
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 #include "roundrobin/turns.h"
 
 #include <functional>

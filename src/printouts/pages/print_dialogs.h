@@ -4,7 +4,7 @@
 // printout that did not come out.
 
 #include "app/context.h"
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 #include "printouts/report_count.h"
 
 #include <optional>

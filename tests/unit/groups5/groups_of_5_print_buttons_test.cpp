@@ -1,7 +1,7 @@
 // The print buttons of frmGironida5 on the recording printer.
 #include "groups5_window_fixture.h"
 
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 #include "printouts/report_count.h"
 
 namespace korvel::groups5::testing {

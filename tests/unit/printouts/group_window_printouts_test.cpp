@@ -1,5 +1,5 @@
 #include "../groups3/groups3_window_fixture.h"
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 #include "printouts/report_count.h"
 
 namespace korvel::groups3::testing {

@@ -1,5 +1,5 @@
 #include "../support/program_fixture.h"
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 #include "printouts/whole_tournament.h"
 #include "recorded_job.h"
 #include "registration/competitor_list.h"

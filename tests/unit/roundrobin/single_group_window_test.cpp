@@ -1,6 +1,6 @@
 #include "../printouts/recorded_job.h"
 #include "../support/program_fixture.h"
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 #include "roundrobin/schedule_draw.h"
 #include "roundrobin/pages/single_group_window.h"
 

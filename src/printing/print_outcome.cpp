@@ -1,4 +1,4 @@
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 
 namespace korvel::printouts {
 

@@ -1,4 +1,4 @@
-#include "printouts/referee_report.h"
+#include "printing/referee_report.h"
 
 namespace korvel::printouts {
 

@@ -3,7 +3,7 @@
 // The referee report: one sheet-third for the referee of one match, three to a page. The group windows
 // and the knock-out windows print the same form with two differences, given by ReportForm.
 
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 
 #include <string>
 #include <vector>
