@@ -1,8 +1,8 @@
 #include "registration/pages/registration.h"
 
 #include "app/twin_windows.h"
-#include "printing/print_command.h"
-#include "printing/text_export_commands.h"
+#include "printouts/pages/print_command.h"
+#include "printouts/pages/text_export_commands.h"
 #include "printouts/pages/whole_tournament_commands.h"
 
 namespace korvel::registration {

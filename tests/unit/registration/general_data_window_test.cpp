@@ -1,5 +1,5 @@
 #include "../support/program_fixture.h"
-#include "printing/print_command.h"
+#include "printouts/pages/print_command.h"
 #include "registration/pages/registration.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "printing/text_export_commands.h"
+#include "printouts/pages/text_export_commands.h"
 
 #include "app/window_catalogue.h"
 #include "files/field_codec.h"

@@ -1,4 +1,4 @@
-#include "printing/print_command.h"
+#include "printouts/pages/print_command.h"
 
 #include "printouts/pages/print_dialogs.h"
 
