@@ -3,7 +3,7 @@
 #include "app/window_catalogue.h"
 #include "files/field_codec.h"
 #include "files/file_store.h"
-#include "printing/text_export.h"
+#include "printouts/text_export.h"
 #include "registration/pages/registration.h"
 #include "roundrobin/pages/single_group_window.h"
 

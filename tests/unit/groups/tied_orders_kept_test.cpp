@@ -6,7 +6,7 @@
 #include "files/consolation_file.h"
 #include "files/group_file.h"
 #include "groups/heat_state.h"
-#include "printing/text_export.h"
+#include "printouts/text_export.h"
 #include "printouts/heat_printouts.h"
 
 #include <algorithm>

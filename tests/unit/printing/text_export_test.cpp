@@ -1,6 +1,6 @@
 // The text export's lines, built from small tournaments as a director leaves them.
 
-#include "printing/text_export.h"
+#include "printouts/text_export.h"
 
 #include <gtest/gtest.h>
 

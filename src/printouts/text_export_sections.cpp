@@ -1,6 +1,6 @@
 #include "knockout/bracket_state.h"
 #include "knockout/match_rules.h"
-#include "printing/text_export.h"
+#include "printouts/text_export.h"
 #include "registration/competitor_list.h"
 #include "roundrobin/turn_standings.h"
 
