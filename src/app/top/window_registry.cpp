@@ -7,6 +7,9 @@
 #include "knockout/pages/final_stage_definition_window.h"
 #include "knockout/pages/final_stage_window.h"
 #include "knockout/pages/knockout_page_window.h"
+#include "printouts/pages/print_command.h"
+#include "printouts/pages/text_export_commands.h"
+#include "printouts/pages/whole_tournament_commands.h"
 #include "registration/pages/registration.h"
 #include "roundrobin/pages/single_group_window.h"
 #include "roundrobin/pages/swiss_window.h"
@@ -20,6 +23,9 @@ void registerTournamentWindows(Context& ctx) {
     groups4::registerGroupsOf4Windows(ctx);
     groups5::registerGroupsOf5Window(ctx);
     registration::registerRegistrationWindows(ctx);
+    ctx.filePrint = [&ctx] { printing::filePrint(ctx); };
+    printing::registerTextExports(ctx);
+    printouts::registerWholeTournamentPrintouts(ctx);
     knockout::registerFinalStageWindows(ctx);
     knockout::registerKnockoutPages(ctx);
     roundrobin::registerSingleGroupWindows(ctx);

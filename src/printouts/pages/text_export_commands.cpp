@@ -4,7 +4,7 @@
 #include "files/field_codec.h"
 #include "files/file_store.h"
 #include "printouts/text_export.h"
-#include "registration/pages/registration.h"
+#include "registration/competitor_list.h"
 #include "roundrobin/pages/single_group_window.h"
 
 namespace korvel::printing {

@@ -1,9 +1,6 @@
 #include "registration/pages/registration.h"
 
 #include "app/twin_windows.h"
-#include "printouts/pages/print_command.h"
-#include "printouts/pages/text_export_commands.h"
-#include "printouts/pages/whole_tournament_commands.h"
 
 namespace korvel::registration {
 
@@ -16,9 +13,6 @@ void registerRegistrationWindows(app::Context& ctx) {
             static const GeneralDataProfile veteran = GeneralDataProfile::veteran();
             return id == TournamentId::Veteran ? veteran : open;
         });
-    ctx.filePrint = [&ctx] { printing::filePrint(ctx); };
-    printing::registerTextExports(ctx);
-    printouts::registerWholeTournamentPrintouts(ctx);
 }
 
 std::string generalDataWindowName(TournamentId tournament) {

@@ -8,7 +8,7 @@
 
 namespace korvel::registration {
 
-// Registers frmGen and frmGenVE and connects File Print.
+// Registers frmGen and frmGenVE.
 void registerRegistrationWindows(app::Context& ctx);
 
 // The general-data window of a tournament: frmGen (Open, and the Consolation tournament, whose options
