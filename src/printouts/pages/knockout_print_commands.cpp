@@ -1,6 +1,6 @@
 #include "printouts/pages/knockout_print_commands.h"
 
-#include "printouts/pages/print_dialogs.h"
+#include "app/print_dialogs.h"
 
 namespace korvel::printouts {
 

@@ -1,6 +1,6 @@
 #include "printouts/pages/print_command.h"
 
-#include "printouts/pages/print_dialogs.h"
+#include "app/print_dialogs.h"
 
 namespace korvel::printing {
 

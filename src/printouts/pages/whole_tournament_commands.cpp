@@ -4,7 +4,7 @@
 #include "printouts/pages/whole_tournament_commands.h"
 
 #include "app/window_catalogue.h"
-#include "printouts/pages/print_dialogs.h"
+#include "app/print_dialogs.h"
 #include "printouts/whole_tournament.h"
 #include "registration/list_printout.h"
 #include "roundrobin/pages/single_group_window.h"

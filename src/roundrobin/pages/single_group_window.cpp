@@ -1,7 +1,7 @@
 #include "roundrobin/pages/single_group_window.h"
 
 #include "app/window_catalogue.h"
-#include "printouts/pages/print_dialogs.h"
+#include "app/print_dialogs.h"
 #include "roundrobin/schedule_checks.h"
 #include "roundrobin/pages/standings_window.h"
 #include "roundrobin/turn_printout.h"

@@ -1,6 +1,6 @@
 #include "roundrobin/pages/turn_window.h"
 
-#include "printouts/pages/print_dialogs.h"
+#include "app/print_dialogs.h"
 #include "registration/pages/registration.h"
 #include "roundrobin/turn_printout.h"
 #include "state/state_value.h"

@@ -1,4 +1,4 @@
-#include "printouts/pages/print_dialogs.h"
+#include "app/print_dialogs.h"
 
 namespace korvel::printouts {
 
