@@ -1,5 +1,6 @@
 #include "knockout/pages/consolation_command.h"
 
+#include "app/window_catalogue.h"
 #include "knockout/bracket_state.h"
 #include "registration/pages/registration.h"
 
@@ -66,7 +67,7 @@ void transferToConsolation(app::Context& ctx, TransferPage page) {
     if (refused(ctx, start.refusal)) return;
     if (!start.information.empty()) ctx.attention(start.information);
     consolation.tournamentFormula = start.formula;
-    ctx.showStage(start.window);
+    ctx.showStage(app::firstStageWindow(app::kConsolationWindows, start.formula));
 }
 
 } // namespace korvel::knockout
