@@ -4,6 +4,7 @@
 
 namespace korvel::registration {
 
+using state::TournamentFormula;
 using state::TournamentId;
 
 void registerRegistrationWindows(app::Context& ctx) {
@@ -19,6 +20,10 @@ std::string generalDataWindowName(TournamentId tournament) {
     // The Consolation tournament has none of its own: its options live in the Open one.
     return app::windowsOf(tournament == TournamentId::Consolation ? TournamentId::Open : tournament)
         .generalData;
+}
+
+std::string firstWindowName(TournamentId tournament, TournamentFormula formula) {
+    return app::firstStageWindow(app::windowsOf(tournament), formula);
 }
 
 GeneralDataWindow* generalDataWindow(app::Context& ctx, TournamentId tournament) {

@@ -15,6 +15,9 @@ void registerRegistrationWindows(app::Context& ctx);
 // live there) or frmGenVE.
 std::string generalDataWindowName(state::TournamentId tournament);
 
+// The first window of a formula in the Open or Veteran tournament; "" when the tournament has none.
+std::string firstWindowName(state::TournamentId tournament, state::TournamentFormula formula);
+
 // That window when it is loaded, else null. Look it up at each use: windows come and go.
 GeneralDataWindow* generalDataWindow(app::Context& ctx, state::TournamentId tournament);
 

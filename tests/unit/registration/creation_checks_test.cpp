@@ -131,14 +131,5 @@ TEST(CreationChecks, FirstFailedCheckGivesItsMessage) {
             << "formula " << state::code(c.request.formula) << " N " << c.request.players;
 }
 
-TEST(CreationChecks, FirstWindowOfEachFormula) {
-    EXPECT_EQ(firstWindowName(TournamentId::Open, F::GroupsOf3), "frmGironida3");
-    EXPECT_EQ(firstWindowName(TournamentId::Open, F::GroupsOf5), "frmGironida5");
-    EXPECT_EQ(firstWindowName(TournamentId::Open, F::Switzerland), "frmSvizzera");
-    EXPECT_EQ(firstWindowName(TournamentId::Veteran, F::GroupsOf3), "frmGironida3VE");
-    EXPECT_EQ(firstWindowName(TournamentId::Veteran, F::DirectElimination), "frmEliminVE");
-    EXPECT_EQ(firstWindowName(TournamentId::Veteran, F::GroupsOf5), "");
-}
-
 } // namespace
 } // namespace korvel::registration

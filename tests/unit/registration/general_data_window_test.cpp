@@ -267,5 +267,14 @@ TEST(PrintDecision, MessagesComeFirstThenTheRowOfTheActiveTournament) {
     }
 }
 
+TEST(RegistrationWindows, FirstWindowOfEachFormula) {
+    EXPECT_EQ(firstWindowName(TournamentId::Open, TournamentFormula::GroupsOf3), "frmGironida3");
+    EXPECT_EQ(firstWindowName(TournamentId::Open, TournamentFormula::GroupsOf5), "frmGironida5");
+    EXPECT_EQ(firstWindowName(TournamentId::Open, TournamentFormula::Switzerland), "frmSvizzera");
+    EXPECT_EQ(firstWindowName(TournamentId::Veteran, TournamentFormula::GroupsOf3), "frmGironida3VE");
+    EXPECT_EQ(firstWindowName(TournamentId::Veteran, TournamentFormula::DirectElimination), "frmEliminVE");
+    EXPECT_EQ(firstWindowName(TournamentId::Veteran, TournamentFormula::GroupsOf5), "");
+}
+
 } // namespace
 } // namespace korvel::registration
