@@ -77,7 +77,7 @@ void ReportPager::place(const ReportContent& content) {
     pageUsed_ = true;
 }
 
-PrintOutcome printReports(forms::Printer& printer, const ReportForm& form,
+PrintOutcome printReports(printing::PageSurface& printer, const ReportForm& form,
                           const std::vector<ReportContent>& reports) {
     printing::PageWriter page(printer, {});
     page.preamble();

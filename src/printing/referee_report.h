@@ -60,7 +60,7 @@ class ReportPager {
 };
 
 // One job of reports, three to a page.
-PrintOutcome printReports(forms::Printer& printer, const ReportForm& form,
+PrintOutcome printReports(printing::PageSurface& printer, const ReportForm& form,
                           const std::vector<ReportContent>& reports);
 
 // "MATCH N. " with a number gets it after a blank, where a sign would stand.

@@ -175,7 +175,7 @@ double drawCards(printing::PageWriter& page, double top, const std::vector<Group
     return top;
 }
 
-PrintOutcome printPreliminaryHeat(forms::Printer& printer, const HeatCards& heat) {
+PrintOutcome printPreliminaryHeat(printing::PageSurface& printer, const HeatCards& heat) {
     printing::PageWriter page(printer, {});
     page.preamble();
     page.setFont(8, false);

@@ -41,7 +41,7 @@ constexpr std::size_t kMatchesPerPage = 3;
 
 } // namespace
 
-PrintOutcome printRefereeReportsWithMatches(forms::Printer& printer,
+PrintOutcome printRefereeReportsWithMatches(printing::PageSurface& printer,
                                             const std::vector<GroupMatchList>& groups,
                                             const TurnTitles& titles) {
     printing::PageWriter page(printer, {});
@@ -61,7 +61,7 @@ PrintOutcome printRefereeReportsWithMatches(forms::Printer& printer,
     return finish(page);
 }
 
-PrintOutcome printEmptyRefereeReports(forms::Printer& printer, int count) {
+PrintOutcome printEmptyRefereeReports(printing::PageSurface& printer, int count) {
     return printReports(
         printer, groupBlankReportForm(),
         std::vector<ReportContent>(static_cast<std::size_t>(std::max(count, 0)), {kBlankTitle, "", "", ""}));

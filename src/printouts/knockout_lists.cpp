@@ -82,7 +82,7 @@ void drawRoundBlocks(printing::PageWriter& page, const std::vector<RoundBlock>& 
     }
 }
 
-PrintOutcome printRoundMatchList(forms::Printer& printer, const RoundBlock& round,
+PrintOutcome printRoundMatchList(printing::PageSurface& printer, const RoundBlock& round,
                                  const std::string& separator) {
     printing::PageWriter page(printer, {});
     page.preamble();
@@ -107,7 +107,7 @@ std::vector<RoundBlock> finalStageBlocks(const FinalStageList& list) {
     return blocks;
 }
 
-PrintOutcome printFinalStageList(forms::Printer& printer, const FinalStageList& list) {
+PrintOutcome printFinalStageList(printing::PageSurface& printer, const FinalStageList& list) {
     printing::PageWriter page(printer, {});
     page.preamble();
     if (!page.fits(kRoundHeadingHeight + kMatchRowHeight)) return finish(page, true);

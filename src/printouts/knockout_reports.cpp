@@ -4,7 +4,7 @@
 
 namespace korvel::printouts {
 
-PrintOutcome printKnockoutReports(forms::Printer& printer, const std::vector<ReportContent>& reports) {
+PrintOutcome printKnockoutReports(printing::PageSurface& printer, const std::vector<ReportContent>& reports) {
     return printReports(printer, knockoutReportForm(), reports);
 }
 
@@ -12,7 +12,7 @@ std::string knockoutReportTitle(int match, const std::string& suffix) {
     return numbered("MATCH N. ", match) + suffix;
 }
 
-PrintOutcome printFinalStageBlankReports(forms::Printer& printer) {
+PrintOutcome printFinalStageBlankReports(printing::PageSurface& printer) {
     struct Round {
         int reports;
         const char* title;
@@ -32,7 +32,7 @@ PrintOutcome printFinalStageBlankReports(forms::Printer& printer) {
     return finish(page);
 }
 
-PrintOutcome printBlankKnockoutReports(forms::Printer& printer, const std::string& title, int count) {
+PrintOutcome printBlankKnockoutReports(printing::PageSurface& printer, const std::string& title, int count) {
     return printReports(
         printer, knockoutBlankReportForm(),
         std::vector<ReportContent>(static_cast<std::size_t>(std::max(count, 0)), {title, "", "", ""}));

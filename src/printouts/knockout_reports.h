@@ -14,17 +14,17 @@
 namespace korvel::printouts {
 
 // One report per entry, three to a page.
-PrintOutcome printKnockoutReports(forms::Printer& printer, const std::vector<ReportContent>& reports);
+PrintOutcome printKnockoutReports(printing::PageSurface& printer, const std::vector<ReportContent>& reports);
 
 // "MATCH N. " + number + suffix, for match 1..n of a round.
 std::string knockoutReportTitle(int match, const std::string& suffix);
 
 // The final stage's blank set: 8 reports for the 8th finals, 4 for the quarter-finals, 2 for the
 // semifinals, every round from a new page.
-PrintOutcome printFinalStageBlankReports(forms::Printer& printer);
+PrintOutcome printFinalStageBlankReports(printing::PageSurface& printer);
 
 // `count` blank reports of one early round, all with its title.
-PrintOutcome printBlankKnockoutReports(forms::Printer& printer, const std::string& title, int count);
+PrintOutcome printBlankKnockoutReports(printing::PageSurface& printer, const std::string& title, int count);
 
 // The round a letter names on the final-stage pages.
 enum class FinalStageRound { EighthFinals, QuarterFinals, Semifinals, Final };

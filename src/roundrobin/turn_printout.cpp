@@ -130,14 +130,14 @@ void drawTurnPages(PageWriter& page, const TurnPagesRequest& request) {
     }
 }
 
-printouts::PrintOutcome printTurnPages(forms::Printer& printer, const TurnPagesRequest& request) {
+printouts::PrintOutcome printTurnPages(printing::PageSurface& printer, const TurnPagesRequest& request) {
     PageWriter page(printer, {});
     page.preamble();
     drawTurnPages(page, request);
     return printouts::finish(page);
 }
 
-printouts::PrintOutcome printRefereeReports(forms::Printer& printer, const Turn& turn,
+printouts::PrintOutcome printRefereeReports(printing::PageSurface& printer, const Turn& turn,
                                             const std::string& turnCaption) {
     std::vector<printouts::ReportContent> reports;
     for (std::size_t k = 0; k < turn.matches.size(); ++k) {
@@ -149,7 +149,7 @@ printouts::PrintOutcome printRefereeReports(forms::Printer& printer, const Turn&
     return printouts::printReports(printer, printouts::groupBlankReportForm(), reports);
 }
 
-printouts::PrintOutcome printPlayerMatches(forms::Printer& printer, const std::string& player,
+printouts::PrintOutcome printPlayerMatches(printing::PageSurface& printer, const std::string& player,
                                            const std::vector<std::string>& lines) {
     PageWriter page(printer, {});
     page.preamble();

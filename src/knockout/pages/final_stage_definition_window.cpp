@@ -355,7 +355,8 @@ void FinalStageDefinitionWindow::cancel() {
 }
 
 void FinalStageDefinitionWindow::print() {
-    if (!printDefinition(ctx().forms.printer(), sizes_, shownRounds(), tournament()))
+    app::PrinterSurface printer(ctx().forms.printer());
+    if (!printDefinition(printer, sizes_, shownRounds(), tournament()))
         ctx().attention("The printer did not print the definition of the final stage.");
 }
 

@@ -7,17 +7,21 @@ namespace korvel::printouts {
 
 void printHeatOf(app::Context& ctx, state::TournamentId tournament, bool fiveGoalCap) {
     const HeatCards heat = heatCards(ctx.state.tournament(tournament), fiveGoalCap);
-    report(ctx, printPreliminaryHeat(ctx.forms.printer(), heat));
+    app::PrinterSurface printer(ctx.forms.printer());
+    report(ctx, printPreliminaryHeat(printer, heat));
 }
 
 void printReportsWithMatchesOf(app::Context& ctx, state::TournamentId tournament, const TurnTitles& titles) {
     const auto groups = heatMatchLists(ctx.state.tournament(tournament));
-    report(ctx, printRefereeReportsWithMatches(ctx.forms.printer(), groups, titles));
+    app::PrinterSurface printer(ctx.forms.printer());
+    report(ctx, printRefereeReportsWithMatches(printer, groups, titles));
 }
 
 void printEmptyReports(app::Context& ctx) {
-    if (const auto count = askReportCount(ctx))
-        report(ctx, printEmptyRefereeReports(ctx.forms.printer(), *count));
+    if (const auto count = askReportCount(ctx)) {
+        app::PrinterSurface printer(ctx.forms.printer());
+        report(ctx, printEmptyRefereeReports(printer, *count));
+    }
 }
 
 } // namespace korvel::printouts

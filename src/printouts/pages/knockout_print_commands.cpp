@@ -5,12 +5,14 @@
 namespace korvel::printouts {
 
 void printFinalStageListOf(app::Context& ctx, state::TournamentId tournament, const BracketMarks& marks) {
-    report(ctx, printFinalStageList(ctx.forms.printer(),
+    app::PrinterSurface printer(ctx.forms.printer());
+    report(ctx, printFinalStageList(printer,
                                     markedFinalStageList(ctx.state.tournament(tournament), marks)));
 }
 
 void printFinalStageBlankReportsOf(app::Context& ctx) {
-    report(ctx, printFinalStageBlankReports(ctx.forms.printer()));
+    app::PrinterSurface printer(ctx.forms.printer());
+    report(ctx, printFinalStageBlankReports(printer));
 }
 
 void printFinalStageReportsOf(app::Context& ctx, state::TournamentId tournament,
@@ -24,23 +26,28 @@ void printFinalStageReportsOf(app::Context& ctx, state::TournamentId tournament,
     }
     const auto reports =
         finalStageReports(ctx.state.tournament(tournament), *round, quarterFinalSuffix, finalTitle);
-    report(ctx, printKnockoutReports(ctx.forms.printer(), reports));
+    app::PrinterSurface printer(ctx.forms.printer());
+    report(ctx, printKnockoutReports(printer, reports));
 }
 
 void printEarlyRoundListOf(app::Context& ctx, state::TournamentId tournament, EarlyRound round,
                            const EarlyRoundTexts& texts) {
     const RoundBlock block = earlyRoundBlock(ctx.state.tournament(tournament), round, texts);
-    report(ctx, printRoundMatchList(ctx.forms.printer(), block, texts.separator));
+    app::PrinterSurface printer(ctx.forms.printer());
+    report(ctx, printRoundMatchList(printer, block, texts.separator));
 }
 
 void printEarlyRoundBlankReportsOf(app::Context& ctx, const EarlyRoundTexts& texts) {
-    if (const auto count = askReportCount(ctx))
-        report(ctx, printBlankKnockoutReports(ctx.forms.printer(), texts.blankReportTitle, *count));
+    if (const auto count = askReportCount(ctx)) {
+        app::PrinterSurface printer(ctx.forms.printer());
+        report(ctx, printBlankKnockoutReports(printer, texts.blankReportTitle, *count));
+    }
 }
 
 void printEarlyRoundReportsOf(app::Context& ctx, state::TournamentId tournament, EarlyRound round,
                               const EarlyRoundTexts& texts) {
-    report(ctx, printKnockoutReports(ctx.forms.printer(),
+    app::PrinterSurface printer(ctx.forms.printer());
+    report(ctx, printKnockoutReports(printer,
                                      earlyRoundReports(ctx.state.tournament(tournament), round, texts)));
 }
 

@@ -19,7 +19,8 @@ using state::TournamentId;
 // The tournament's sections after its list page, then the end of the job.
 void printSections(app::Context& ctx, TournamentId id,
                    const std::function<void(printing::PageWriter&, state::TournamentState&)>& sections) {
-    printing::PageWriter page(ctx.forms.printer(), {});
+    app::PrinterSurface printer(ctx.forms.printer());
+    printing::PageWriter page(printer, {});
     page.newPage();
     page.preamble();
     sections(page, ctx.state.tournament(id));
@@ -38,7 +39,8 @@ void registerWholeTournamentPrintouts(app::Context& ctx) {
     auto& outputs = ctx.tournamentOutputs;
     outputs.printCompetitorListPage = [&ctx] {
         const TournamentId id = ctx.state.activeTournament;
-        printing::PageWriter page = registration::listPageWriter(ctx.forms.printer());
+        app::PrinterSurface printer(ctx.forms.printer());
+        printing::PageWriter page = registration::listPageWriter(printer);
         drawCompetitorListSection(page, ctx.state.tournament(id), id);
     };
     const auto open = [&ctx](auto sections) {

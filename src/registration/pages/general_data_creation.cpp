@@ -210,7 +210,8 @@ void GeneralDataWindow::printList() {
         ctx().attention("Before insert some player in the list or load a saved file.");
         return;
     }
-    if (!printCompetitorList(ctx().forms.printer(), competitors(t), listOrder()))
+    app::PrinterSurface printer(ctx().forms.printer());
+    if (!printCompetitorList(printer, competitors(t), listOrder()))
         ctx().attention("The printer did not print the list of competitors.");
 }
 

@@ -288,7 +288,8 @@ void SingleGroupWindow::listPlayerMatches() {
 void SingleGroupWindow::printPlayerMatchList() {
     const auto player = askPlayer();
     if (!player) return;
-    printouts::report(ctx(), printPlayerMatches(ctx().forms.printer(),
+    app::PrinterSurface printer(ctx().forms.printer());
+    printouts::report(ctx(), printPlayerMatches(printer,
                                                 ranked()[static_cast<std::size_t>(*player - 1)],
                                                 playerLines(*player)));
 }

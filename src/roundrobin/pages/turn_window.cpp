@@ -191,7 +191,8 @@ void TurnWindow::printTurns(bool onlyShown) {
     request.oddField = oddField();
     request.playedColumn = profile_.playedColumn;
     request.standings = [this](const std::vector<Turn>& turns) { return standingsOf(turns); };
-    const printouts::PrintOutcome outcome = printTurnPages(ctx().forms.printer(), request);
+    app::PrinterSurface printer(ctx().forms.printer());
+    const printouts::PrintOutcome outcome = printTurnPages(printer, request);
     // The standings after the last turn printed stay in the state, as a count leaves them.
     storeStandings(tournament(), standingsOf(request.turns), profile_.layout);
     printouts::report(ctx(), outcome);
@@ -205,7 +206,8 @@ void TurnWindow::printRefereeReports() {
     }
     const int shown = shownTurn();
     const Turn turn = readTurn(t, shown, t.matchesPerTurn, profile_.layout);
-    printouts::report(ctx(), roundrobin::printRefereeReports(ctx().forms.printer(), turn,
+    app::PrinterSurface printer(ctx().forms.printer());
+    printouts::report(ctx(), roundrobin::printRefereeReports(printer, turn,
                                                              label("etcnumerogirone").caption()));
 }
 

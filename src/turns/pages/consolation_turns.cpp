@@ -30,7 +30,8 @@ void printConsolationGameTurns(app::Context& ctx, state::TournamentState& consol
     writeScheduleReferees(consolation, automatic.logicalTurns);
     auto plan = std::make_unique<TurnPlan>();
     fillPlan(*plan, automatic.gameTurns, static_cast<int>(fields), consolation);
-    if (!printGameTurns(ctx.forms.printer(), "TURN OF GAME N.", printedTurns(*plan, consolation)))
+    app::PrinterSurface printer(ctx.forms.printer());
+    if (!printGameTurns(printer, "TURN OF GAME N.", printedTurns(*plan, consolation)))
         ctx.attention("The printer did not print the game turns.");
 }
 

@@ -97,7 +97,8 @@ void GameTurnsWindow::printTurns() {
         ctx().attention("Insert the number of game turns to print.");
         return;
     }
-    if (!printGameTurns(ctx().forms.printer(), "GAME TURN N.", printedTurns(*plan_, tournament())))
+    app::PrinterSurface printer(ctx().forms.printer());
+    if (!printGameTurns(printer, "GAME TURN N.", printedTurns(*plan_, tournament())))
         ctx().attention("The printer did not print the game turns.");
 }
 

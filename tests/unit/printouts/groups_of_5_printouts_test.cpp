@@ -1,5 +1,6 @@
 // The printouts of a groups-of-5 heat: the whole heat two groups to a page, and a referee report for each
 // of the ten matches of every group, four pages a group.
+#include "../support/recording_surface.h"
 #include "printouts/group_cards.h"
 #include "printouts/group_reports.h"
 #include "printouts/heat_printouts.h"
@@ -49,7 +50,7 @@ const Job& onlyJob(const forms::RecordingPrinter& printer) {
 }
 
 TEST(HeatOf5Printout, TwoGroupsToAPageEachWithTenMatchesFivePlacesAndTheLegend) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     TournamentState t = heatOf5(3, {2});
     t.groupScores(11, 1) = "3";
     t.groupScores(12, 1) = "1";
@@ -105,7 +106,7 @@ TEST(HeatOf5Printout, TwoGroupsToAPageEachWithTenMatchesFivePlacesAndTheLegend) 
 }
 
 TEST(HeatOf5Printout, OnAShortPageOneGroupToAPage) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printer.pageHeight = 14400; // Letter less margins: two blocks would run past the bottom
     EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heatOf5(3), false)), PrintOutcome::Printed);
     const Job& job = onlyJob(printer);
@@ -120,7 +121,7 @@ TEST(HeatOf5Printout, OnAShortPageOneGroupToAPage) {
 }
 
 TEST(ReportsOf5, TenReportsAGroupOnFourPagesTitledByTurn) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     const TournamentState t = heatOf5(2, {2});
     EXPECT_EQ(printRefereeReportsWithMatches(printer, heatMatchLists(t), groupsOf5TurnTitles()),
               PrintOutcome::Printed);

@@ -1,3 +1,4 @@
+#include "../support/recording_surface.h"
 #include "roundrobin/turn_printout.h"
 #include "roundrobin/turn_standings.h"
 
@@ -52,7 +53,7 @@ TurnPagesRequest request(int n, int turns, bool swiss) {
 }
 
 TEST(TurnPages, OnePagePerTurnWithMatchesRestAndTheStandingsAfterIt) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     ASSERT_EQ(printTurnPages(printer, request(7, 3, false)), printouts::PrintOutcome::Printed);
     ASSERT_EQ(printer.jobs.size(), 1u);
     const auto& pages = printer.jobs[0].pages;
@@ -68,7 +69,7 @@ TEST(TurnPages, OnePagePerTurnWithMatchesRestAndTheStandingsAfterIt) {
 }
 
 TEST(TurnPages, ShownTurnOnlyAndTheSwissColumns) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     auto r = request(8, 2, true);
     r.first = 2;
     ASSERT_EQ(printTurnPages(printer, r), printouts::PrintOutcome::Printed);
@@ -80,7 +81,7 @@ TEST(TurnPages, ShownTurnOnlyAndTheSwissColumns) {
 }
 
 TEST(TurnPages, RowsPastThePageContinueOnANewPageWithTheStandingsHeading) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     // 50 Swiss players: 1200 + 400 x 75 twips for one turn, past any page.
     ASSERT_EQ(printTurnPages(printer, request(50, 1, true)), printouts::PrintOutcome::Printed);
     const auto& pages = printer.jobs[0].pages;
@@ -93,7 +94,7 @@ TEST(TurnPages, RowsPastThePageContinueOnANewPageWithTheStandingsHeading) {
 
 TEST(RefereeReports, ThreeToAPageWithSeparatorsUnderTheFirstTwoSlots) {
     for (auto [matches, pageCount] : {std::pair{1, 1}, {3, 1}, {10, 4}, {25, 9}}) {
-        forms::RecordingPrinter printer;
+        korvel::testing::RecordingSurface printer;
         Turn turn;
         for (int m = 1; m <= matches; ++m)
             turn.matches.push_back({"A" + std::to_string(m), "B", "", "", ""});
@@ -110,7 +111,7 @@ TEST(RefereeReports, ThreeToAPageWithSeparatorsUnderTheFirstTwoSlots) {
 }
 
 TEST(RefereeReports, AShorterPageTakesFewerReports) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printer.pageHeight = 14000;
     Turn turn;
     turn.matches.assign(4, TurnMatch{"A", "B", "", "", "R"});
@@ -121,7 +122,7 @@ TEST(RefereeReports, AShorterPageTakesFewerReports) {
 }
 
 TEST(PlayerMatches, OneLineEvery500TwipsEmptyTurnsLeftBlank) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     ASSERT_EQ(printPlayerMatches(printer, "P1", {"Turn n. 1: P1-P2", "", "Turn n. 3: rest"}),
               printouts::PrintOutcome::Printed);
     const auto& page = printer.jobs[0].pages[0];
@@ -134,7 +135,7 @@ TEST(PlayerMatches, OneLineEvery500TwipsEmptyTurnsLeftBlank) {
 }
 
 TEST(TurnPrintouts, AFailingPrinterIsReported) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printer.failNextJob = true;
     EXPECT_EQ(printTurnPages(printer, request(4, 1, false)), printouts::PrintOutcome::PrinterFailed);
 }
