@@ -1,6 +1,6 @@
 #include "registration/competitor_list.h"
 
-#include "forms/control.h"
+#include "text/collation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +12,7 @@ namespace {
 
 // Sorted the way the competitor list box sorts its items.
 std::string folded(const std::string& s) {
-    return forms::foldCase(s);
+    return text::foldCase(s);
 }
 
 long rankingValue(const std::string& ranking) {
