@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The include graph of src/ folder by folder (each subfolder its own node). Fails on any loop of folders
-and, given --rules FOLDER..., on a rules folder including anything but rules folders (forms/, app/, a
-pages/ subfolder, a window folder).
-usage: folder_cycles.py SRC_DIR [--rules FOLDER...]"""
+and, given --rules FOLDER..., on a rules folder including anything but rules folders and the --shared
+ones (forms/, app/, a pages/ subfolder, a window folder). A rules folder's pages/ subfolder is a window
+folder.
+usage: folder_cycles.py SRC_DIR [--rules FOLDER...] [--shared FOLDER...]"""
 import os
 import re
 import sys
@@ -76,14 +77,22 @@ def main(argv):
     if len(argv) < 2:
         sys.exit(__doc__)
     src = argv[1]
-    rules = set(argv[argv.index('--rules') + 1:]) if '--rules' in argv else set()
+    rules, shared = set(), set()
+    current = None
+    for arg in argv[2:]:
+        if arg in ('--rules', '--shared'):
+            current = rules if arg == '--rules' else shared
+        elif current is not None:
+            current.add(arg)
+        else:
+            sys.exit(__doc__)
     edges = include_edges(src)
     found = loops(edges)
     print(f"{sum(len(v) for v in edges.values())} folder edges; {len(found)} loops")
     for group in found:
         print(f"  loop: {' <-> '.join(group)}")
     crossings = [(a, b, f) for a in sorted(edges) for b, f in sorted(edges[a].items())
-                 if in_rules(a, rules) and not in_rules(b, rules)]
+                 if in_rules(a, rules) and not in_rules(b, rules) and b not in shared]
     if rules:
         print(f"{len(crossings)} includes from the rules to the windows")
     for a, b, f in crossings:
