@@ -2,7 +2,7 @@
 
 #include "app/window_catalogue.h"
 #include "knockout/consolation_transfer.h"
-#include "knockout_fixture.h"
+#include "../../rules/knockout/knockout_fixture.h"
 
 namespace korvel::knockout {
 namespace {
