@@ -1,7 +1,7 @@
 // The direct-elimination files (.edi, .eve, .con), the single-group and Switzerland files (.uni, .svi) and
 // the groups-of-4 files (.qtr, .4ve, .con): golden files, round trips and damaged files.
 
-#include "file_test_support.h"
+#include "../../unit/files/file_test_support.h"
 #include "files/consolation_file.h"
 #include "files/elimination_file.h"
 #include "files/group_file.h"

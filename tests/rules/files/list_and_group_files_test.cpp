@@ -1,6 +1,6 @@
 // The competitor-list file and the group tournament files: golden files, round trips and damaged files.
 
-#include "file_test_support.h"
+#include "../../unit/files/file_test_support.h"
 #include "files/competitor_list_file.h"
 #include "files/consolation_file.h"
 #include "files/group_file.h"

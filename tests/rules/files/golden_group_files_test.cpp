@@ -1,7 +1,7 @@
 // The golden group files written by hand: .qtr, .3ve, .4ve and the groups-of-3 Consolation file. Each is
 // read into the tournament it describes and written back byte for byte.
 
-#include "file_test_support.h"
+#include "../../unit/files/file_test_support.h"
 #include "files/consolation_file.h"
 #include "files/group_file.h"
 

@@ -2,7 +2,7 @@
 // Swiss tournament (.svi) and the game turns (.tur). Each is read into what it describes and written back
 // byte for byte.
 
-#include "file_test_support.h"
+#include "../../unit/files/file_test_support.h"
 #include "files/consolation_file.h"
 #include "files/elimination_file.h"
 #include "files/round_robin_file.h"
