@@ -13,16 +13,16 @@ std::optional<int> askReportCount(app::Context& ctx) {
     return read.count;
 }
 
-void report(app::Context& ctx, PrintOutcome outcome) {
+void report(app::Context& ctx, printing::PrintOutcome outcome) {
     switch (outcome) {
-    case PrintOutcome::Printed:
+    case printing::PrintOutcome::Printed:
         return;
-    case PrintOutcome::PrinterFailed:
+    case printing::PrintOutcome::PrinterFailed:
         // A printer that explains its own failures (a cancelled dialog, a refused job) is not echoed.
-        if (!ctx.forms.printer().reportsFailures()) ctx.attention(std::string(kPrinterFailed));
+        if (!ctx.forms.printer().reportsFailures()) ctx.attention(std::string(printing::kPrinterFailed));
         return;
-    case PrintOutcome::PageTooSmall:
-        ctx.attention(std::string(kPageTooSmall));
+    case printing::PrintOutcome::PageTooSmall:
+        ctx.attention(std::string(printing::kPageTooSmall));
         return;
     }
 }

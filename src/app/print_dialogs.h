@@ -15,6 +15,6 @@ namespace korvel::printouts {
 std::optional<int> askReportCount(app::Context& ctx);
 
 // Tells the director when the printout did not come out.
-void report(app::Context& ctx, PrintOutcome outcome);
+void report(app::Context& ctx, printing::PrintOutcome outcome);
 
 } // namespace korvel::printouts

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace korvel::printouts {
+namespace korvel::printing {
 
 enum class PrintOutcome {
     Printed,
@@ -21,6 +21,6 @@ inline constexpr std::string_view kPageTooSmall =
     "The paper of the printer is too short for this printout. Choose a larger paper and print again.";
 
 // Ends the job; a job whose paper could not hold its first element is ended with nothing drawn.
-PrintOutcome finish(printing::PageWriter& page, bool pageTooSmall = false);
+PrintOutcome finish(PageWriter& page, bool pageTooSmall = false);
 
-} // namespace korvel::printouts
+} // namespace korvel::printing

@@ -1,6 +1,6 @@
 #include "printing/referee_report.h"
 
-namespace korvel::printouts {
+namespace korvel::printing {
 
 ReportForm groupReportForm() {
     return {3000, false, false, false};
@@ -22,8 +22,8 @@ std::string numbered(const std::string& text, int number) {
     return text + " " + std::to_string(number);
 }
 
-void drawRefereeReport(printing::PageWriter& page, double top, const ReportContent& content,
-                       const ReportForm& form, bool separator) {
+void drawRefereeReport(PageWriter& page, double top, const ReportContent& content, const ReportForm& form,
+                       bool separator) {
     page.setFont(18, true);
     page.text(4000, top + 400, "FIELD N.");
     page.box(6000, top + 300, 7000, top + 800);
@@ -77,9 +77,9 @@ void ReportPager::place(const ReportContent& content) {
     pageUsed_ = true;
 }
 
-PrintOutcome printReports(printing::PageSurface& printer, const ReportForm& form,
+PrintOutcome printReports(PageSurface& printer, const ReportForm& form,
                           const std::vector<ReportContent>& reports) {
-    printing::PageWriter page(printer, {});
+    PageWriter page(printer, {});
     page.preamble();
     ReportPager pager(page, form);
     if (!reports.empty() && !pager.pageHoldsAReport()) return finish(page, true);
@@ -95,4 +95,4 @@ void ReportPager::breakPage() {
     pageUsed_ = false;
 }
 
-} // namespace korvel::printouts
+} // namespace korvel::printing

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace korvel::printouts {
+namespace korvel::printing {
 
 // What differs between the forms.
 struct ReportForm {
@@ -37,14 +37,14 @@ inline constexpr double kReportBottom = 4800;   // the lowest mark of a report w
 inline constexpr double kLastReportTop = 10900; // the third place of a page
 
 // Draws one report with its top at `top`; the separator at top + 5450 when `separator`.
-void drawRefereeReport(printing::PageWriter& page, double top, const ReportContent& content,
-                       const ReportForm& form, bool separator);
+void drawRefereeReport(PageWriter& page, double top, const ReportContent& content, const ReportForm& form,
+                       bool separator);
 
 // Places reports three to a page, at 0, 5450 and 10900; a report that would cross the printable height
 // of the page goes to the next one, and so does the separator under it.
 class ReportPager {
   public:
-    ReportPager(printing::PageWriter& page, ReportForm form) : page_(page), form_(form) {}
+    ReportPager(PageWriter& page, ReportForm form) : page_(page), form_(form) {}
 
     // Whether the page holds one report at all.
     bool pageHoldsAReport() const { return page_.fits(kReportBottom); }
@@ -53,17 +53,17 @@ class ReportPager {
     void breakPage();
 
   private:
-    printing::PageWriter& page_;
+    PageWriter& page_;
     ReportForm form_;
     double top_ = 0;
     bool pageUsed_ = false;
 };
 
 // One job of reports, three to a page.
-PrintOutcome printReports(printing::PageSurface& printer, const ReportForm& form,
+PrintOutcome printReports(PageSurface& printer, const ReportForm& form,
                           const std::vector<ReportContent>& reports);
 
 // "MATCH N. " with a number gets it after a blank, where a sign would stand.
 std::string numbered(const std::string& text, int number);
 
-} // namespace korvel::printouts
+} // namespace korvel::printing

@@ -51,6 +51,6 @@ double cardBottom(const GroupCard& card, const CardShape& shape, double legendHe
 double drawCards(printing::PageWriter& page, double top, const std::vector<GroupCard>& cards, int groupSize);
 
 // The whole job.
-PrintOutcome printPreliminaryHeat(printing::PageSurface& printer, const HeatCards& heat);
+printing::PrintOutcome printPreliminaryHeat(printing::PageSurface& printer, const HeatCards& heat);
 
 } // namespace korvel::printouts

@@ -39,11 +39,11 @@ int turnOfMatch(int groupSize, int match);
 
 // One report per match, group after group, three to a page: a group of 3 on one page, a group of 4 on
 // two, a group of 5 on four (match 10 alone on the last); every group begins a page.
-PrintOutcome printRefereeReportsWithMatches(printing::PageSurface& printer,
-                                            const std::vector<GroupMatchList>& groups,
-                                            const TurnTitles& titles);
+printing::PrintOutcome printRefereeReportsWithMatches(printing::PageSurface& printer,
+                                                      const std::vector<GroupMatchList>& groups,
+                                                      const TurnTitles& titles);
 
 // `count` blank reports with the fixed title, three to a page.
-PrintOutcome printEmptyRefereeReports(printing::PageSurface& printer, int count);
+printing::PrintOutcome printEmptyRefereeReports(printing::PageSurface& printer, int count);
 
 } // namespace korvel::printouts

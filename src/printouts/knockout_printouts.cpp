@@ -18,8 +18,9 @@ std::vector<knockout::Match> playedMatches(const knockout::Bracket& bracket, Lev
     return {round.matches.begin(), round.matches.begin() + knockout::currentMatchCount(bracket, level)};
 }
 
-std::vector<ReportContent> reportsOf(const std::vector<knockout::Match>& matches, const std::string& suffix) {
-    std::vector<ReportContent> reports;
+std::vector<printing::ReportContent> reportsOf(const std::vector<knockout::Match>& matches,
+                                               const std::string& suffix) {
+    std::vector<printing::ReportContent> reports;
     for (std::size_t i = 0; i < matches.size(); ++i) {
         const knockout::Match& m = matches[i];
         reports.push_back(
@@ -76,11 +77,11 @@ FinalStageList markedFinalStageList(const state::TournamentState& t, const Brack
     return list;
 }
 
-std::vector<ReportContent> finalStageReports(const state::TournamentState& t, FinalStageRound round,
-                                             const std::string& quarterFinalSuffix,
-                                             const std::string& finalTitle) {
+std::vector<printing::ReportContent> finalStageReports(const state::TournamentState& t, FinalStageRound round,
+                                                       const std::string& quarterFinalSuffix,
+                                                       const std::string& finalTitle) {
     const knockout::Bracket bracket = knockout::readBracket(t);
-    std::vector<ReportContent> reports;
+    std::vector<printing::ReportContent> reports;
     switch (round) {
     case FinalStageRound::EighthFinals:
         reports = reportsOf(playedMatches(bracket, Level::EighthFinal), " OF THE 8TH FINALS");
@@ -121,8 +122,8 @@ RoundBlock earlyRoundBlock(const state::TournamentState& t, EarlyRound round, co
     return {true, earlyRoundTitle(t, round, texts.listTitle), rowsOf(earlyRoundMatches(t, round))};
 }
 
-std::vector<ReportContent> earlyRoundReports(const state::TournamentState& t, EarlyRound round,
-                                             const EarlyRoundTexts& texts) {
+std::vector<printing::ReportContent> earlyRoundReports(const state::TournamentState& t, EarlyRound round,
+                                                       const EarlyRoundTexts& texts) {
     return reportsOf(earlyRoundMatches(t, round), texts.reportSuffix);
 }
 

@@ -29,9 +29,9 @@ struct BracketMarks {
 // The final stage's list with the marks as the page's boxes show them.
 FinalStageList markedFinalStageList(const state::TournamentState& t, const BracketMarks& marks);
 // The reports of a final-stage round that has its matches; the final's titled `finalTitle`.
-std::vector<ReportContent> finalStageReports(const state::TournamentState& t, FinalStageRound round,
-                                             const std::string& quarterFinalSuffix,
-                                             const std::string& finalTitle);
+std::vector<printing::ReportContent> finalStageReports(const state::TournamentState& t, FinalStageRound round,
+                                                       const std::string& quarterFinalSuffix,
+                                                       const std::string& finalTitle);
 
 // The early pages' rounds.
 enum class EarlyRound { FirstStage, ThirtySecondFinals, SixteenthFinals };
@@ -51,7 +51,7 @@ std::string earlyRoundTitle(const state::TournamentState& t, EarlyRound round, c
 
 // The early round's list and its reports.
 RoundBlock earlyRoundBlock(const state::TournamentState& t, EarlyRound round, const EarlyRoundTexts& texts);
-std::vector<ReportContent> earlyRoundReports(const state::TournamentState& t, EarlyRound round,
-                                             const EarlyRoundTexts& texts);
+std::vector<printing::ReportContent> earlyRoundReports(const state::TournamentState& t, EarlyRound round,
+                                                       const EarlyRoundTexts& texts);
 
 } // namespace korvel::printouts

@@ -14,17 +14,19 @@
 namespace korvel::printouts {
 
 // One report per entry, three to a page.
-PrintOutcome printKnockoutReports(printing::PageSurface& printer, const std::vector<ReportContent>& reports);
+printing::PrintOutcome printKnockoutReports(printing::PageSurface& printer,
+                                            const std::vector<printing::ReportContent>& reports);
 
 // "MATCH N. " + number + suffix, for match 1..n of a round.
 std::string knockoutReportTitle(int match, const std::string& suffix);
 
 // The final stage's blank set: 8 reports for the 8th finals, 4 for the quarter-finals, 2 for the
 // semifinals, every round from a new page.
-PrintOutcome printFinalStageBlankReports(printing::PageSurface& printer);
+printing::PrintOutcome printFinalStageBlankReports(printing::PageSurface& printer);
 
 // `count` blank reports of one early round, all with its title.
-PrintOutcome printBlankKnockoutReports(printing::PageSurface& printer, const std::string& title, int count);
+printing::PrintOutcome printBlankKnockoutReports(printing::PageSurface& printer, const std::string& title,
+                                                 int count);
 
 // The round a letter names on the final-stage pages.
 enum class FinalStageRound { EighthFinals, QuarterFinals, Semifinals, Final };

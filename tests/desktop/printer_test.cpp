@@ -61,8 +61,9 @@ TEST_F(DesktopTest, RefereeReportsGoIntoAPdfThreeToAPageWithTheirTitlesAndPlayer
     printouts::GroupMatchList group{
         7, 3, {{"Rossi", "Bianchi", "Verdi"}, {"Neri", "Bianchi", ""}, {"Rossi", "Neri", ""}}};
     app::PrinterSurface surface(forms().printer());
-    ASSERT_EQ(printouts::printRefereeReportsWithMatches(surface, {group, group}, printouts::groupTurnTitles()),
-              printouts::PrintOutcome::Printed);
+    ASSERT_EQ(
+        printouts::printRefereeReportsWithMatches(surface, {group, group}, printouts::groupTurnTitles()),
+        printing::PrintOutcome::Printed);
     const QString text = pdfText(file);
     EXPECT_EQ(text.count('\f'), 2) << "a page a group of 3";
     EXPECT_TRUE(text.contains("MATCH OF THE SECOND TURN OF GROUP N.")) << text.toStdString();

@@ -105,7 +105,7 @@ void filePrint(app::Context& ctx) {
         return;
     }
     // A competitor list alone: the command ends the job itself.
-    if (!ctx.forms.printer().endDoc()) printouts::report(ctx, printouts::PrintOutcome::PrinterFailed);
+    if (!ctx.forms.printer().endDoc()) printouts::report(ctx, printing::PrintOutcome::PrinterFailed);
 }
 
 } // namespace korvel::printing

@@ -192,7 +192,7 @@ void TurnWindow::printTurns(bool onlyShown) {
     request.playedColumn = profile_.playedColumn;
     request.standings = [this](const std::vector<Turn>& turns) { return standingsOf(turns); };
     app::PrinterSurface printer(ctx().forms.printer());
-    const printouts::PrintOutcome outcome = printTurnPages(printer, request);
+    const printing::PrintOutcome outcome = printTurnPages(printer, request);
     // The standings after the last turn printed stay in the state, as a count leaves them.
     storeStandings(tournament(), standingsOf(request.turns), profile_.layout);
     printouts::report(ctx(), outcome);

@@ -51,7 +51,7 @@ std::vector<std::string> cardTitles(const Page& page) {
 TEST(HeatPrintout, GroupsOf3FourToAPageWithTheirFrameTextsAndLegend) {
     korvel::testing::RecordingSurface printer;
     const TournamentState t = heat(5, 0);
-    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(t, false)), PrintOutcome::Printed);
+    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(t, false)), printing::PrintOutcome::Printed);
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 2u);
     EXPECT_EQ(cardTitles(job.pages[0]), (std::vector<std::string>{"GROUP N. 1@200", "GROUP N. 2@4250",
@@ -184,7 +184,8 @@ TEST(HeatPrintout, OnAShortPageNoCardCrossesThePrintableHeight) {
 TEST(HeatPrintout, APaperTooShortForOneCardPrintsNothingAndSaysSo) {
     korvel::testing::RecordingSurface printer;
     printer.pageHeight = 3000;
-    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heat(2, 0), false)), PrintOutcome::PageTooSmall);
+    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heat(2, 0), false)),
+              printing::PrintOutcome::PageTooSmall);
     EXPECT_TRUE(cardTitles(onlyJob(printer).pages[0]).empty());
 }
 
@@ -201,7 +202,7 @@ TEST(GroupReports, EveryProgrammedMatchOnePageAGroupOf3TwoAGroupOf4) {
     korvel::testing::RecordingSurface printer;
     const TournamentState t = heat(3, 1);
     EXPECT_EQ(printRefereeReportsWithMatches(printer, heatMatchLists(t), groupTurnTitles()),
-              PrintOutcome::Printed);
+              printing::PrintOutcome::Printed);
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 5u);
     EXPECT_EQ(reportTitles(job.pages[2]),
@@ -260,7 +261,7 @@ TEST(GroupReports, OnAShortPageTheThirdReportGoesOverAndEveryGroupStillBeginsAPa
 
 TEST(GroupReports, BlankReportsThreeToAPageWithTheFixedTitleAndItsBox) {
     korvel::testing::RecordingSurface printer;
-    EXPECT_EQ(printEmptyRefereeReports(printer, 7), PrintOutcome::Printed);
+    EXPECT_EQ(printEmptyRefereeReports(printer, 7), printing::PrintOutcome::Printed);
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 3u);
     const std::string title = "MATCH OF               TURN OF THE GROUP N.";

@@ -60,7 +60,7 @@ std::vector<std::string> headings(const Job& job) {
 
 TEST(KnockoutLists, TheFinalStageOfAFullBracketOnOnePage) {
     korvel::testing::RecordingSurface printer;
-    EXPECT_EQ(printFinalStageList(printer, finalStageList(fullBracket())), PrintOutcome::Printed);
+    EXPECT_EQ(printFinalStageList(printer, finalStageList(fullBracket())), printing::PrintOutcome::Printed);
     ASSERT_EQ(printer.jobs.size(), 1u);
     const Job& job = printer.jobs[0];
     EXPECT_EQ(headings(job), (std::vector<std::string>{"1:8TH FINALS@200", "1:QUARTER FINALS@4700",
@@ -195,12 +195,12 @@ std::vector<std::string> reportTitles(const Job& job) {
 
 TEST(KnockoutReports, ThirtyTwoReportsOnElevenPagesWithTheirPlayersAndReferees) {
     const auto matches = earlyRoundMatches(fullBracket(), EarlyRound::ThirtySecondFinals);
-    std::vector<ReportContent> reports;
+    std::vector<printing::ReportContent> reports;
     for (std::size_t i = 0; i < matches.size(); ++i)
         reports.push_back({knockoutReportTitle(int(i) + 1, " OF THE 32TH FINALS"), matches[i].side1Name,
                            matches[i].side2Name, matches[i].referee});
     korvel::testing::RecordingSurface printer;
-    EXPECT_EQ(printKnockoutReports(printer, reports), PrintOutcome::Printed);
+    EXPECT_EQ(printKnockoutReports(printer, reports), printing::PrintOutcome::Printed);
     const Job& job = printer.jobs[0];
     ASSERT_EQ(job.pages.size(), 11u);
     const auto titles = reportTitles(job);

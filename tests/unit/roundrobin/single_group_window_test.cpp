@@ -257,7 +257,7 @@ TEST_F(SingleGroupTest, PrintButtonsPrintTheTurnsAndTheReports) {
     EXPECT_EQ(printer().jobs.back().pages.size(), 4u);
     printer().failNextJob = true;
     gestures.click(win.button("Command6"));
-    EXPECT_EQ(takeMessages(), std::vector<std::string>{std::string(printouts::kPrinterFailed)});
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{std::string(printing::kPrinterFailed)});
 }
 
 TEST_F(SingleGroupTest, TheGeneralDataWindowShowsTheSingleGroup) {

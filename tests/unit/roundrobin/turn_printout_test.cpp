@@ -54,7 +54,7 @@ TurnPagesRequest request(int n, int turns, bool swiss) {
 
 TEST(TurnPages, OnePagePerTurnWithMatchesRestAndTheStandingsAfterIt) {
     korvel::testing::RecordingSurface printer;
-    ASSERT_EQ(printTurnPages(printer, request(7, 3, false)), printouts::PrintOutcome::Printed);
+    ASSERT_EQ(printTurnPages(printer, request(7, 3, false)), printing::PrintOutcome::Printed);
     ASSERT_EQ(printer.jobs.size(), 1u);
     const auto& pages = printer.jobs[0].pages;
     ASSERT_EQ(pages.size(), 3u);
@@ -72,7 +72,7 @@ TEST(TurnPages, ShownTurnOnlyAndTheSwissColumns) {
     korvel::testing::RecordingSurface printer;
     auto r = request(8, 2, true);
     r.first = 2;
-    ASSERT_EQ(printTurnPages(printer, r), printouts::PrintOutcome::Printed);
+    ASSERT_EQ(printTurnPages(printer, r), printing::PrintOutcome::Printed);
     const auto& pages = printer.jobs[0].pages;
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(hasText(pages[0], "TURN N. 2"));
@@ -83,7 +83,7 @@ TEST(TurnPages, ShownTurnOnlyAndTheSwissColumns) {
 TEST(TurnPages, RowsPastThePageContinueOnANewPageWithTheStandingsHeading) {
     korvel::testing::RecordingSurface printer;
     // 50 Swiss players: 1200 + 400 x 75 twips for one turn, past any page.
-    ASSERT_EQ(printTurnPages(printer, request(50, 1, true)), printouts::PrintOutcome::Printed);
+    ASSERT_EQ(printTurnPages(printer, request(50, 1, true)), printing::PrintOutcome::Printed);
     const auto& pages = printer.jobs[0].pages;
     ASSERT_EQ(pages.size(), 2u);
     for (const auto& page : pages)
@@ -98,7 +98,7 @@ TEST(RefereeReports, ThreeToAPageWithSeparatorsUnderTheFirstTwoSlots) {
         Turn turn;
         for (int m = 1; m <= matches; ++m)
             turn.matches.push_back({"A" + std::to_string(m), "B", "", "", ""});
-        ASSERT_EQ(printRefereeReports(printer, turn, "1"), printouts::PrintOutcome::Printed);
+        ASSERT_EQ(printRefereeReports(printer, turn, "1"), printing::PrintOutcome::Printed);
         const auto& pages = printer.jobs[0].pages;
         ASSERT_EQ(static_cast<int>(pages.size()), pageCount) << matches;
         EXPECT_TRUE(hasText(pages[0], "MATCH N. 1 OF THE TURN N.1"));
@@ -115,7 +115,7 @@ TEST(RefereeReports, AShorterPageTakesFewerReports) {
     printer.pageHeight = 14000;
     Turn turn;
     turn.matches.assign(4, TurnMatch{"A", "B", "", "", "R"});
-    ASSERT_EQ(printRefereeReports(printer, turn, " 2"), printouts::PrintOutcome::Printed);
+    ASSERT_EQ(printRefereeReports(printer, turn, " 2"), printing::PrintOutcome::Printed);
     ASSERT_EQ(printer.jobs[0].pages.size(), 2u);
     for (const auto& page : printer.jobs[0].pages)
         EXPECT_LE(lowest(page), printer.pageHeight);
@@ -124,7 +124,7 @@ TEST(RefereeReports, AShorterPageTakesFewerReports) {
 TEST(PlayerMatches, OneLineEvery500TwipsEmptyTurnsLeftBlank) {
     korvel::testing::RecordingSurface printer;
     ASSERT_EQ(printPlayerMatches(printer, "P1", {"Turn n. 1: P1-P2", "", "Turn n. 3: rest"}),
-              printouts::PrintOutcome::Printed);
+              printing::PrintOutcome::Printed);
     const auto& page = printer.jobs[0].pages[0];
     EXPECT_TRUE(hasText(page, "The matches of P1"));
     const auto rest = std::find_if(page.items.begin(), page.items.end(),
@@ -137,7 +137,7 @@ TEST(PlayerMatches, OneLineEvery500TwipsEmptyTurnsLeftBlank) {
 TEST(TurnPrintouts, AFailingPrinterIsReported) {
     korvel::testing::RecordingSurface printer;
     printer.failNextJob = true;
-    EXPECT_EQ(printTurnPages(printer, request(4, 1, false)), printouts::PrintOutcome::PrinterFailed);
+    EXPECT_EQ(printTurnPages(printer, request(4, 1, false)), printing::PrintOutcome::PrinterFailed);
 }
 
 } // namespace
