@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace korvel::printing {
+namespace korvel::printouts {
 
 // The exports, each with its own headings (their blanks and spellings are part of the file format).
 enum class TextExport {
@@ -54,4 +54,4 @@ std::vector<std::string> turnSection(const state::TournamentState& t, TextExport
 std::vector<std::string> exportLines(const state::TournamentState& t, TextExport kind,
                                      const ExportOptions& options);
 
-} // namespace korvel::printing
+} // namespace korvel::printouts

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace korvel::printing {
+namespace korvel::printouts {
 
 using registration::ListOrder;
 
@@ -351,4 +351,4 @@ std::vector<std::string> exportLines(const state::TournamentState& t, TextExport
     return lines;
 }
 
-} // namespace korvel::printing
+} // namespace korvel::printouts

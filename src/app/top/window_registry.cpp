@@ -23,8 +23,8 @@ void registerTournamentWindows(Context& ctx) {
     groups4::registerGroupsOf4Windows(ctx);
     groups5::registerGroupsOf5Window(ctx);
     registration::registerRegistrationWindows(ctx);
-    ctx.filePrint = [&ctx] { printing::filePrint(ctx); };
-    printing::registerTextExports(ctx);
+    ctx.filePrint = [&ctx] { printouts::filePrint(ctx); };
+    printouts::registerTextExports(ctx);
     printouts::registerWholeTournamentPrintouts(ctx);
     knockout::registerFinalStageWindows(ctx);
     knockout::registerKnockoutPages(ctx);

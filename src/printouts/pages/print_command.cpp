@@ -2,8 +2,9 @@
 
 #include "app/print_dialogs.h"
 
-namespace korvel::printing {
+namespace korvel::printouts {
 
+using printing::TournamentOutputs;
 using state::TournamentId;
 using state::TournamentKind;
 
@@ -108,4 +109,4 @@ void filePrint(app::Context& ctx) {
     if (!ctx.forms.printer().endDoc()) printouts::report(ctx, printing::PrintOutcome::PrinterFailed);
 }
 
-} // namespace korvel::printing
+} // namespace korvel::printouts

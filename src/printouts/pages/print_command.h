@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace korvel::printing {
+namespace korvel::printouts {
 
 // The print target ticked in the Modify menu.
 enum class PrintTarget { Printer, TextFile, Excel };
@@ -38,4 +38,4 @@ PrintTarget tickedPrintTarget(const app::Context& ctx);
 // File Print (menu "Print" and the toolbar image).
 void filePrint(app::Context& ctx);
 
-} // namespace korvel::printing
+} // namespace korvel::printouts

@@ -7,7 +7,7 @@
 #include "registration/competitor_list.h"
 #include "roundrobin/pages/single_group_window.h"
 
-namespace korvel::printing {
+namespace korvel::printouts {
 
 using state::TournamentFormula;
 using state::TournamentId;
@@ -79,4 +79,4 @@ void registerTextExports(app::Context& ctx) {
     }
 }
 
-} // namespace korvel::printing
+} // namespace korvel::printouts

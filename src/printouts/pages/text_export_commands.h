@@ -4,9 +4,9 @@
 
 #include "app/context.h"
 
-namespace korvel::printing {
+namespace korvel::printouts {
 
 // Connects the seven text exports of File Print.
 void registerTextExports(app::Context& ctx);
 
-} // namespace korvel::printing
+} // namespace korvel::printouts

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace korvel::printing {
+namespace korvel::printouts {
 namespace {
 
 using registration::Competitor;
@@ -60,9 +60,9 @@ TEST(TextExportList, VeteranAndConsolationListNamesInRankingOrder) {
 }
 
 } // namespace
-} // namespace korvel::printing
+} // namespace korvel::printouts
 
-namespace korvel::printing {
+namespace korvel::printouts {
 namespace {
 
 // Group g with members in slots 1.., match sides and scores as the group window stores them.
@@ -159,9 +159,9 @@ TEST(TextExportGroups, HeadingsAndGroupsFollowTheExportAndTheCounts) {
 }
 
 } // namespace
-} // namespace korvel::printing
+} // namespace korvel::printouts
 
-namespace korvel::printing {
+namespace korvel::printouts {
 namespace {
 
 void setRoundMatch(state::KnockoutRound& r, int m, const std::string& side1, const std::string& side2,
@@ -301,9 +301,9 @@ TEST(TextExportKnockout, TheFirstTurnTakesItsResultsFromTheThirtySecondFinalReco
 }
 
 } // namespace
-} // namespace korvel::printing
+} // namespace korvel::printouts
 
-namespace korvel::printing {
+namespace korvel::printouts {
 namespace {
 
 // Three players, one match a turn, one resting: the single group or the Switzerland formula.
@@ -375,4 +375,4 @@ TEST(TextExportTurns, TheSwissExportCountsTheRestAndWritesEveryTurnDrawn) {
 }
 
 } // namespace
-} // namespace korvel::printing
+} // namespace korvel::printouts

@@ -229,8 +229,8 @@ TEST_F(GeneralDataTest, FilePrintRunsTheListPageAndTheTournamentsPrintout) {
 }
 
 TEST(PrintDecision, MessagesComeFirstThenTheRowOfTheActiveTournament) {
-    using printing::PrintTarget;
-    using printing::TournamentPrintout;
+    using printouts::PrintTarget;
+    using printouts::TournamentPrintout;
     using K = state::TournamentKind;
     struct Case {
         PrintTarget target;
@@ -259,7 +259,7 @@ TEST(PrintDecision, MessagesComeFirstThenTheRowOfTheActiveTournament) {
         {PrintTarget::TextFile, TournamentId::Consolation, K::None, 2, "", TournamentPrintout::Consolation},
     };
     for (const auto& c : cases) {
-        const auto d = printing::decidePrint(c.target, c.active, c.kind, c.players);
+        const auto d = printouts::decidePrint(c.target, c.active, c.kind, c.players);
         EXPECT_EQ(d.refusal, c.refusal);
         if (c.refusal.empty()) {
             EXPECT_EQ(d.printout, c.printout) << state::code(c.kind);
