@@ -1,6 +1,6 @@
 #pragma once
 
-// How a printout ended, and what the director is told about it.
+// How a printout ended, and the texts that tell the director when it did not come out.
 
 #include "printing/page_writer.h"
 
