@@ -1,7 +1,7 @@
 // The largest Open tournament file: written, read back and its windows rebuilt; and what each read pays
 // for its staged copy of the tournament.
 
-#include "app/korvel_app.h"
+#include "app/top/korvel_app.h"
 #include "files/file_store.h"
 #include "files/group_file.h"
 

@@ -1,4 +1,4 @@
-#include "app/korvel_app.h"
+#include "app/top/korvel_app.h"
 #include "forms/gestures.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // Start-up, headless: the program and its state.
 
-#include "app/korvel_app.h"
+#include "app/top/korvel_app.h"
 #include "state/tournament_state.h"
 
 #include <benchmark/benchmark.h>

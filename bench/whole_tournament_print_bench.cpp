@@ -1,7 +1,7 @@
 // File Print of the largest Open tournament to the recording printer: the list of 320 competitors, 64
 // groups of 5 and the knock-out of 64 players from the 32nd finals to the final.
 
-#include "app/korvel_app.h"
+#include "app/top/korvel_app.h"
 #include "forms/gestures.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The screen's share of the busiest moments, on Qt's offscreen platform: showing the heat of 192 players
 // and the full final-stage page, and redrawing after one typed score. Each should stay within one frame
 // of a 60 Hz screen (16 ms).
-#include "app/korvel_app.h"
+#include "app/top/korvel_app.h"
 #include "desktop/front_end.h"
 #include "forms/gestures.h"
 

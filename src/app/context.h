@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/printer_surface.h"
 #include "forms/application.h"
 #include "printing/tournament_outputs.h"
 #include "state/tournament_state.h"

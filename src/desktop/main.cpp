@@ -1,4 +1,4 @@
-#include "app/korvel_app.h"
+#include "app/top/korvel_app.h"
 #include "desktop/conversions.h"
 #include "desktop/dialogs.h"
 #include "desktop/front_end.h"

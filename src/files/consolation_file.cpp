@@ -4,7 +4,7 @@ namespace korvel::files {
 
 using state::TournamentFormula;
 
-std::string writeConsolationFile(const state::TournamentState& t, const RefereeLists& lists,
+std::string writeConsolationFile(const state::TournamentState& t, const StoredRefereeLists& lists,
                                  const EliminationPageLists& page) {
     RecordWriter out;
     out.number(t.playerCount);
@@ -12,7 +12,7 @@ std::string writeConsolationFile(const state::TournamentState& t, const RefereeL
         out.record({t.rankedNames[i]});
     out.number(state::code(t.tournamentFormula));
     if (t.tournamentFormula == TournamentFormula::GroupsOf3) {
-        RefereeLists twice(6);
+        StoredRefereeLists twice(6);
         for (std::size_t i = 0; i < 3 && i < lists.size(); ++i)
             twice[i] = twice[i + 3] = lists[i];
         writeGroupSections(out, t, consolationGroupLayout(3), twice);

@@ -10,7 +10,7 @@ namespace korvel::files {
 
 // `lists` are the referee combos of the first-stage window: three for groups of 3 (written twice), six
 // for groups of 4; `page` the lists of the direct-elimination page.
-std::string writeConsolationFile(const state::TournamentState& t, const RefereeLists& lists,
+std::string writeConsolationFile(const state::TournamentState& t, const StoredRefereeLists& lists,
                                  const EliminationPageLists& page = {});
 // A copy of `base` holding the file; throws FileDamaged, leaving `base` untouched.
 StagedTournament readConsolationFile(std::string_view bytes, const state::TournamentState& base);

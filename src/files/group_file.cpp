@@ -121,7 +121,7 @@ void readFinalRecords(RecordReader& in, state::FinalMatch& f) {
 }
 
 void writeGroupSections(RecordWriter& out, const TournamentState& t, const GroupFileLayout& layout,
-                        const RefereeLists& lists) {
+                        const StoredRefereeLists& lists) {
     const int groups = t.groupCount;
     out.number(groups);
     if (layout.groupCountsLine) out.record({StateValue(t.groupsOf3Count), StateValue(t.groupsOf4Count)});
@@ -261,7 +261,7 @@ void settleGroupCounts(TournamentState& t, const GroupFileLayout& layout) {
 }
 
 std::string writeGroupFile(const TournamentState& t, const GroupFileLayout& layout,
-                           const RefereeLists& lists) {
+                           const StoredRefereeLists& lists) {
     RecordWriter out;
     writeCompetitorBlock(out, t);
     out.number(state::code(t.tournamentFormula));

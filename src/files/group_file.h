@@ -12,8 +12,8 @@
 
 namespace korvel::files {
 
-// The candidate lists of a group window's referee combos, in combo order.
-using RefereeLists = std::vector<std::vector<std::string>>;
+// The referee lists a file stores: the candidates of each referee combo of a window, in combo order.
+using StoredRefereeLists = std::vector<std::vector<std::string>>;
 
 struct GroupFileLayout {
     bool namesOnlyHead = false; // the head is the count and the ranked names (Consolation)
@@ -39,7 +39,7 @@ GroupFileLayout consolationGroupLayout(int groupSize);
 // A tournament read from a file, not yet in place.
 struct StagedTournament {
     state::TournamentState state;
-    RefereeLists refereeLists;
+    StoredRefereeLists refereeLists;
 };
 
 // The four records of a knock-out match (names, scores, tie-break scores, kind and referee), and the
@@ -54,14 +54,14 @@ void readFinalRecords(RecordReader& in, state::FinalMatch& f);
 
 // Sections 3 to 11 of a group file, after the head and the formula.
 void writeGroupSections(RecordWriter& out, const state::TournamentState& t, const GroupFileLayout& layout,
-                        const RefereeLists& lists);
+                        const StoredRefereeLists& lists);
 void readGroupSections(RecordReader& in, StagedTournament& staged, const GroupFileLayout& layout);
 // The group count the reader derives, and the formula it sets; throws FileDamaged past the capacity.
 void settleGroupCounts(state::TournamentState& t, const GroupFileLayout& layout);
 
 // A whole Open or Veteran group file.
 std::string writeGroupFile(const state::TournamentState& t, const GroupFileLayout& layout,
-                           const RefereeLists& lists);
+                           const StoredRefereeLists& lists);
 // A copy of `base` holding the file; cells the file does not hold keep base's values. Throws FileDamaged.
 StagedTournament readGroupFile(std::string_view bytes, const GroupFileLayout& layout,
                                const state::TournamentState& base);

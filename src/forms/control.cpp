@@ -181,13 +181,6 @@ bool TextBox::eraseForward() {
 
 // ---- Item lists ----
 
-std::string foldCase(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 ItemList::ItemList(Form& f, ControlKind kind, std::string name, int index, Control* container)
     : Control(f, kind, std::move(name), index, container) {
     setBackColor(colors::WindowBackground);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/types.h"
+#include "text/collation.h"
 
 #include <functional>
 #include <string>
@@ -157,8 +158,8 @@ class TextBox : public Control {
     int selLength_ = 0;
 };
 
-// The collation of sorted lists: the text in lower case, compared byte by byte.
-std::string foldCase(const std::string& text);
+// The collation of sorted lists.
+using text::foldCase;
 
 // A control with items and one selected entry: the list box and the combo box.
 class ItemList : public Control {

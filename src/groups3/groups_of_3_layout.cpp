@@ -1,4 +1,4 @@
-#include "groups/group_page.h"
+#include "groups/pages/group_page.h"
 #include "groups3/groups_of_3_window.h"
 
 namespace korvel::groups3 {

@@ -1,7 +1,7 @@
 #include "groups3/groups_of_3_window.h"
 
-#include "knockout/final_stage_definition_window.h"
-#include "turns/consolation_turns.h"
+#include "knockout/pages/final_stage_definition_window.h"
+#include "turns/pages/consolation_turns.h"
 
 namespace korvel::groups3 {
 

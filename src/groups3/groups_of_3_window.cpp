@@ -2,9 +2,9 @@
 
 #include "groups/draw.h"
 #include "groups/group_matches.h"
-#include "groups/group_page.h"
+#include "groups/pages/group_page.h"
 #include "groups/heat_state.h"
-#include "registration/registration.h"
+#include "registration/pages/registration.h"
 #include "state/loading_guard.h"
 
 namespace korvel::groups3 {

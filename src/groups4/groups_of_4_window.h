@@ -6,7 +6,7 @@
 
 #include "app/activation.h"
 #include "groups/composition.h"
-#include "groups/group_window.h"
+#include "groups/pages/group_window.h"
 
 #include <array>
 #include <string>

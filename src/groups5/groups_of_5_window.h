@@ -5,7 +5,7 @@
 
 #include "app/activation.h"
 #include "app/window_catalogue.h"
-#include "groups/group_window.h"
+#include "groups/pages/group_window.h"
 
 #include <string>
 #include <vector>

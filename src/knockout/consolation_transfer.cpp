@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "app/window_catalogue.h"
 #include "knockout/match_rules.h"
 
 namespace korvel::knockout {
@@ -132,29 +131,28 @@ ConsolationStart consolationStart(int players, bool withDirectElimination) {
         if (players > 32)
             start.refusal = TransferRefusal::TooManyForElimination;
         else
-            start = {TransferRefusal::None, "", TournamentFormula::DirectElimination, ""};
+            start = {TransferRefusal::None, "", TournamentFormula::DirectElimination};
     } else if (players <= 24) {
-        start = {TransferRefusal::None, "", TournamentFormula::GroupsOf3, ""};
+        start = {TransferRefusal::None, "", TournamentFormula::GroupsOf3};
     } else if (players <= 32) {
         start = {
             TransferRefusal::None,
             "With this software for the consolation tournament with groups of 3 and more than 24 players "
             "until 32 can be only with groups of 4.",
-            TournamentFormula::GroupsOf4, ""};
+            TournamentFormula::GroupsOf4};
     } else if (players <= 48) {
         start = {
             TransferRefusal::None,
             "With this software for the consolation tournament with groups of 3 and more than 32 players "
             "and until 48 can be only with groups of 3 and one qualified for each group.",
-            TournamentFormula::GroupsOf3, ""};
+            TournamentFormula::GroupsOf3};
     } else {
         start = {
             TransferRefusal::None,
             "With this software for the consolation tournament with more than 48 players can be only with "
             "groups of 4 and one qualified for each group.",
-            TournamentFormula::GroupsOf4, ""};
+            TournamentFormula::GroupsOf4};
     }
-    start.window = app::firstStageWindow(app::kConsolationWindows, start.formula);
     return start;
 }
 

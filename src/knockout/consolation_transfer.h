@@ -64,10 +64,9 @@ struct ConsolationStart {
     TransferRefusal refusal = TransferRefusal::None;
     std::string information; // shown before going on; "" when none
     state::TournamentFormula formula = state::TournamentFormula::None;
-    std::string window; // the Consolation first window to show
 };
 
-// The Consolation formula and first window for n players, by the consolation option of the Open
+// The Consolation formula for n players, by the consolation option of the Open
 // general-data window.
 ConsolationStart consolationStart(int players, bool withDirectElimination);
 

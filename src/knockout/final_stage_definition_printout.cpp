@@ -29,7 +29,7 @@ std::string source(const PairingSource& side) {
 
 class Sheet {
   public:
-    Sheet(forms::Printer& printer, const DefinitionSizes& sizes, const DefinitionRounds& rows,
+    Sheet(printing::PageSurface& printer, const DefinitionSizes& sizes, const DefinitionRounds& rows,
           const state::TournamentState& t)
         : page_(printer, {}), sizes_(sizes), rows_(rows), t_(t) {}
 
@@ -112,7 +112,7 @@ class Sheet {
 
 } // namespace
 
-bool printDefinition(forms::Printer& printer, const DefinitionSizes& sizes, const DefinitionRounds& rows,
+bool printDefinition(printing::PageSurface& printer, const DefinitionSizes& sizes, const DefinitionRounds& rows,
                      const state::TournamentState& t) {
     return Sheet(printer, sizes, rows, t).print();
 }

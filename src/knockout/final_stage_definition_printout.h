@@ -3,7 +3,7 @@
 // "Print definition of Final Stage": the pairing sheet of the final stage, one table a round from the
 // 32nd finals to the final, with the results and referees entered so far.
 
-#include "forms/printer.h"
+#include "printing/page_surface.h"
 #include "knockout/final_stage_definition.h"
 #include "state/tournament_state.h"
 
@@ -11,7 +11,7 @@ namespace korvel::knockout {
 
 // Prints the rows as the window shows them (nothing is written into the definition tables), with the
 // regulation scores and referees of the tournament's rounds. False when the printer failed.
-bool printDefinition(forms::Printer& printer, const DefinitionSizes& sizes, const DefinitionRounds& rows,
+bool printDefinition(printing::PageSurface& printer, const DefinitionSizes& sizes, const DefinitionRounds& rows,
                      const state::TournamentState& t);
 
 } // namespace korvel::knockout

@@ -2,52 +2,50 @@
 
 namespace korvel::printing {
 
-PageWriter::PageWriter(forms::Printer& printer, RowLayout rows) : printer_(printer), rows_(rows) {}
+PageWriter::PageWriter(PageSurface& surface, RowLayout rows) : surface_(surface), rows_(rows) {}
 
 void PageWriter::preamble() {
-    printer_.font.name = "Times New Roman";
-    printer_.font.size = 8;
-    printer_.print("");
-    printer_.font.underline = false;
-    printer_.font.bold = false;
-    pageWidth_ = printer_.scaleWidth();
+    surface_.setFontName("Times New Roman");
+    surface_.setFontSize(8);
+    surface_.printLine("");
+    surface_.setUnderline(false);
+    surface_.setBold(false);
+    pageWidth_ = surface_.scaleWidth();
     pages_ = 1;
 }
 
 void PageWriter::setFont(double size, bool bold, bool underline) {
-    printer_.font.size = size;
-    printer_.font.bold = bold;
-    printer_.font.underline = underline;
+    surface_.setFontSize(size);
+    surface_.setBold(bold);
+    surface_.setUnderline(underline);
 }
 
 void PageWriter::setBold(bool bold) {
-    printer_.font.bold = bold;
+    surface_.setBold(bold);
 }
 
 void PageWriter::text(double x, double y, const std::string& s) {
-    printer_.currentX = x;
-    printer_.currentY = y;
-    printer_.print(s, false);
+    surface_.printAt(x, y, s);
 }
 
 void PageWriter::centred(double y, const std::string& title) {
-    text(pageWidth_ / 2 - printer_.textWidth(title) / 2, y, title);
+    text(pageWidth_ / 2 - surface_.textWidth(title) / 2, y, title);
 }
 
 void PageWriter::centredAt(double centre, double y, const std::string& s) {
-    text(centre - printer_.textWidth(s) / 2, y, s);
+    text(centre - surface_.textWidth(s) / 2, y, s);
 }
 
 double PageWriter::textWidth(const std::string& s) const {
-    return printer_.textWidth(s);
+    return surface_.textWidth(s);
 }
 
 double PageWriter::lineHeight() const {
-    return printer_.textHeight();
+    return surface_.textHeight();
 }
 
 void PageWriter::line(double x1, double y1, double x2, double y2) {
-    printer_.line(x1, y1, x2, y2);
+    surface_.line(x1, y1, x2, y2);
 }
 
 void PageWriter::box(double left, double top, double right, double bottom) {
@@ -58,7 +56,7 @@ void PageWriter::box(double left, double top, double right, double bottom) {
 }
 
 double PageWriter::pageHeight() const {
-    return printer_.scaleHeight();
+    return surface_.scaleHeight();
 }
 
 double PageWriter::nextRow() {
@@ -71,12 +69,12 @@ double PageWriter::nextRow() {
 }
 
 void PageWriter::newPage() {
-    printer_.newPage();
+    surface_.newPage();
     ++pages_;
 }
 
 bool PageWriter::endDoc() {
-    return printer_.endDoc();
+    return surface_.endDoc();
 }
 
 } // namespace korvel::printing

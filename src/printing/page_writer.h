@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/printer.h"
+#include "printing/page_surface.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ struct RowLayout {
 // their printed width, rows paged by the running position.
 class PageWriter {
   public:
-    PageWriter(forms::Printer& printer, RowLayout rows);
+    PageWriter(PageSurface& surface, RowLayout rows);
 
     // Opens the job: Times New Roman 8, an empty line, underline and bold off, the page width read.
     void preamble();
@@ -55,7 +55,7 @@ class PageWriter {
     int pages() const { return pages_; }
 
   private:
-    forms::Printer& printer_;
+    PageSurface& surface_;
     RowLayout rows_;
     double pageWidth_ = 0;
     double y_ = 0;

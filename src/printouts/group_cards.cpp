@@ -1,6 +1,6 @@
 #include "printouts/group_cards.h"
 
-#include "printouts/referee_report.h"
+#include "printing/referee_report.h"
 
 #include <array>
 #include <limits>
@@ -154,7 +154,7 @@ double cardBottom(const GroupCard& card, const CardShape& shape, double legendHe
 
 void drawGroupCard(printing::PageWriter& page, double top, const GroupCard& card, const CardShape& shape) {
     page.setFont(18, true);
-    page.centred(top + 200, numbered(card.titleWord, card.number));
+    page.centred(top + 200, printing::numbered(card.titleWord, card.number));
     drawFrame(page, top, card, shape);
     drawHeadings(page, top, card, shape);
     drawData(page, top, card, shape);
@@ -175,7 +175,7 @@ double drawCards(printing::PageWriter& page, double top, const std::vector<Group
     return top;
 }
 
-PrintOutcome printPreliminaryHeat(forms::Printer& printer, const HeatCards& heat) {
+printing::PrintOutcome printPreliminaryHeat(printing::PageSurface& printer, const HeatCards& heat) {
     printing::PageWriter page(printer, {});
     page.preamble();
     page.setFont(8, false);
@@ -184,7 +184,8 @@ PrintOutcome printPreliminaryHeat(forms::Printer& printer, const HeatCards& heat
         {{&heat.groupsOf3, 3}, {&heat.groupsOf4, 4}, {&heat.groupsOf5, 5}}};
     for (const auto& [cards, size] : sizes)
         for (const GroupCard& card : *cards)
-            if (!page.fits(cardBottom(card, cardShapeOf(size), legendHeight))) return finish(page, true);
+            if (!page.fits(cardBottom(card, cardShapeOf(size), legendHeight)))
+                return printing::finish(page, true);
     bool pageUsed = false;
     for (const auto& [cards, size] : sizes) {
         if (cards->empty()) continue;
@@ -193,7 +194,7 @@ PrintOutcome printPreliminaryHeat(forms::Printer& printer, const HeatCards& heat
         drawCards(page, 0, *cards, size);
         pageUsed = true;
     }
-    return finish(page);
+    return printing::finish(page);
 }
 
 } // namespace korvel::printouts

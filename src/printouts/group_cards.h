@@ -4,7 +4,7 @@
 // standings, the groups of 3 four to a page, then from a new page the groups of 4 three to a page; a
 // groups-of-5 heat two to a page.
 
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 
 #include <string>
 #include <vector>
@@ -51,6 +51,6 @@ double cardBottom(const GroupCard& card, const CardShape& shape, double legendHe
 double drawCards(printing::PageWriter& page, double top, const std::vector<GroupCard>& cards, int groupSize);
 
 // The whole job.
-PrintOutcome printPreliminaryHeat(forms::Printer& printer, const HeatCards& heat);
+printing::PrintOutcome printPreliminaryHeat(printing::PageSurface& printer, const HeatCards& heat);
 
 } // namespace korvel::printouts

@@ -1,6 +1,6 @@
 #include "printouts/group_reports.h"
 
-#include "printouts/referee_report.h"
+#include "printing/referee_report.h"
 
 #include <algorithm>
 
@@ -41,13 +41,13 @@ constexpr std::size_t kMatchesPerPage = 3;
 
 } // namespace
 
-PrintOutcome printRefereeReportsWithMatches(forms::Printer& printer,
-                                            const std::vector<GroupMatchList>& groups,
-                                            const TurnTitles& titles) {
+printing::PrintOutcome printRefereeReportsWithMatches(printing::PageSurface& printer,
+                                                      const std::vector<GroupMatchList>& groups,
+                                                      const TurnTitles& titles) {
     printing::PageWriter page(printer, {});
     page.preamble();
-    ReportPager pager(page, groupReportForm());
-    if (!groups.empty() && !pager.pageHoldsAReport()) return finish(page, true);
+    printing::ReportPager pager(page, printing::groupReportForm());
+    if (!groups.empty() && !pager.pageHoldsAReport()) return printing::finish(page, true);
     for (const GroupMatchList& group : groups) {
         pager.breakPage();
         for (std::size_t i = 0; i < group.matches.size(); ++i) {
@@ -55,16 +55,18 @@ PrintOutcome printRefereeReportsWithMatches(forms::Printer& printer,
             const int m = static_cast<int>(i) + 1;
             const GroupMatchList::Match& match = group.matches[i];
             const std::string& title = titles[static_cast<std::size_t>(turnOfMatch(group.size, m) - 1)];
-            pager.place({numbered(title, group.number), match.side1Name, match.side2Name, match.referee});
+            pager.place(
+                {printing::numbered(title, group.number), match.side1Name, match.side2Name, match.referee});
         }
     }
-    return finish(page);
+    return printing::finish(page);
 }
 
-PrintOutcome printEmptyRefereeReports(forms::Printer& printer, int count) {
-    return printReports(
-        printer, groupBlankReportForm(),
-        std::vector<ReportContent>(static_cast<std::size_t>(std::max(count, 0)), {kBlankTitle, "", "", ""}));
+printing::PrintOutcome printEmptyRefereeReports(printing::PageSurface& printer, int count) {
+    return printing::printReports(
+        printer, printing::groupBlankReportForm(),
+        std::vector<printing::ReportContent>(static_cast<std::size_t>(std::max(count, 0)),
+                                             {kBlankTitle, "", "", ""}));
 }
 
 } // namespace korvel::printouts

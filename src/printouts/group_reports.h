@@ -3,7 +3,7 @@
 // The referee reports of a preliminary heat: one for every programmed match, or blank ones in the
 // number asked for.
 
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 #include "state/tournament_state.h"
 
 #include <array>
@@ -39,11 +39,11 @@ int turnOfMatch(int groupSize, int match);
 
 // One report per match, group after group, three to a page: a group of 3 on one page, a group of 4 on
 // two, a group of 5 on four (match 10 alone on the last); every group begins a page.
-PrintOutcome printRefereeReportsWithMatches(forms::Printer& printer,
-                                            const std::vector<GroupMatchList>& groups,
-                                            const TurnTitles& titles);
+printing::PrintOutcome printRefereeReportsWithMatches(printing::PageSurface& printer,
+                                                      const std::vector<GroupMatchList>& groups,
+                                                      const TurnTitles& titles);
 
 // `count` blank reports with the fixed title, three to a page.
-PrintOutcome printEmptyRefereeReports(forms::Printer& printer, int count);
+printing::PrintOutcome printEmptyRefereeReports(printing::PageSurface& printer, int count);
 
 } // namespace korvel::printouts

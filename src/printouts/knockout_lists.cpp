@@ -1,6 +1,6 @@
 #include "printouts/knockout_lists.h"
 
-#include "printouts/referee_report.h"
+#include "printing/referee_report.h"
 #include "state/state_value.h"
 
 namespace korvel::printouts {
@@ -42,7 +42,7 @@ double drawMatchRow(printing::PageWriter& page, double y, int number, const Matc
         page.line(x, y, x, y + kMatchRowHeight);
     const double textY = y + kTextDrop;
     page.setFont(12, true);
-    page.centredAt(550, textY, numbered("", number));
+    page.centredAt(550, textY, printing::numbered("", number));
     page.setFont(12, false);
     printIfAny(page, 750, textY, row.side1Name);
     printIfAny(page, 3550, textY, row.side2Name);
@@ -82,13 +82,13 @@ void drawRoundBlocks(printing::PageWriter& page, const std::vector<RoundBlock>& 
     }
 }
 
-PrintOutcome printRoundMatchList(forms::Printer& printer, const RoundBlock& round,
-                                 const std::string& separator) {
+printing::PrintOutcome printRoundMatchList(printing::PageSurface& printer, const RoundBlock& round,
+                                           const std::string& separator) {
     printing::PageWriter page(printer, {});
     page.preamble();
-    if (!page.fits(kRoundHeadingHeight + kMatchRowHeight)) return finish(page, true);
+    if (!page.fits(kRoundHeadingHeight + kMatchRowHeight)) return printing::finish(page, true);
     drawRoundBlocks(page, {round}, 0, separator);
-    return finish(page);
+    return printing::finish(page);
 }
 
 std::vector<RoundBlock> finalStageBlocks(const FinalStageList& list) {
@@ -107,12 +107,12 @@ std::vector<RoundBlock> finalStageBlocks(const FinalStageList& list) {
     return blocks;
 }
 
-PrintOutcome printFinalStageList(forms::Printer& printer, const FinalStageList& list) {
+printing::PrintOutcome printFinalStageList(printing::PageSurface& printer, const FinalStageList& list) {
     printing::PageWriter page(printer, {});
     page.preamble();
-    if (!page.fits(kRoundHeadingHeight + kMatchRowHeight)) return finish(page, true);
+    if (!page.fits(kRoundHeadingHeight + kMatchRowHeight)) return printing::finish(page, true);
     drawRoundBlocks(page, finalStageBlocks(list), kBlockGap, "-");
-    return finish(page);
+    return printing::finish(page);
 }
 
 } // namespace korvel::printouts

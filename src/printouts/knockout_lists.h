@@ -4,7 +4,7 @@
 // players, the score, the tie-break with its S.D./R.S. mark, the referee). An early round prints alone;
 // the final stage prints its rounds one under the other.
 
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 
 #include <array>
 #include <string>
@@ -47,8 +47,8 @@ void drawRoundBlocks(printing::PageWriter& page, const std::vector<RoundBlock>& 
                      const std::string& separator);
 
 // The list of one round (first stage, 32nd or 16th finals).
-PrintOutcome printRoundMatchList(forms::Printer& printer, const RoundBlock& round,
-                                 const std::string& separator);
+printing::PrintOutcome printRoundMatchList(printing::PageSurface& printer, const RoundBlock& round,
+                                           const std::string& separator);
 
 // The final stage: x the players who entered it; the 8th finals, quarter-finals and semifinals (each at
 // most its full size) and the final.
@@ -59,6 +59,6 @@ struct FinalStageList {
 };
 // Which headings stand and what they read, by x alone.
 std::vector<RoundBlock> finalStageBlocks(const FinalStageList& list);
-PrintOutcome printFinalStageList(forms::Printer& printer, const FinalStageList& list);
+printing::PrintOutcome printFinalStageList(printing::PageSurface& printer, const FinalStageList& list);
 
 } // namespace korvel::printouts

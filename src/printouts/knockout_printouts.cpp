@@ -2,7 +2,6 @@
 
 #include "knockout/bracket_state.h"
 #include "printouts/knockout_reports.h"
-#include "printouts/report_count.h"
 
 #include <algorithm>
 
@@ -19,8 +18,9 @@ std::vector<knockout::Match> playedMatches(const knockout::Bracket& bracket, Lev
     return {round.matches.begin(), round.matches.begin() + knockout::currentMatchCount(bracket, level)};
 }
 
-std::vector<ReportContent> reportsOf(const std::vector<knockout::Match>& matches, const std::string& suffix) {
-    std::vector<ReportContent> reports;
+std::vector<printing::ReportContent> reportsOf(const std::vector<knockout::Match>& matches,
+                                               const std::string& suffix) {
+    std::vector<printing::ReportContent> reports;
     for (std::size_t i = 0; i < matches.size(); ++i) {
         const knockout::Match& m = matches[i];
         reports.push_back(
@@ -64,8 +64,8 @@ FinalStageList finalStageList(const state::TournamentState& t) {
     return list;
 }
 
-void printFinalStageListOf(app::Context& ctx, state::TournamentId tournament, const BracketMarks& marks) {
-    FinalStageList list = finalStageList(ctx.state.tournament(tournament));
+FinalStageList markedFinalStageList(const state::TournamentState& t, const BracketMarks& marks) {
+    FinalStageList list = finalStageList(t);
     auto mark = [&](MatchRow& row, int bracketRow) {
         row.suddenDeath = marks.suddenDeath[static_cast<std::size_t>(bracketRow)];
         row.rowShots = marks.rowShots[static_cast<std::size_t>(bracketRow)];
@@ -74,25 +74,15 @@ void printFinalStageListOf(app::Context& ctx, state::TournamentId tournament, co
         for (std::size_t i = 0; i < list.rounds[r].size(); ++i)
             mark(list.rounds[r][i], knockout::bracketRow(kFinalStageLevels[r], static_cast<int>(i) + 1));
     mark(list.final, knockout::bracketRow(Level::Final, 1));
-    report(ctx, printFinalStageList(ctx.forms.printer(), list));
+    return list;
 }
 
-void printFinalStageBlankReportsOf(app::Context& ctx) {
-    report(ctx, printFinalStageBlankReports(ctx.forms.printer()));
-}
-
-void printFinalStageReportsOf(app::Context& ctx, state::TournamentId tournament,
-                              const std::string& quarterFinalSuffix, const std::string& finalTitle) {
-    const auto answer = ctx.forms.input().ask(std::string(kRoundLetterPrompt), std::string(kRoundLetterTitle),
-                                              "", app::kInputBoxPlace);
-    const std::optional<FinalStageRound> round = roundOfLetter(answer);
-    if (!round) {
-        ctx.attention(std::string(kWrongRoundLetter));
-        return;
-    }
-    const knockout::Bracket bracket = knockout::readBracket(ctx.state.tournament(tournament));
-    std::vector<ReportContent> reports;
-    switch (*round) {
+std::vector<printing::ReportContent> finalStageReports(const state::TournamentState& t, FinalStageRound round,
+                                                       const std::string& quarterFinalSuffix,
+                                                       const std::string& finalTitle) {
+    const knockout::Bracket bracket = knockout::readBracket(t);
+    std::vector<printing::ReportContent> reports;
+    switch (round) {
     case FinalStageRound::EighthFinals:
         reports = reportsOf(playedMatches(bracket, Level::EighthFinal), " OF THE 8TH FINALS");
         break;
@@ -108,7 +98,7 @@ void printFinalStageReportsOf(app::Context& ctx, state::TournamentId tournament,
         break;
     }
     }
-    report(ctx, printKnockoutReports(ctx.forms.printer(), reports));
+    return reports;
 }
 
 std::vector<knockout::Match> earlyRoundMatches(const state::TournamentState& t, EarlyRound round) {
@@ -128,23 +118,13 @@ std::string earlyRoundTitle(const state::TournamentState& t, EarlyRound round, c
     return x > full && x < 2 * full ? "BARRAGES" : fullTitle;
 }
 
-void printEarlyRoundListOf(app::Context& ctx, state::TournamentId tournament, EarlyRound round,
-                           const EarlyRoundTexts& texts) {
-    const state::TournamentState& t = ctx.state.tournament(tournament);
-    const RoundBlock block{true, earlyRoundTitle(t, round, texts.listTitle),
-                           rowsOf(earlyRoundMatches(t, round))};
-    report(ctx, printRoundMatchList(ctx.forms.printer(), block, texts.separator));
+RoundBlock earlyRoundBlock(const state::TournamentState& t, EarlyRound round, const EarlyRoundTexts& texts) {
+    return {true, earlyRoundTitle(t, round, texts.listTitle), rowsOf(earlyRoundMatches(t, round))};
 }
 
-void printEarlyRoundBlankReportsOf(app::Context& ctx, const EarlyRoundTexts& texts) {
-    if (const auto count = askReportCount(ctx))
-        report(ctx, printBlankKnockoutReports(ctx.forms.printer(), texts.blankReportTitle, *count));
-}
-
-void printEarlyRoundReportsOf(app::Context& ctx, state::TournamentId tournament, EarlyRound round,
-                              const EarlyRoundTexts& texts) {
-    const auto matches = earlyRoundMatches(ctx.state.tournament(tournament), round);
-    report(ctx, printKnockoutReports(ctx.forms.printer(), reportsOf(matches, texts.reportSuffix)));
+std::vector<printing::ReportContent> earlyRoundReports(const state::TournamentState& t, EarlyRound round,
+                                                       const EarlyRoundTexts& texts) {
+    return reportsOf(earlyRoundMatches(t, round), texts.reportSuffix);
 }
 
 } // namespace korvel::printouts

@@ -1,12 +1,13 @@
 #pragma once
 
-// The print buttons of the knock-out windows: the rounds read from the tournament's state as it stands
-// at the click into the plain data of the lists and reports. Round counts are held to what the number
-// of players in the knock-out allows, so counts left from an earlier final stage print no stale rounds.
+// What the print buttons of the knock-out windows print: the rounds read from the tournament's state as
+// it stands at the click into the plain data of the lists and reports. Round counts are held to what the
+// number of players in the knock-out allows, so counts left from an earlier final stage print no stale
+// rounds.
 
-#include "app/context.h"
 #include "knockout/knockout_types.h"
 #include "printouts/knockout_lists.h"
+#include "printouts/knockout_reports.h"
 #include "state/tournament_state.h"
 
 #include <array>
@@ -25,14 +26,12 @@ FinalStageList finalStageList(const state::TournamentState& t);
 struct BracketMarks {
     std::array<bool, 15> suddenDeath{}, rowShots{};
 };
-
-// Command7 of a final-stage page: its rounds with the marks as its boxes show them.
-void printFinalStageListOf(app::Context& ctx, state::TournamentId tournament, const BracketMarks& marks);
-// Command8 of a final-stage page.
-void printFinalStageBlankReportsOf(app::Context& ctx);
-// Command9 of a final-stage page: asks for the round's letter.
-void printFinalStageReportsOf(app::Context& ctx, state::TournamentId tournament,
-                              const std::string& quarterFinalSuffix, const std::string& finalTitle);
+// The final stage's list with the marks as the page's boxes show them.
+FinalStageList markedFinalStageList(const state::TournamentState& t, const BracketMarks& marks);
+// The reports of a final-stage round that has its matches; the final's titled `finalTitle`.
+std::vector<printing::ReportContent> finalStageReports(const state::TournamentState& t, FinalStageRound round,
+                                                       const std::string& quarterFinalSuffix,
+                                                       const std::string& finalTitle);
 
 // The early pages' rounds.
 enum class EarlyRound { FirstStage, ThirtySecondFinals, SixteenthFinals };
@@ -50,11 +49,9 @@ std::vector<knockout::Match> earlyRoundMatches(const state::TournamentState& t, 
 // The list's heading: "BARRAGES" while the round is played by fewer than its full number of matches.
 std::string earlyRoundTitle(const state::TournamentState& t, EarlyRound round, const std::string& fullTitle);
 
-// Command7, Command8 and Command9 of an early page.
-void printEarlyRoundListOf(app::Context& ctx, state::TournamentId tournament, EarlyRound round,
-                           const EarlyRoundTexts& texts);
-void printEarlyRoundBlankReportsOf(app::Context& ctx, const EarlyRoundTexts& texts);
-void printEarlyRoundReportsOf(app::Context& ctx, state::TournamentId tournament, EarlyRound round,
-                              const EarlyRoundTexts& texts);
+// The early round's list and its reports.
+RoundBlock earlyRoundBlock(const state::TournamentState& t, EarlyRound round, const EarlyRoundTexts& texts);
+std::vector<printing::ReportContent> earlyRoundReports(const state::TournamentState& t, EarlyRound round,
+                                                       const EarlyRoundTexts& texts);
 
 } // namespace korvel::printouts

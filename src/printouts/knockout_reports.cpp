@@ -4,15 +4,16 @@
 
 namespace korvel::printouts {
 
-PrintOutcome printKnockoutReports(forms::Printer& printer, const std::vector<ReportContent>& reports) {
-    return printReports(printer, knockoutReportForm(), reports);
+printing::PrintOutcome printKnockoutReports(printing::PageSurface& printer,
+                                            const std::vector<printing::ReportContent>& reports) {
+    return printing::printReports(printer, printing::knockoutReportForm(), reports);
 }
 
 std::string knockoutReportTitle(int match, const std::string& suffix) {
-    return numbered("MATCH N. ", match) + suffix;
+    return printing::numbered("MATCH N. ", match) + suffix;
 }
 
-PrintOutcome printFinalStageBlankReports(forms::Printer& printer) {
+printing::PrintOutcome printFinalStageBlankReports(printing::PageSurface& printer) {
     struct Round {
         int reports;
         const char* title;
@@ -22,20 +23,21 @@ PrintOutcome printFinalStageBlankReports(forms::Printer& printer) {
                             {2, "MATCH N.       OF THE SEMIFINALS"}};
     printing::PageWriter page(printer, {});
     page.preamble();
-    ReportPager pager(page, knockoutBlankReportForm());
-    if (!pager.pageHoldsAReport()) return finish(page, true);
+    printing::ReportPager pager(page, printing::knockoutBlankReportForm());
+    if (!pager.pageHoldsAReport()) return printing::finish(page, true);
     for (const Round& round : rounds) {
         pager.breakPage();
         for (int k = 0; k < round.reports; ++k)
             pager.place({round.title, "", "", ""});
     }
-    return finish(page);
+    return printing::finish(page);
 }
 
-PrintOutcome printBlankKnockoutReports(forms::Printer& printer, const std::string& title, int count) {
-    return printReports(
-        printer, knockoutBlankReportForm(),
-        std::vector<ReportContent>(static_cast<std::size_t>(std::max(count, 0)), {title, "", "", ""}));
+printing::PrintOutcome printBlankKnockoutReports(printing::PageSurface& printer, const std::string& title,
+                                                 int count) {
+    return printing::printReports(printer, printing::knockoutBlankReportForm(),
+                                  std::vector<printing::ReportContent>(
+                                      static_cast<std::size_t>(std::max(count, 0)), {title, "", "", ""}));
 }
 
 std::optional<FinalStageRound> roundOfLetter(const std::optional<std::string>& answer) {

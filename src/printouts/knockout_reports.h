@@ -3,8 +3,8 @@
 // The referee reports of the knock-out windows: one per match of a round with its players and referee,
 // the blank set of the final stage, and blank reports of an early round in the number asked for.
 
-#include "printouts/print_outcome.h"
-#include "printouts/referee_report.h"
+#include "printing/print_outcome.h"
+#include "printing/referee_report.h"
 
 #include <optional>
 #include <string>
@@ -14,17 +14,19 @@
 namespace korvel::printouts {
 
 // One report per entry, three to a page.
-PrintOutcome printKnockoutReports(forms::Printer& printer, const std::vector<ReportContent>& reports);
+printing::PrintOutcome printKnockoutReports(printing::PageSurface& printer,
+                                            const std::vector<printing::ReportContent>& reports);
 
 // "MATCH N. " + number + suffix, for match 1..n of a round.
 std::string knockoutReportTitle(int match, const std::string& suffix);
 
 // The final stage's blank set: 8 reports for the 8th finals, 4 for the quarter-finals, 2 for the
 // semifinals, every round from a new page.
-PrintOutcome printFinalStageBlankReports(forms::Printer& printer);
+printing::PrintOutcome printFinalStageBlankReports(printing::PageSurface& printer);
 
 // `count` blank reports of one early round, all with its title.
-PrintOutcome printBlankKnockoutReports(forms::Printer& printer, const std::string& title, int count);
+printing::PrintOutcome printBlankKnockoutReports(printing::PageSurface& printer, const std::string& title,
+                                                 int count);
 
 // The round a letter names on the final-stage pages.
 enum class FinalStageRound { EighthFinals, QuarterFinals, Semifinals, Final };

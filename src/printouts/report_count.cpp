@@ -68,15 +68,4 @@ ReportCount readReportCount(const std::optional<std::string>& answer) {
     return {static_cast<int>(n), ""};
 }
 
-std::optional<int> askReportCount(app::Context& ctx) {
-    const auto answer = ctx.forms.input().ask(std::string(kReportCountPrompt), std::string(kReportCountTitle),
-                                              std::string(kReportCountDefault), app::kInputBoxPlace);
-    const ReportCount read = readReportCount(answer);
-    if (!read.refusal.empty()) {
-        ctx.attention(read.refusal);
-        return std::nullopt;
-    }
-    return read.count;
-}
-
 } // namespace korvel::printouts

@@ -3,8 +3,6 @@
 // How many blank referee reports the director asks for: the answer of the input box read as a number,
 // bounded before it is used.
 
-#include "app/context.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +30,5 @@ struct ReportCount {
     std::string refusal; // empty when the reports are printed
 };
 ReportCount readReportCount(const std::optional<std::string>& answer);
-
-// Asks the director; on a refusal shows it and gives none.
-std::optional<int> askReportCount(app::Context& ctx);
 
 } // namespace korvel::printouts

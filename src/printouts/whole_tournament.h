@@ -4,7 +4,6 @@
 // or turns, then its knock-out rounds to the final. Each section reads the tournament's state as it
 // stands and draws on the job's page writer; nothing runs past the printable height of the page.
 
-#include "app/context.h"
 #include "printing/page_writer.h"
 #include "printouts/group_cards.h"
 #include "printouts/knockout_lists.h"
@@ -57,8 +56,5 @@ void drawKnockoutSection(printing::PageWriter& page, const state::TournamentStat
 // The turns of a single group (every turn) or of the Switzerland formula (the turns drawn), a page each,
 // with the standings after the turn; leaves the standings after the last turn in the state.
 void drawTurnsSection(printing::PageWriter& page, state::TournamentState& t, bool swiss, bool fiveGoalCap);
-
-// Connects the printer outputs of File Print.
-void registerWholeTournamentPrintouts(app::Context& ctx);
 
 } // namespace korvel::printouts

@@ -3,7 +3,6 @@
 #include "printouts/whole_tournament.h"
 
 #include "registration/list_printout.h"
-#include "registration/registration.h"
 
 namespace korvel::printouts {
 

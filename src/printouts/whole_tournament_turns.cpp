@@ -2,7 +2,7 @@
 
 #include "printouts/whole_tournament.h"
 
-#include "registration/registration.h"
+#include "registration/competitor_list.h"
 #include "roundrobin/turn_printout.h"
 #include "roundrobin/turn_standings.h"
 

@@ -1,6 +1,6 @@
 #include "registration/competitor_list.h"
 
-#include "forms/control.h"
+#include "text/collation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +12,7 @@ namespace {
 
 // Sorted the way the competitor list box sorts its items.
 std::string folded(const std::string& s) {
-    return forms::foldCase(s);
+    return text::foldCase(s);
 }
 
 long rankingValue(const std::string& ranking) {
@@ -136,6 +136,13 @@ int findByName(const std::vector<Competitor>& list, const std::string& name) {
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].name == name) return static_cast<int>(i);
     return -1;
+}
+
+std::vector<std::string> rankedNameList(const state::TournamentState& t) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= t.playerCount && i <= t.rankedNames.upper(); ++i)
+        names.push_back(t.rankedNames[i].text());
+    return names;
 }
 
 } // namespace korvel::registration

@@ -49,4 +49,8 @@ std::string saveRefusal(const std::vector<Competitor>& list, const Competitor& c
 // The first entry whose name is exactly this text (0-based), or -1.
 int findByName(const std::vector<Competitor>& list, const std::string& name);
 
+// rankedNames 1..playerCount: the competitors in ranking order, as the last creation of the first stage
+// (or a tournament file) left them. Element 0 is place 1.
+std::vector<std::string> rankedNameList(const state::TournamentState& t);
+
 } // namespace korvel::registration

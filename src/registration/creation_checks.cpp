@@ -1,7 +1,5 @@
 #include "registration/creation_checks.h"
 
-#include "app/window_catalogue.h"
-
 #include <vector>
 
 namespace korvel::registration {
@@ -123,10 +121,6 @@ std::string veteranCreationRefusal(const CreationRequest& request) {
 std::string creationRefusal(TournamentId tournament, const CreationRequest& request) {
     return tournament == TournamentId::Veteran ? veteranCreationRefusal(request)
                                                : openCreationRefusal(request);
-}
-
-std::string firstWindowName(TournamentId tournament, TournamentFormula formula) {
-    return app::firstStageWindow(app::windowsOf(tournament), formula);
 }
 
 } // namespace korvel::registration

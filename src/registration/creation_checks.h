@@ -19,7 +19,4 @@ std::string openCreationRefusal(const CreationRequest& request);
 std::string veteranCreationRefusal(const CreationRequest& request);
 std::string creationRefusal(state::TournamentId tournament, const CreationRequest& request);
 
-// The first window of a formula in the Open or Veteran tournament; "" when the tournament has none.
-std::string firstWindowName(state::TournamentId tournament, state::TournamentFormula formula);
-
 } // namespace korvel::registration

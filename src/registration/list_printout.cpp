@@ -55,7 +55,7 @@ ListPageLayout windowListLayout(ListOrder order) {
              {"Club of the player", 7000, ListField::Club}}};
 }
 
-printing::PageWriter listPageWriter(forms::Printer& printer) {
+printing::PageWriter listPageWriter(printing::PageSurface& printer) {
     return printing::PageWriter(printer,
                                 {rowStep, std::min(rowsBottom, printer.scaleHeight() - rowHeight), headsY});
 }
@@ -79,7 +79,7 @@ void drawListPage(printing::PageWriter& page, const std::vector<Competitor>& lis
     }
 }
 
-bool printCompetitorList(forms::Printer& printer, const std::vector<Competitor>& list, ListOrder order) {
+bool printCompetitorList(printing::PageSurface& printer, const std::vector<Competitor>& list, ListOrder order) {
     printing::PageWriter page = listPageWriter(printer);
     drawListPage(page, list, order, windowListLayout(order));
     return page.endDoc();

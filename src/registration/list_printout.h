@@ -4,7 +4,7 @@
 // the running position. The general-data window prints it as a job of its own; File Print prints it as
 // the first page of the whole tournament with its own titles.
 
-#include "forms/printer.h"
+#include "printing/page_surface.h"
 #include "printing/page_writer.h"
 #include "registration/competitor_list.h"
 
@@ -32,13 +32,13 @@ ListPageLayout windowListLayout(ListOrder order);
 
 // A page writer whose rows run 300 apart from 2000 and go on from 1500 on the next page, never below the
 // printable height of the printer's page.
-printing::PageWriter listPageWriter(forms::Printer& printer);
+printing::PageWriter listPageWriter(printing::PageSurface& printer);
 
 // Opens the page and draws the title, the heads and the list in the order; each row shows its own entry.
 void drawListPage(printing::PageWriter& page, const std::vector<Competitor>& list, ListOrder order,
                   const ListPageLayout& layout);
 
 // The window's job. False when the printer reports a failure.
-bool printCompetitorList(forms::Printer& printer, const std::vector<Competitor>& list, ListOrder order);
+bool printCompetitorList(printing::PageSurface& printer, const std::vector<Competitor>& list, ListOrder order);
 
 } // namespace korvel::registration

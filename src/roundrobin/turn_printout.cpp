@@ -1,7 +1,7 @@
 #include "roundrobin/turn_printout.h"
 
 #include "printing/page_writer.h"
-#include "printouts/referee_report.h"
+#include "printing/referee_report.h"
 
 #include <algorithm>
 #include <array>
@@ -130,27 +130,27 @@ void drawTurnPages(PageWriter& page, const TurnPagesRequest& request) {
     }
 }
 
-printouts::PrintOutcome printTurnPages(forms::Printer& printer, const TurnPagesRequest& request) {
+printing::PrintOutcome printTurnPages(printing::PageSurface& printer, const TurnPagesRequest& request) {
     PageWriter page(printer, {});
     page.preamble();
     drawTurnPages(page, request);
-    return printouts::finish(page);
+    return printing::finish(page);
 }
 
-printouts::PrintOutcome printRefereeReports(forms::Printer& printer, const Turn& turn,
-                                            const std::string& turnCaption) {
-    std::vector<printouts::ReportContent> reports;
+printing::PrintOutcome printRefereeReports(printing::PageSurface& printer, const Turn& turn,
+                                           const std::string& turnCaption) {
+    std::vector<printing::ReportContent> reports;
     for (std::size_t k = 0; k < turn.matches.size(); ++k) {
         const TurnMatch& m = turn.matches[k];
         reports.push_back(
             {"MATCH N." + signedNumber(static_cast<long>(k) + 1) + " OF THE TURN N." + turnCaption, m.side1,
              m.side2, m.referee});
     }
-    return printouts::printReports(printer, printouts::groupBlankReportForm(), reports);
+    return printing::printReports(printer, printing::groupBlankReportForm(), reports);
 }
 
-printouts::PrintOutcome printPlayerMatches(forms::Printer& printer, const std::string& player,
-                                           const std::vector<std::string>& lines) {
+printing::PrintOutcome printPlayerMatches(printing::PageSurface& printer, const std::string& player,
+                                          const std::vector<std::string>& lines) {
     PageWriter page(printer, {});
     page.preamble();
     page.setFont(12, true);
@@ -166,7 +166,7 @@ printouts::PrintOutcome printPlayerMatches(forms::Printer& printer, const std::s
         }
         page.text(2000, y, line);
     }
-    return printouts::finish(page);
+    return printing::finish(page);
 }
 
 } // namespace korvel::roundrobin

@@ -3,10 +3,10 @@
 // The printouts of the single group and of the Switzerland formula: the turn pages (matches, rest and
 // the standings after the turn), the referee reports of a turn and the list of one player's matches.
 
-#include "forms/printer.h"
+#include "printing/page_surface.h"
 #include "groups/standings.h"
 #include "printing/page_writer.h"
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 #include "roundrobin/turns.h"
 
 #include <functional>
@@ -34,15 +34,15 @@ void drawTurnPages(printing::PageWriter& page, const TurnPagesRequest& request);
 
 // One page per turn (more when its rows pass the bottom of the page: they continue on a new page, the
 // standings heading repeated). Sends the job.
-printouts::PrintOutcome printTurnPages(forms::Printer& printer, const TurnPagesRequest& request);
+printing::PrintOutcome printTurnPages(printing::PageSurface& printer, const TurnPagesRequest& request);
 
 // One report per match of the turn on the group windows' form with its title at the left, three to an A4
 // page (fewer on a shorter page). `turnCaption` is the turn label as it reads. Sends the job.
-printouts::PrintOutcome printRefereeReports(forms::Printer& printer, const Turn& turn,
-                                            const std::string& turnCaption);
+printing::PrintOutcome printRefereeReports(printing::PageSurface& printer, const Turn& turn,
+                                           const std::string& turnCaption);
 
 // Title "The matches of NAME" and one line per turn (empty lines skipped). Sends the job.
-printouts::PrintOutcome printPlayerMatches(forms::Printer& printer, const std::string& player,
-                                           const std::vector<std::string>& lines);
+printing::PrintOutcome printPlayerMatches(printing::PageSurface& printer, const std::string& player,
+                                          const std::vector<std::string>& lines);
 
 } // namespace korvel::roundrobin

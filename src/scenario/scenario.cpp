@@ -1,6 +1,6 @@
 #include "scenario/scenario.h"
 
-#include "app/korvel_app.h"
+#include "app/top/korvel_app.h"
 #include "forms/gestures.h"
 #include "scenario/random_gestures.h"
 

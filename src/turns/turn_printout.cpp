@@ -36,7 +36,7 @@ std::string printedEncounter(const state::TournamentState& t, int group, int mat
 
 class TurnPage {
   public:
-    explicit TurnPage(forms::Printer& printer) : page_(printer, {}) {}
+    explicit TurnPage(printing::PageSurface& printer) : page_(printer, {}) {}
 
     void begin() { page_.preamble(); }
 
@@ -93,7 +93,7 @@ std::vector<PrintedTurn> printedTurns(const TurnPlan& plan, const state::Tournam
     return turns;
 }
 
-bool printGameTurns(forms::Printer& printer, const std::string& title,
+bool printGameTurns(printing::PageSurface& printer, const std::string& title,
                     const std::vector<PrintedTurn>& turns) {
     TurnPage page(printer);
     page.begin();

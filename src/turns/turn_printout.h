@@ -3,7 +3,7 @@
 // The game-turn printout: one page for each game turn (more when its fields do not fit one sheet), a
 // ruled row for each playing-field with the group, the encounter, the referee and the field number.
 
-#include "forms/printer.h"
+#include "printing/page_surface.h"
 #include "state/tournament_state.h"
 #include "turns/turn_plan.h"
 
@@ -24,6 +24,6 @@ using PrintedTurn = std::vector<PrintedRow>;
 std::vector<PrintedTurn> printedTurns(const TurnPlan& plan, const state::TournamentState& t);
 
 // "GAME TURN N." or "TURN OF GAME N." is the title; false when the printer did not print.
-bool printGameTurns(forms::Printer& printer, const std::string& title, const std::vector<PrintedTurn>& turns);
+bool printGameTurns(printing::PageSurface& printer, const std::string& title, const std::vector<PrintedTurn>& turns);
 
 } // namespace korvel::turns

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/korvel_app.h"
+#include "app/top/korvel_app.h"
 #include "desktop/control_view.h"
 #include "desktop/dialogs.h"
 #include "desktop/form_view.h"

@@ -1,5 +1,6 @@
 #include "desktop_fixture.h"
 
+#include "app/printer_surface.h"
 #include "printouts/group_reports.h"
 
 #include <QDialog>
@@ -59,9 +60,10 @@ TEST_F(DesktopTest, RefereeReportsGoIntoAPdfThreeToAPageWithTheirTitlesAndPlayer
     printer->setPdfFile(file.toStdString());
     printouts::GroupMatchList group{
         7, 3, {{"Rossi", "Bianchi", "Verdi"}, {"Neri", "Bianchi", ""}, {"Rossi", "Neri", ""}}};
-    ASSERT_EQ(printouts::printRefereeReportsWithMatches(forms().printer(), {group, group},
-                                                        printouts::groupTurnTitles()),
-              printouts::PrintOutcome::Printed);
+    app::PrinterSurface surface(forms().printer());
+    ASSERT_EQ(
+        printouts::printRefereeReportsWithMatches(surface, {group, group}, printouts::groupTurnTitles()),
+        printing::PrintOutcome::Printed);
     const QString text = pdfText(file);
     EXPECT_EQ(text.count('\f'), 2) << "a page a group of 3";
     EXPECT_TRUE(text.contains("MATCH OF THE SECOND TURN OF GROUP N.")) << text.toStdString();

@@ -1,7 +1,7 @@
 // Every caption and text of every window, in every profile, seen whole in the screen's fonts.
 #include "text_fit.h"
 
-#include "app/korvel_app.h"
+#include "app/top/korvel_app.h"
 #include "desktop/conversions.h"
 #include "desktop/form_view.h"
 #include "forms/gestures.h"

@@ -1,5 +1,5 @@
 #include "app/activation.h"
-#include "app/korvel_app.h"
+#include "app/top/korvel_app.h"
 #include "forms/gestures.h"
 
 #include <gtest/gtest.h>

@@ -42,7 +42,7 @@ TournamentState groupsOf4WithTwoOf3(Capacity capacity) {
     return t;
 }
 
-const RefereeLists sixLists = {{"P1", "P2"}, {"P5"}, {}, {"P9", "P10", "P11"}, {"P6"}, {"P2"}};
+const StoredRefereeLists sixLists = {{"P1", "P2"}, {"P5"}, {}, {"P9", "P10", "P11"}, {"P6"}, {"P2"}};
 
 TEST_F(FileCommandsTest, AGroupsOf4FileReopensOnTheFirstGroupOf4) {
     const auto path =
@@ -137,7 +137,7 @@ TournamentState fivePlayersInGroupsOf4(Capacity capacity) {
 }
 
 TEST_F(FileCommandsTest, AReopenedGroupsOf4FileListsAnEmptyPlaceInTheThirdBand) {
-    const RefereeLists noLists(6);
+    const StoredRefereeLists noLists(6);
     struct Kind {
         const char* file;
         std::string text;

@@ -6,7 +6,7 @@
 #include "files/consolation_file.h"
 #include "files/group_file.h"
 #include "groups/heat_state.h"
-#include "printing/text_export.h"
+#include "printouts/text_export.h"
 #include "printouts/heat_printouts.h"
 
 #include <algorithm>
@@ -174,7 +174,7 @@ TEST_P(TiedOrdersKept, ReachedAndKeptUntilAResultChanges) {
     // The printout and the text export read the same order.
     const printouts::HeatCards cards = printouts::heatCards(st().open, true);
     const printouts::GroupCard& card = size() == 3 ? cards.groupsOf3.at(0) : cards.groupsOf4.at(0);
-    const auto lines = printing::groupSection(st().open, printing::TextExport::GroupsOf3And4);
+    const auto lines = printouts::groupSection(st().open, printouts::TextExport::GroupsOf3And4);
     for (int p = 1; p <= size(); ++p) {
         const std::string name = target[static_cast<std::size_t>(p - 1)];
         EXPECT_EQ(card.places.at(static_cast<std::size_t>(p - 1)).name, name) << "printout, place " << p;

@@ -1,7 +1,7 @@
 // The print buttons of frmGironida5 on the recording printer.
 #include "groups5_window_fixture.h"
 
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 #include "printouts/report_count.h"
 
 namespace korvel::groups5::testing {
@@ -49,17 +49,19 @@ TEST_F(Groups5PrintTest, BlankReportsAreCountedAsTheAnswerReads) {
     EXPECT_EQ(input().prompts.back(), std::string(printouts::kReportCountPrompt));
     EXPECT_EQ(input().places.back(), app::kInputBoxPlace);
     const std::size_t jobs = printer().jobs.size();
-    for (const std::optional<std::string>& answer : {std::optional<std::string>(std::nullopt),
-                                                     std::optional<std::string>("0"), std::optional<std::string>("-3"),
-                                                     std::optional<std::string>("abc"), std::optional<std::string>("201")}) {
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>(std::nullopt), std::optional<std::string>("0"),
+          std::optional<std::string>("-3"), std::optional<std::string>("abc"),
+          std::optional<std::string>("201")}) {
         input().nextAnswer(answer);
         gestures.click(control("Command6"));
     }
     EXPECT_EQ(printer().jobs.size(), jobs) << "nothing more reaches the printer";
-    EXPECT_EQ(takeMessages(), (std::vector<std::string>{
-                                  std::string(printouts::kTooFewReports), std::string(printouts::kTooFewReports),
-                                  std::string(printouts::kTooFewReports), std::string(printouts::kTooFewReports),
-                                  std::string(printouts::kTooManyReports)}));
+    EXPECT_EQ(takeMessages(), (std::vector<std::string>{std::string(printouts::kTooFewReports),
+                                                        std::string(printouts::kTooFewReports),
+                                                        std::string(printouts::kTooFewReports),
+                                                        std::string(printouts::kTooFewReports),
+                                                        std::string(printouts::kTooManyReports)}));
 }
 
 TEST_F(Groups5PrintTest, AFailingPrinterIsToldAndTheHeatStaysAsItWas) {
@@ -69,7 +71,7 @@ TEST_F(Groups5PrintTest, AFailingPrinterIsToldAndTheHeatStaysAsItWas) {
     for (const char* button : {"Command5", "Command7"}) {
         printer().failNextJob = true;
         gestures.click(control(button));
-        EXPECT_EQ(takeMessages(), std::vector<std::string>{std::string(printouts::kPrinterFailed)}) << button;
+        EXPECT_EQ(takeMessages(), std::vector<std::string>{std::string(printing::kPrinterFailed)}) << button;
     }
     EXPECT_EQ(tour().groupScores(11, 1), "2");
     EXPECT_EQ(text("txtr11"), "2");

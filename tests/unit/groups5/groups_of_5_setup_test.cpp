@@ -1,6 +1,6 @@
 #include "groups5_window_fixture.h"
 
-#include "groups/group_page.h"
+#include "groups/pages/group_page.h"
 #include "groups/heat_state.h"
 #include "state/loading_guard.h"
 

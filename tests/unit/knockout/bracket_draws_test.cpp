@@ -6,7 +6,7 @@
 
 #include "forms/services.h"
 #include "knockout/bracket_draws.h"
-#include "knockout_fixture.h"
+#include "../../rules/knockout/knockout_fixture.h"
 
 namespace korvel::knockout {
 namespace {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/window_catalogue.h"
 #include "knockout/consolation_transfer.h"
-#include "knockout_fixture.h"
+#include "../../rules/knockout/knockout_fixture.h"
 
 namespace korvel::knockout {
 namespace {
@@ -128,7 +129,7 @@ TEST(ConsolationTransfer, TheFormulaFollowsTheCountAndTheOption) {
         const ConsolationStart start = consolationStart(c.n, c.directElimination);
         EXPECT_EQ(start.refusal, c.refusal) << c.n;
         EXPECT_EQ(start.formula, c.formula) << c.n;
-        EXPECT_EQ(start.window, c.window) << c.n;
+        EXPECT_EQ(app::firstStageWindow(app::kConsolationWindows, start.formula), c.window) << c.n;
         EXPECT_EQ(!start.information.empty(), c.informed) << c.n;
     }
 }

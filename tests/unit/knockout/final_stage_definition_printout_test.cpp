@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "../support/recording_surface.h"
 #include "knockout/final_stage_definition_printout.h"
 
 namespace korvel::knockout {
@@ -11,7 +12,7 @@ using L = Level;
 using Page = forms::RecordingPrinter::Page;
 
 struct Sheet {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     state::TournamentState t{state::Capacity::open()};
 
     const std::vector<Page>& print(int groups, int qualified = 2) {

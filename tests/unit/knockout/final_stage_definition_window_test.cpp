@@ -1,6 +1,6 @@
 #include "final_stage_fixture.h"
 
-#include "knockout/final_stage_definition_window.h"
+#include "knockout/pages/final_stage_definition_window.h"
 
 namespace korvel::knockout::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../support/program_fixture.h"
-#include "knockout/final_stage_window.h"
+#include "knockout/pages/final_stage_window.h"
 
 namespace korvel::knockout::testing {
 

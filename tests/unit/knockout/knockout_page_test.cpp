@@ -1,6 +1,6 @@
 #include "knockout/bracket_state.h"
-#include "knockout/knockout_page_window.h"
-#include "knockout_fixture.h"
+#include "knockout/pages/knockout_page_window.h"
+#include "../../rules/knockout/knockout_fixture.h"
 #include "knockout_page_fixture.h"
 
 namespace korvel::knockout::testing {

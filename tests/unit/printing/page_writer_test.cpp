@@ -1,3 +1,4 @@
+#include "../support/recording_surface.h"
 #include "printing/page_writer.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@ namespace korvel::printing {
 namespace {
 
 TEST(PageWriter, PreambleOpensTheJobInTimesNewRoman8WithoutBoldOrUnderline) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printer.font.bold = true;
     printer.font.underline = true;
     PageWriter page(printer, {});
@@ -20,7 +21,7 @@ TEST(PageWriter, PreambleOpensTheJobInTimesNewRoman8WithoutBoldOrUnderline) {
 }
 
 TEST(PageWriter, TitleCentredByItsWidthInTheCurrentFont) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printer.pageWidth = 12000;
     PageWriter page(printer, {});
     page.preamble();
@@ -34,7 +35,7 @@ TEST(PageWriter, TitleCentredByItsWidthInTheCurrentFont) {
 }
 
 TEST(PageWriter, TextsStayWhereTheyArePutAndRowsBreakPastTheBottomLimit) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     PageWriter page(printer, {300, 1000, 200});
     page.preamble();
     page.setY(400);

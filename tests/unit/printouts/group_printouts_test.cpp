@@ -1,3 +1,4 @@
+#include "../support/recording_surface.h"
 #include "printouts/group_cards.h"
 #include "printouts/group_reports.h"
 #include "printouts/heat_printouts.h"
@@ -48,9 +49,9 @@ std::vector<std::string> cardTitles(const Page& page) {
 }
 
 TEST(HeatPrintout, GroupsOf3FourToAPageWithTheirFrameTextsAndLegend) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     const TournamentState t = heat(5, 0);
-    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(t, false)), PrintOutcome::Printed);
+    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(t, false)), printing::PrintOutcome::Printed);
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 2u);
     EXPECT_EQ(cardTitles(job.pages[0]), (std::vector<std::string>{"GROUP N. 1@200", "GROUP N. 2@4250",
@@ -89,7 +90,7 @@ TEST(HeatPrintout, GroupsOf3FourToAPageWithTheirFrameTextsAndLegend) {
 }
 
 TEST(HeatPrintout, StandingsComeFromTheScoresAsTheyStand) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     TournamentState t = heat(1, 0);
     // Slot 2 beats slot 3 (match 2) and slot 1 (match 3); match 1 not played.
     t.groupScores(21, 1) = "3";
@@ -112,7 +113,7 @@ TEST(HeatPrintout, StandingsComeFromTheScoresAsTheyStand) {
 }
 
 TEST(HeatPrintout, GroupsOf4FollowOnANewPageThreeToAPage) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printPreliminaryHeat(printer, heatCards(heat(5, 4), false));
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 4u);
@@ -133,7 +134,7 @@ TEST(HeatPrintout, GroupsOf4FollowOnANewPageThreeToAPage) {
 }
 
 TEST(HeatPrintout, AHeatOfGroupsOf4AloneBeginsOnTheFirstSheetWithTheLegendUnderGroups1And2) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printPreliminaryHeat(printer, heatCards(heat(0, 4), false));
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 2u);
@@ -168,7 +169,7 @@ TEST(HeatPrintout, CountsBeyondTheGroupTableOrEachOtherPrintTheHeatTheWindowsSho
 }
 
 TEST(HeatPrintout, OnAShortPageNoCardCrossesThePrintableHeight) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printer.pageHeight = 14400; // Letter less margins
     printPreliminaryHeat(printer, heatCards(heat(7, 5), false));
     const Job& job = onlyJob(printer);
@@ -181,9 +182,10 @@ TEST(HeatPrintout, OnAShortPageNoCardCrossesThePrintableHeight) {
 }
 
 TEST(HeatPrintout, APaperTooShortForOneCardPrintsNothingAndSaysSo) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printer.pageHeight = 3000;
-    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heat(2, 0), false)), PrintOutcome::PageTooSmall);
+    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heat(2, 0), false)),
+              printing::PrintOutcome::PageTooSmall);
     EXPECT_TRUE(cardTitles(onlyJob(printer).pages[0]).empty());
 }
 
@@ -197,10 +199,10 @@ std::vector<std::string> reportTitles(const Page& page) {
 }
 
 TEST(GroupReports, EveryProgrammedMatchOnePageAGroupOf3TwoAGroupOf4) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     const TournamentState t = heat(3, 1);
     EXPECT_EQ(printRefereeReportsWithMatches(printer, heatMatchLists(t), groupTurnTitles()),
-              PrintOutcome::Printed);
+              printing::PrintOutcome::Printed);
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 5u);
     EXPECT_EQ(reportTitles(job.pages[2]),
@@ -234,7 +236,7 @@ TEST(GroupReports, EveryProgrammedMatchOnePageAGroupOf3TwoAGroupOf4) {
 }
 
 TEST(GroupReports, TheOpenWindowsTitlesAndAHeatWithoutGroupsOf3) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printRefereeReportsWithMatches(printer, heatMatchLists(heat(0, 2)), openGroupsOf3TurnTitles());
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 4u) << "no blank first sheet";
@@ -243,7 +245,7 @@ TEST(GroupReports, TheOpenWindowsTitlesAndAHeatWithoutGroupsOf3) {
 }
 
 TEST(GroupReports, OnAShortPageTheThirdReportGoesOverAndEveryGroupStillBeginsAPage) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printer.pageHeight = 14400;
     printRefereeReportsWithMatches(printer, heatMatchLists(heat(2, 1)), groupTurnTitles());
     const Job& job = onlyJob(printer);
@@ -258,8 +260,8 @@ TEST(GroupReports, OnAShortPageTheThirdReportGoesOverAndEveryGroupStillBeginsAPa
 }
 
 TEST(GroupReports, BlankReportsThreeToAPageWithTheFixedTitleAndItsBox) {
-    forms::RecordingPrinter printer;
-    EXPECT_EQ(printEmptyRefereeReports(printer, 7), PrintOutcome::Printed);
+    korvel::testing::RecordingSurface printer;
+    EXPECT_EQ(printEmptyRefereeReports(printer, 7), printing::PrintOutcome::Printed);
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 3u);
     const std::string title = "MATCH OF               TURN OF THE GROUP N.";

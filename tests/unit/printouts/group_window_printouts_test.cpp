@@ -1,5 +1,5 @@
 #include "../groups3/groups3_window_fixture.h"
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 #include "printouts/report_count.h"
 
 namespace korvel::groups3::testing {
@@ -64,7 +64,7 @@ TEST_F(Groups3WindowTest, AFailingPrinterIsReportedAndTheHeatStaysAsItWas) {
     for (const char* button : {"Command5", "Command7"}) {
         printer().failNextJob = true;
         gestures.click(control(button));
-        EXPECT_EQ(takeMessages(), std::vector<std::string>{std::string(printouts::kPrinterFailed)}) << button;
+        EXPECT_EQ(takeMessages(), std::vector<std::string>{std::string(printing::kPrinterFailed)}) << button;
     }
     EXPECT_EQ(open().groupScores(11, 1).text(), before);
     EXPECT_EQ(open().groupStandingsOrder(1, 1).text(), order);

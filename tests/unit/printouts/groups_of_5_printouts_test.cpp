@@ -1,5 +1,6 @@
 // The printouts of a groups-of-5 heat: the whole heat two groups to a page, and a referee report for each
 // of the ten matches of every group, four pages a group.
+#include "../support/recording_surface.h"
 #include "printouts/group_cards.h"
 #include "printouts/group_reports.h"
 #include "printouts/heat_printouts.h"
@@ -49,15 +50,16 @@ const Job& onlyJob(const forms::RecordingPrinter& printer) {
 }
 
 TEST(HeatOf5Printout, TwoGroupsToAPageEachWithTenMatchesFivePlacesAndTheLegend) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     TournamentState t = heatOf5(3, {2});
     t.groupScores(11, 1) = "3";
     t.groupScores(12, 1) = "1";
     t.groupScores(101, 1) = "2";
-    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(t, false)), PrintOutcome::Printed);
+    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(t, false)), printing::PrintOutcome::Printed);
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 2u);
-    EXPECT_EQ(titlesOf(job.pages[0], "GROUP N."), (std::vector<std::string>{"GROUP N. 1@200", "GROUP N. 2@7800"}));
+    EXPECT_EQ(titlesOf(job.pages[0], "GROUP N."),
+              (std::vector<std::string>{"GROUP N. 1@200", "GROUP N. 2@7800"}));
     EXPECT_EQ(titlesOf(job.pages[1], "GROUP N."), std::vector<std::string>{"GROUP N. 3@200"});
     const Page& p = job.pages[0];
     // The frame of group 2 from B + 600 to B + 7100, ten match rules 350 apart and five place rows.
@@ -93,9 +95,10 @@ TEST(HeatOf5Printout, TwoGroupsToAPageEachWithTenMatchesFivePlacesAndTheLegend) 
     }
     // Places at B + 5150 .. 6750; the legend under every block.
     EXPECT_EQ(itemAt(p, 1250, 5150)->text, "G1S1") << "group 1 leads on its single result";
-    EXPECT_EQ(itemsReading(p, "P=points; G=game; W=win; D=in a draw; L=lost; S=scored goals; F=suffered goals.")
-                  .size(),
-              2u);
+    EXPECT_EQ(
+        itemsReading(p, "P=points; G=game; W=win; D=in a draw; L=lost; S=scored goals; F=suffered goals.")
+            .size(),
+        2u);
     EXPECT_EQ(itemsReading(job.pages[1],
                            "P=points; G=game; W=win; D=in a draw; L=lost; S=scored goals; F=suffered goals.")
                   .size(),
@@ -105,9 +108,9 @@ TEST(HeatOf5Printout, TwoGroupsToAPageEachWithTenMatchesFivePlacesAndTheLegend) 
 }
 
 TEST(HeatOf5Printout, OnAShortPageOneGroupToAPage) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printer.pageHeight = 14400; // Letter less margins: two blocks would run past the bottom
-    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heatOf5(3), false)), PrintOutcome::Printed);
+    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heatOf5(3), false)), printing::PrintOutcome::Printed);
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 3u);
     for (const Page& page : job.pages) {
@@ -116,14 +119,15 @@ TEST(HeatOf5Printout, OnAShortPageOneGroupToAPage) {
     }
     printer.jobs.clear();
     printer.pageHeight = 6000;
-    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heatOf5(1), false)), PrintOutcome::PageTooSmall);
+    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heatOf5(1), false)),
+              printing::PrintOutcome::PageTooSmall);
 }
 
 TEST(ReportsOf5, TenReportsAGroupOnFourPagesTitledByTurn) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     const TournamentState t = heatOf5(2, {2});
     EXPECT_EQ(printRefereeReportsWithMatches(printer, heatMatchLists(t), groupsOf5TurnTitles()),
-              PrintOutcome::Printed);
+              printing::PrintOutcome::Printed);
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 8u) << "four pages a group, no empty page at the end";
     const std::string prefix = "MATCH OF";
@@ -138,7 +142,8 @@ TEST(ReportsOf5, TenReportsAGroupOnFourPagesTitledByTurn) {
               (std::vector<std::string>{"MATCH OF FOURTH TURN OF GROUP N.  1@1000",
                                         "MATCH OF FOURTH TURN OF GROUP N.  1@6450",
                                         "MATCH OF FIFTH TURN OF GROUP N.  1@11900"}));
-    EXPECT_EQ(titlesOf(job.pages[3], prefix), std::vector<std::string>{"MATCH OF FIFTH TURN OF GROUP N.  1@1000"});
+    EXPECT_EQ(titlesOf(job.pages[3], prefix),
+              std::vector<std::string>{"MATCH OF FIFTH TURN OF GROUP N.  1@1000"});
     EXPECT_EQ(titlesOf(job.pages[4], prefix)[0], "MATCH OF FIRST TURN OF GROUP N.  2@1000");
     const Item title = itemsReading(job.pages[3], "MATCH OF FIFTH TURN OF GROUP N.  1")[0];
     EXPECT_EQ(std::to_string(int(title.x)), centred(title.text));

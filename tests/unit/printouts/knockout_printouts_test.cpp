@@ -1,3 +1,4 @@
+#include "../support/recording_surface.h"
 #include "printouts/knockout_lists.h"
 #include "printouts/knockout_printouts.h"
 #include "printouts/knockout_reports.h"
@@ -58,8 +59,8 @@ std::vector<std::string> headings(const Job& job) {
 }
 
 TEST(KnockoutLists, TheFinalStageOfAFullBracketOnOnePage) {
-    forms::RecordingPrinter printer;
-    EXPECT_EQ(printFinalStageList(printer, finalStageList(fullBracket())), PrintOutcome::Printed);
+    korvel::testing::RecordingSurface printer;
+    EXPECT_EQ(printFinalStageList(printer, finalStageList(fullBracket())), printing::PrintOutcome::Printed);
     ASSERT_EQ(printer.jobs.size(), 1u);
     const Job& job = printer.jobs[0];
     EXPECT_EQ(headings(job), (std::vector<std::string>{"1:8TH FINALS@200", "1:QUARTER FINALS@4700",
@@ -108,7 +109,7 @@ TEST(KnockoutLists, HeadingsByThePlayersWhoEnteredTheFinalStage) {
         t.eighthFinalMatchCount = c.counts[0];
         t.quarterFinalMatchCount = c.counts[1];
         t.semiFinalMatchCount = c.counts[2];
-        forms::RecordingPrinter printer;
+        korvel::testing::RecordingSurface printer;
         printFinalStageList(printer, finalStageList(t));
         EXPECT_EQ(headings(printer.jobs[0]), c.headings) << c.finalists;
     }
@@ -139,13 +140,13 @@ TEST(KnockoutLists, ThirtySecondFinalsOf64FillOnePageAndAShortPageContinuesUnder
                                return rows;
                            }()};
     ASSERT_EQ(round.rows.size(), 32u);
-    forms::RecordingPrinter a4;
+    korvel::testing::RecordingSurface a4;
     printRoundMatchList(a4, round, " - ");
     ASSERT_EQ(a4.jobs[0].pages.size(), 1u);
     EXPECT_EQ(lowestMark(a4.jobs[0].pages[0]), 13600);
     EXPECT_EQ(itemAt(a4.jobs[0].pages[0], 750, 850 + 31 * 400)->text, "T32a");
 
-    forms::RecordingPrinter shortPage;
+    korvel::testing::RecordingSurface shortPage;
     shortPage.pageHeight = 9000;
     printRoundMatchList(shortPage, round, " - ");
     const Job& job = shortPage.jobs[0];
@@ -194,12 +195,12 @@ std::vector<std::string> reportTitles(const Job& job) {
 
 TEST(KnockoutReports, ThirtyTwoReportsOnElevenPagesWithTheirPlayersAndReferees) {
     const auto matches = earlyRoundMatches(fullBracket(), EarlyRound::ThirtySecondFinals);
-    std::vector<ReportContent> reports;
+    std::vector<printing::ReportContent> reports;
     for (std::size_t i = 0; i < matches.size(); ++i)
         reports.push_back({knockoutReportTitle(int(i) + 1, " OF THE 32TH FINALS"), matches[i].side1Name,
                            matches[i].side2Name, matches[i].referee});
-    forms::RecordingPrinter printer;
-    EXPECT_EQ(printKnockoutReports(printer, reports), PrintOutcome::Printed);
+    korvel::testing::RecordingSurface printer;
+    EXPECT_EQ(printKnockoutReports(printer, reports), printing::PrintOutcome::Printed);
     const Job& job = printer.jobs[0];
     ASSERT_EQ(job.pages.size(), 11u);
     const auto titles = reportTitles(job);
@@ -223,7 +224,7 @@ TEST(KnockoutReports, ThirtyTwoReportsOnElevenPagesWithTheirPlayersAndReferees) 
 }
 
 TEST(KnockoutReports, TheFinalStageBlankSetIsFourteenReportsOnSixPages) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printFinalStageBlankReports(printer);
     const Job& job = printer.jobs[0];
     ASSERT_EQ(job.pages.size(), 6u);
@@ -240,14 +241,14 @@ TEST(KnockoutReports, TheFinalStageBlankSetIsFourteenReportsOnSixPages) {
 }
 
 TEST(KnockoutReports, BlankEarlyRoundReportsAndAShortPage) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printBlankKnockoutReports(printer, "MATCH N.       OF THE 16TH FINALS", 4);
     EXPECT_EQ(reportTitles(printer.jobs[0]),
               (std::vector<std::string>{
                   "1:MATCH N.       OF THE 16TH FINALS@1000", "1:MATCH N.       OF THE 16TH FINALS@6450",
                   "1:MATCH N.       OF THE 16TH FINALS@11900", "2:MATCH N.       OF THE 16TH FINALS@1000"}));
     EXPECT_TRUE(hasLine(printer.jobs[0].pages[1], 0, 5450, 11400, 5450));
-    forms::RecordingPrinter shortPage;
+    korvel::testing::RecordingSurface shortPage;
     shortPage.pageHeight = 14400;
     printBlankKnockoutReports(shortPage, "MATCH N.       OF THE 32TH FINALS", 5);
     ASSERT_EQ(shortPage.jobs[0].pages.size(), 3u);

@@ -1,6 +1,6 @@
 #include "../knockout/final_stage_fixture.h"
 #include "printouts/knockout_reports.h"
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 #include "printouts/report_count.h"
 
 namespace korvel::knockout::testing {
@@ -78,7 +78,7 @@ TEST_F(FinalStageTest, TheListTakesItsMarksFromTheBoxesAndTheOpenFinalHasItsOwnT
     EXPECT_EQ(printer().jobs[2].pages.size(), 6u);
     printer().failNextJob = true;
     gestures.click(control("Command8"));
-    EXPECT_EQ(takeMessages(), std::vector<std::string>{std::string(printouts::kPrinterFailed)});
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{std::string(printing::kPrinterFailed)});
 }
 
 } // namespace

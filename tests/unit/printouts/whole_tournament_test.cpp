@@ -1,5 +1,5 @@
 #include "../support/program_fixture.h"
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 #include "printouts/whole_tournament.h"
 #include "recorded_job.h"
 #include "registration/competitor_list.h"
@@ -396,7 +396,7 @@ TEST_F(WholeTournamentTest, AFailingPrinterIsToldToTheDirector) {
     for (TournamentKind kind : {TournamentKind::CompetitorList, TournamentKind::GroupsOf3}) {
         printer().failNextJob = true;
         print(TournamentId::Open, kind);
-        EXPECT_EQ(takeMessages(), std::vector<std::string>{std::string(kPrinterFailed)});
+        EXPECT_EQ(takeMessages(), std::vector<std::string>{std::string(printing::kPrinterFailed)});
     }
     print(TournamentId::Open, TournamentKind::GroupsOf3);
     EXPECT_TRUE(takeMessages().empty());

@@ -1,6 +1,6 @@
 #include "../support/program_fixture.h"
-#include "printing/print_command.h"
-#include "registration/registration.h"
+#include "printouts/pages/print_command.h"
+#include "registration/pages/registration.h"
 
 #include <gtest/gtest.h>
 
@@ -229,8 +229,8 @@ TEST_F(GeneralDataTest, FilePrintRunsTheListPageAndTheTournamentsPrintout) {
 }
 
 TEST(PrintDecision, MessagesComeFirstThenTheRowOfTheActiveTournament) {
-    using printing::PrintTarget;
-    using printing::TournamentPrintout;
+    using printouts::PrintTarget;
+    using printouts::TournamentPrintout;
     using K = state::TournamentKind;
     struct Case {
         PrintTarget target;
@@ -259,12 +259,21 @@ TEST(PrintDecision, MessagesComeFirstThenTheRowOfTheActiveTournament) {
         {PrintTarget::TextFile, TournamentId::Consolation, K::None, 2, "", TournamentPrintout::Consolation},
     };
     for (const auto& c : cases) {
-        const auto d = printing::decidePrint(c.target, c.active, c.kind, c.players);
+        const auto d = printouts::decidePrint(c.target, c.active, c.kind, c.players);
         EXPECT_EQ(d.refusal, c.refusal);
         if (c.refusal.empty()) {
             EXPECT_EQ(d.printout, c.printout) << state::code(c.kind);
         }
     }
+}
+
+TEST(RegistrationWindows, FirstWindowOfEachFormula) {
+    EXPECT_EQ(firstWindowName(TournamentId::Open, TournamentFormula::GroupsOf3), "frmGironida3");
+    EXPECT_EQ(firstWindowName(TournamentId::Open, TournamentFormula::GroupsOf5), "frmGironida5");
+    EXPECT_EQ(firstWindowName(TournamentId::Open, TournamentFormula::Switzerland), "frmSvizzera");
+    EXPECT_EQ(firstWindowName(TournamentId::Veteran, TournamentFormula::GroupsOf3), "frmGironida3VE");
+    EXPECT_EQ(firstWindowName(TournamentId::Veteran, TournamentFormula::DirectElimination), "frmEliminVE");
+    EXPECT_EQ(firstWindowName(TournamentId::Veteran, TournamentFormula::GroupsOf5), "");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "../support/recording_surface.h"
 #include "registration/list_printout.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ std::vector<const forms::RecordingPrinter::Item*> column(const Page& page, doubl
 }
 
 TEST(ListPrintout, FortyFiveRowsFillTheFirstPageAndContinueWithoutTitle) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     ASSERT_TRUE(printCompetitorList(printer, numbered(45), ListOrder::Ranking));
     ASSERT_EQ(printer.jobs.size(), 1u);
     const auto& job = printer.jobs[0];
@@ -69,7 +70,7 @@ TEST(ListPrintout, TitleAndColumnsFollowTheOrder) {
         {ListOrder::Club, "LIST OF COMPETITORS TO THE TOURNAMENT SET IN ORDER FOR CLUB", 5000, 9000, 1000},
     };
     for (const auto& c : cases) {
-        forms::RecordingPrinter printer;
+        korvel::testing::RecordingSurface printer;
         printer.pageWidth = 11000;
         printCompetitorList(printer, {{"Delta", "Red", "12"}}, c.order);
         const auto& items = printer.jobs[0].pages[0].items;
@@ -90,7 +91,7 @@ TEST(ListPrintout, TitleAndColumnsFollowTheOrder) {
 }
 
 TEST(ListPrintout, EachRowShowsItsOwnEntryAndAnUnrankedPlayerHasNoRanking) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printCompetitorList(printer, {{"Delta", "Red", "12"}, {"Delta", "Blue", "30"}, {"Echo", "", ""}},
                         ListOrder::Name);
     std::vector<std::string> rows;

@@ -1,8 +1,8 @@
 #include "../printouts/recorded_job.h"
 #include "../support/program_fixture.h"
-#include "printouts/print_outcome.h"
+#include "printing/print_outcome.h"
 #include "roundrobin/schedule_draw.h"
-#include "roundrobin/single_group_window.h"
+#include "roundrobin/pages/single_group_window.h"
 
 #include <gtest/gtest.h>
 
@@ -257,7 +257,7 @@ TEST_F(SingleGroupTest, PrintButtonsPrintTheTurnsAndTheReports) {
     EXPECT_EQ(printer().jobs.back().pages.size(), 4u);
     printer().failNextJob = true;
     gestures.click(win.button("Command6"));
-    EXPECT_EQ(takeMessages(), std::vector<std::string>{std::string(printouts::kPrinterFailed)});
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{std::string(printing::kPrinterFailed)});
 }
 
 TEST_F(SingleGroupTest, TheGeneralDataWindowShowsTheSingleGroup) {

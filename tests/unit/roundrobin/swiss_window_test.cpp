@@ -1,6 +1,6 @@
 #include "../support/program_fixture.h"
 #include "files/round_robin_file.h"
-#include "roundrobin/swiss_window.h"
+#include "roundrobin/pages/swiss_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "../support/recording_surface.h"
 #include "roundrobin/turn_printout.h"
 #include "roundrobin/turn_standings.h"
 
@@ -52,8 +53,8 @@ TurnPagesRequest request(int n, int turns, bool swiss) {
 }
 
 TEST(TurnPages, OnePagePerTurnWithMatchesRestAndTheStandingsAfterIt) {
-    forms::RecordingPrinter printer;
-    ASSERT_EQ(printTurnPages(printer, request(7, 3, false)), printouts::PrintOutcome::Printed);
+    korvel::testing::RecordingSurface printer;
+    ASSERT_EQ(printTurnPages(printer, request(7, 3, false)), printing::PrintOutcome::Printed);
     ASSERT_EQ(printer.jobs.size(), 1u);
     const auto& pages = printer.jobs[0].pages;
     ASSERT_EQ(pages.size(), 3u);
@@ -68,10 +69,10 @@ TEST(TurnPages, OnePagePerTurnWithMatchesRestAndTheStandingsAfterIt) {
 }
 
 TEST(TurnPages, ShownTurnOnlyAndTheSwissColumns) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     auto r = request(8, 2, true);
     r.first = 2;
-    ASSERT_EQ(printTurnPages(printer, r), printouts::PrintOutcome::Printed);
+    ASSERT_EQ(printTurnPages(printer, r), printing::PrintOutcome::Printed);
     const auto& pages = printer.jobs[0].pages;
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(hasText(pages[0], "TURN N. 2"));
@@ -80,9 +81,9 @@ TEST(TurnPages, ShownTurnOnlyAndTheSwissColumns) {
 }
 
 TEST(TurnPages, RowsPastThePageContinueOnANewPageWithTheStandingsHeading) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     // 50 Swiss players: 1200 + 400 x 75 twips for one turn, past any page.
-    ASSERT_EQ(printTurnPages(printer, request(50, 1, true)), printouts::PrintOutcome::Printed);
+    ASSERT_EQ(printTurnPages(printer, request(50, 1, true)), printing::PrintOutcome::Printed);
     const auto& pages = printer.jobs[0].pages;
     ASSERT_EQ(pages.size(), 2u);
     for (const auto& page : pages)
@@ -93,11 +94,11 @@ TEST(TurnPages, RowsPastThePageContinueOnANewPageWithTheStandingsHeading) {
 
 TEST(RefereeReports, ThreeToAPageWithSeparatorsUnderTheFirstTwoSlots) {
     for (auto [matches, pageCount] : {std::pair{1, 1}, {3, 1}, {10, 4}, {25, 9}}) {
-        forms::RecordingPrinter printer;
+        korvel::testing::RecordingSurface printer;
         Turn turn;
         for (int m = 1; m <= matches; ++m)
             turn.matches.push_back({"A" + std::to_string(m), "B", "", "", ""});
-        ASSERT_EQ(printRefereeReports(printer, turn, "1"), printouts::PrintOutcome::Printed);
+        ASSERT_EQ(printRefereeReports(printer, turn, "1"), printing::PrintOutcome::Printed);
         const auto& pages = printer.jobs[0].pages;
         ASSERT_EQ(static_cast<int>(pages.size()), pageCount) << matches;
         EXPECT_TRUE(hasText(pages[0], "MATCH N. 1 OF THE TURN N.1"));
@@ -110,20 +111,20 @@ TEST(RefereeReports, ThreeToAPageWithSeparatorsUnderTheFirstTwoSlots) {
 }
 
 TEST(RefereeReports, AShorterPageTakesFewerReports) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printer.pageHeight = 14000;
     Turn turn;
     turn.matches.assign(4, TurnMatch{"A", "B", "", "", "R"});
-    ASSERT_EQ(printRefereeReports(printer, turn, " 2"), printouts::PrintOutcome::Printed);
+    ASSERT_EQ(printRefereeReports(printer, turn, " 2"), printing::PrintOutcome::Printed);
     ASSERT_EQ(printer.jobs[0].pages.size(), 2u);
     for (const auto& page : printer.jobs[0].pages)
         EXPECT_LE(lowest(page), printer.pageHeight);
 }
 
 TEST(PlayerMatches, OneLineEvery500TwipsEmptyTurnsLeftBlank) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     ASSERT_EQ(printPlayerMatches(printer, "P1", {"Turn n. 1: P1-P2", "", "Turn n. 3: rest"}),
-              printouts::PrintOutcome::Printed);
+              printing::PrintOutcome::Printed);
     const auto& page = printer.jobs[0].pages[0];
     EXPECT_TRUE(hasText(page, "The matches of P1"));
     const auto rest = std::find_if(page.items.begin(), page.items.end(),
@@ -134,9 +135,9 @@ TEST(PlayerMatches, OneLineEvery500TwipsEmptyTurnsLeftBlank) {
 }
 
 TEST(TurnPrintouts, AFailingPrinterIsReported) {
-    forms::RecordingPrinter printer;
+    korvel::testing::RecordingSurface printer;
     printer.failNextJob = true;
-    EXPECT_EQ(printTurnPages(printer, request(4, 1, false)), printouts::PrintOutcome::PrinterFailed);
+    EXPECT_EQ(printTurnPages(printer, request(4, 1, false)), printing::PrintOutcome::PrinterFailed);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/korvel_app.h"
+#include "app/top/korvel_app.h"
 #include "forms/gestures.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "../support/program_fixture.h"
 #include "groups/heat_state.h"
-#include "turns/game_turns_window.h"
+#include "turns/pages/game_turns_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The game-turn printout of the game-turn windows and of the Consolation groups-of-3 window, on the
 // recording printer.
 
+#include "../support/recording_surface.h"
 #include "game_turns_fixture.h"
 
 namespace korvel::turns::testing {

@@ -1,0 +1,188 @@
+// The knock-out pages rebuilt from a tournament file: the 32nd and 16th finals as they stand, then the
+// final-stage page: rows shown by the number of finalists, the stored matches on their rows, the lists
+// and the referee candidates of its first rounds.
+
+#include "app/window_catalogue.h"
+#include "files/elimination_file.h"
+#include "files/pages/window_rebuild.h"
+
+#include "groups/pages/group_page.h"
+#include "knockout/bracket_state.h"
+#include "knockout/pages/final_stage_window.h"
+#include "knockout/pages/knockout_page_window.h"
+#include "knockout/match_rules.h"
+#include "knockout/pairing_aids.h"
+#include "knockout/referee_lists.h"
+#include "state/loading_guard.h"
+
+namespace korvel::files {
+
+using state::LoadingGuard;
+using knockout::Level;
+using state::TournamentId;
+
+namespace {
+
+void hideRows(forms::Form& page, int from, int to) {
+    static const char* const rowControls[] = {"etcnum", "etcg1", "etcg2",   "txtr1",   "txtr2",
+                                              "txts1",  "txts2", "Option1", "Option2", "cmbarbitro"};
+    for (int row = from; row <= to; ++row)
+        for (const char* name : rowControls)
+            page.control(name, row).setVisible(false);
+}
+
+// One stored match on its row; tie-break scores and marks only for a match level after regulation time.
+void fillRow(forms::Form& page, int row, const knockout::Match& m) {
+    page.label("etcg1", row).setCaption(m.side1Name);
+    page.label("etcg2", row).setCaption(m.side2Name);
+    page.textBox("txtr1", row).setText(m.side1Score);
+    page.textBox("txtr2", row).setText(m.side2Score);
+    if (!m.side1Score.empty() && !m.side2Score.empty() &&
+        knockout::compareScores(m.side1Score, m.side2Score) == 0) {
+        page.textBox("txts1", row).setText(m.side1TiebreakScore);
+        page.textBox("txts2", row).setText(m.side2TiebreakScore);
+        if (m.tiebreakKind == state::TiebreakKind::SuddenDeath) page.checkBox("Option1", row).setValue(1);
+        if (m.tiebreakKind == state::TiebreakKind::RowShots) page.checkBox("Option2", row).setValue(1);
+    }
+    page.comboBox("cmbarbitro", row).setText(m.referee);
+}
+
+bool pairingsComplete(const knockout::Bracket& b, Level level, int count) {
+    for (int i = 1; i <= count; ++i) {
+        const knockout::Match& m = *b.match(level, i);
+        if (m.side1Name.empty() || m.side2Name.empty()) return false;
+    }
+    return true;
+}
+
+void addToRows(forms::Form& page, int from, int to, const std::vector<std::string>& names) {
+    for (int row = from; row <= to; ++row)
+        for (const auto& name : names)
+            page.comboBox("cmbarbitro", row).addItem(name);
+}
+
+} // namespace
+
+bool rebuildEarlyPage(app::Context& ctx, TournamentId id, bool sixteenth) {
+    const auto& t = ctx.state.tournament(id);
+    const app::TournamentWindows& pages = app::windowsOf(id);
+    const char* name = sixteenth ? pages.sixteenthFinals : pages.thirtySecondFinals;
+    const Level level = sixteenth ? Level::SixteenthFinal : Level::ThirtySecondFinal;
+    const int count = t.matchCountAt(knockout::levelIndex(level));
+    if (!*name || count <= 0) return true;
+    if (!pairingsComplete(knockout::readBracket(t), level, count) || !ctx.forms.isRegistered(name))
+        return false;
+    {
+        LoadingGuard guard(ctx.state);
+        ctx.forms.show(name);
+    }
+    auto& page = ctx.forms.formAs<knockout::KnockoutPageWindow>(name);
+    page.showFromState();
+    page.offerEveryCandidate();
+    return true;
+}
+
+bool rebuildKnockoutPages(app::Context& ctx, TournamentId id) {
+    if (ctx.state.tournament(id).finalStagePlayerCount <= 0) return false;
+    // The pages of the 32nd and the 16th finals, each once the pairings it opens with are complete.
+    if (!rebuildEarlyPage(ctx, id, false) || !rebuildEarlyPage(ctx, id, true)) return false;
+    return rebuildFinalStagePage(ctx, id);
+}
+
+bool rebuildFinalStagePage(app::Context& ctx, TournamentId id) {
+    const auto& t = ctx.state.tournament(id);
+    const int x = t.finalStagePlayerCount;
+    const int k8 = t.eighthFinalMatchCount, kq = t.quarterFinalMatchCount, ks = t.semiFinalMatchCount;
+    if (x <= 0) return false;
+    const app::TournamentWindows& pages = app::windowsOf(id);
+    const knockout::Bracket b = knockout::readBracket(t);
+    if (k8 == 0 && kq == 0 && ks == 0) return false;
+    const Level first = k8 > 0 ? Level::EighthFinal : kq > 0 ? Level::QuarterFinal : Level::SemiFinal;
+    if (!pairingsComplete(b, first,
+                          first == Level::EighthFinal    ? k8
+                          : first == Level::QuarterFinal ? kq
+                                                         : ks))
+        return false;
+    if (!ctx.forms.isRegistered(pages.finalStage)) return false;
+    {
+        LoadingGuard guard(ctx.state);
+        ctx.forms.show(pages.finalStage);
+    }
+    auto& page = ctx.forms.formAs<knockout::FinalStageWindow>(pages.finalStage);
+    const bool fromGroups = t.tournamentFormula != state::TournamentFormula::DirectElimination;
+    if (x > 8) {
+        // After a direct elimination the page leads back to the first stage below 32 finalists.
+        if (x <= 16 || (!fromGroups && x < 32)) page.button("Command2").setCaption("To the preliminary heat");
+        if (k8 < 8) {
+            hideRows(page, k8, 7);
+            page.label("Label3").setCaption("BARRAGES");
+        }
+    } else if (x > 4) {
+        page.button("Command2").setCaption("To the preliminary heat");
+        if (kq < 4) {
+            hideRows(page, kq + 8, 11);
+            page.label("Label4").setCaption("BARRAGES");
+        }
+        hideRows(page, 0, 7);
+    } else if (x > 2) {
+        page.button("Command2").setCaption("To the preliminary heat");
+        if (ks < 2) {
+            hideRows(page, 13, 13);
+            page.label("Label5").setCaption("BARRAGES");
+        }
+        hideRows(page, 0, 11);
+    }
+    {
+        LoadingGuard guard(ctx.state);
+        const struct {
+            Level level;
+            int count, firstRow;
+        } rounds[] = {{Level::EighthFinal, x > 8 ? k8 : 0, 0},
+                      {Level::QuarterFinal, x > 4 ? kq : 0, 8},
+                      {Level::SemiFinal, ks, 12}};
+        for (const auto& r : rounds)
+            for (int i = 1; i <= r.count; ++i)
+                fillRow(page, r.firstRow + i - 1, *b.match(r.level, i));
+        fillRow(page, 14, *b.match(Level::Final, 1));
+    }
+    if (fromGroups && x <= 16) {
+        const auto groups = knockout::readGroupTable(t);
+        const auto lists = knockout::groupPlayerLists(groups, t.qualifiedPerGroup);
+        groups::page::fillList(page, "lstElenco1", lists.list1);
+        groups::page::fillList(page, "lstElenco2", lists.list2);
+        const auto candidates = knockout::groupRefereeEntries(groups, t.qualifiedPerGroup);
+        const bool barrages = x != 4 && x != 8 && x != 16;
+        if (x > 8) {
+            addToRows(page, 0, k8 - 1, candidates);
+            if (barrages) addToRows(page, 8, 11, candidates);
+        } else if (x > 4) {
+            addToRows(page, 8, kq + 7, candidates);
+            if (barrages) addToRows(page, 12, 13, candidates);
+        } else if (x > 2) {
+            addToRows(page, 12, ks + 11, candidates);
+            if (barrages) addToRows(page, 14, 14, candidates);
+        }
+    } else if (!fromGroups) {
+        auto* list = dynamic_cast<forms::ListBox*>(page.find("lstElenco1"));
+        for (int i = 1; list && i <= storedQualifiedCount(t, id == TournamentId::Consolation); ++i)
+            list->addItem(t.firstStageQualifiedNames[i].text());
+    } else {
+        groups::page::fillList(page, "lstElenco1", knockout::eighthFinalPlayerLists(b).list1);
+        groups::page::fillList(page, "lstElenco2", {});
+        std::vector<std::string> candidates;
+        if (x < 32)
+            if (const forms::Form* sixteenth = ctx.forms.find(pages.sixteenthFinals))
+                if (const auto* combo =
+                        dynamic_cast<const forms::ItemList*>(sixteenth->find("cmbarbitro", 0)))
+                    candidates = combo->texts();
+        for (int i = 1; i <= t.sixteenthFinalMatchCount; ++i) {
+            const auto decision = knockout::decideMatch(*b.match(Level::SixteenthFinal, i));
+            if (decision.decided()) candidates.push_back(decision.loser);
+        }
+        addToRows(page, 0, 7, candidates);
+    }
+    page.takeRefereeListsFromPage();
+    return true;
+}
+
+} // namespace korvel::files

@@ -1,0 +1,129 @@
+#include "files/pages/window_rebuild.h"
+
+#include "app/activation.h"
+#include "app/window_catalogue.h"
+#include "groups/composition.h"
+#include "groups/pages/group_page.h"
+#include "groups/pages/group_window.h"
+#include "groups/heat_state.h"
+#include "groups5/groups_of_5_window.h"
+#include "registration/pages/registration.h"
+#include "state/loading_guard.h"
+
+namespace korvel::files {
+
+using state::LoadingGuard;
+using state::TournamentId;
+
+void tickOnlyEntryOf(app::Context& ctx, TournamentId id) {
+    forms::Form* frame = ctx.forms.frame();
+    if (!frame) return;
+    for (const char* entry : {"mnu0", "mnu1", "mnu2", "mnu3", "mnu4", "mnu5", "mnu6"})
+        frame->menu(entry).setChecked(false);
+    auto& own = frame->menu(app::windowMenuEntry(id));
+    own.setVisible(true);
+    own.setChecked(true);
+}
+
+void showReadCompetitorList(app::Context& ctx, TournamentId id) {
+    {
+        LoadingGuard guard(ctx.state);
+        ctx.forms.show(registration::generalDataWindowName(id));
+    }
+    auto* window = registration::generalDataWindow(ctx, id);
+    if (!window) return;
+    window->refillCompetitorList();
+    window->tournament().playerListUnsaved = 0;
+    window->clearEntryBoxes();
+    window->showPlayerCount();
+}
+
+void rebuildGeneralData(app::Context& ctx, TournamentId id) {
+    auto& t = ctx.state.tournament(id);
+    {
+        LoadingGuard guard(ctx.state);
+        ctx.forms.show(registration::generalDataWindowName(id));
+        t.playerListUnsaved = 0;
+    }
+    auto* window = registration::generalDataWindow(ctx, id);
+    if (!window) return;
+    // The options' own handlers run as for a click; what they would store stays as the file gave it.
+    const state::TournamentState read = t;
+    window->buildRankedNames();
+    window->showPlayerCount();
+    window->selectFormula(read.tournamentFormula);
+    // A group file shows its definition in the FISTF box and a direct elimination has none; a single
+    // group or a Swiss file leaves the box as the director left it.
+    if (!window->generalData().fistfFollowsFormula) {
+        switch (read.tournamentFormula) {
+        case state::TournamentFormula::GroupsOf3:
+        case state::TournamentFormula::GroupsOf4:
+        case state::TournamentFormula::GroupsOf5:
+            window->setFistfBox(read.finalStageDefinition == state::FinalStageDefinition::FistfGuidelines);
+            break;
+        case state::TournamentFormula::DirectElimination:
+            window->setFistfBox(false);
+            break;
+        default:
+            break;
+        }
+    }
+    state::Cells ranked = t.rankedNames;
+    t = read;
+    t.rankedNames = std::move(ranked);
+}
+
+void rebuildGroupStage(app::Context& ctx, TournamentId id, const StoredRefereeLists& lists) {
+    auto& t = ctx.state.tournament(id);
+    // Every group, shown or not, stands as the director left it before a page reads it.
+    groups::settleKeptOrders(t);
+    if (t.tournamentFormula == state::TournamentFormula::GroupsOf5) {
+        {
+            LoadingGuard guard(ctx.state);
+            ctx.forms.show(groups5::kGroupsOf5Window);
+        }
+        t.tournamentKind = state::TournamentKind::GroupsOf5;
+        t.currentWindow = static_cast<int>(state::StageWindow::GroupsOf5);
+        tickOnlyEntryOf(ctx, id);
+        ctx.forms.formAs<groups5::GroupsOf5Window>(groups5::kGroupsOf5Window).rebuildFromState(lists);
+        return;
+    }
+    const app::TournamentWindows& names = app::windowsOf(id);
+    const bool of4 = t.tournamentFormula == state::TournamentFormula::GroupsOf4;
+    const char* shown = of4 ? names.groupsOf4 : names.groupsOf3;
+    const char* twin = of4 ? names.groupsOf3 : names.groupsOf4;
+    {
+        LoadingGuard guard(ctx.state);
+        ctx.forms.show(shown);
+    }
+    t.tournamentKind = of4 ? state::TournamentKind::GroupsOf4 : state::TournamentKind::GroupsOf3;
+    // The guard holds back the group window's own activation. Its code is stored here all the same, so
+    // that the Window menu leads back to the heat and never to the general-data window, whose list must
+    // not change under groups that hold its players.
+    t.currentWindow = static_cast<int>(of4 ? state::StageWindow::GroupsOf4 : state::StageWindow::GroupsOf3);
+    if (id != TournamentId::Consolation) tickOnlyEntryOf(ctx, id);
+    if ((of4 ? t.groupsOf3Count : t.groupsOf4Count) > 0 && ctx.forms.isRegistered(twin)) {
+        LoadingGuard guard(ctx.state);
+        ctx.forms.load(twin);
+    }
+    auto& window = ctx.forms.formAs<groups::GroupWindow>(shown);
+    const auto ranked = registration::rankedNameList(t);
+    if (of4) {
+        const auto bandLists = groups::bandListsOf4(ranked, t.groupCount);
+        for (std::size_t b = 0; b < bandLists.size(); ++b)
+            groups::page::fillList(window, "lstElenco" + std::to_string(b + 1), bandLists[b]);
+    } else {
+        const auto layout = groups::bandLayout(t.playerCount, t.groupCount);
+        for (std::size_t b = 0; b < layout.size(); ++b)
+            groups::page::fillList(window, "lstElenco" + std::to_string(b + 1),
+                                   groups::bandMembers(ranked, layout[b]));
+    }
+    const std::size_t combos = of4 ? 6 : 3;
+    for (std::size_t k = 0; k < combos; ++k)
+        groups::page::fillList(window, "cmbarbitro" + std::to_string(k + 1),
+                               k < lists.size() ? lists[k] : std::vector<std::string>{});
+    // A groups-of-4 window opens on the first group of 4, after the groups of 3 of a mixed composition.
+    window.receiveGroup(of4 ? t.groupsOf3Count + 1 : 1, 0);
+}
+
+} // namespace korvel::files
