@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QMainWindow>
 #include <QTimer>
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     // the windows' texts need it before the first window shows.
     std::thread fonts(korvel::desktop::prepareScreenFonts);
     QApplication qt(argc, argv);
+    // The accessibility bridge asks for the session bus while the first window is built, and waits for
+    // it (where there is none, for a launcher to fail): connected beside the building instead.
+    std::thread bus([] { QDBusConnection::sessionBus(); });
     fonts.join();
     QApplication::setApplicationName("Korvel");
     QApplication::setApplicationDisplayName("Korvel");
@@ -34,6 +38,7 @@ int main(int argc, char** argv) {
     korvel::app::KorvelApp program(korvel::desktop::desktopServices());
     korvel::desktop::FrontEnd frontEnd(program.forms());
     frontEnd.run([&] { program.start(); });
+    bus.join();
     if (!frontEnd.frameWindow()) return 1;
     for (const QString& entry : options.values(choose))
         QTimer::singleShot(100, [&frontEnd, name = entry.toStdString()] {
