@@ -1,11 +1,12 @@
 #include "app/print_dialogs.h"
 
-namespace korvel::printouts {
+namespace korvel::app {
 
-std::optional<int> askReportCount(app::Context& ctx) {
-    const auto answer = ctx.forms.input().ask(std::string(kReportCountPrompt), std::string(kReportCountTitle),
-                                              std::string(kReportCountDefault), app::kInputBoxPlace);
-    const ReportCount read = readReportCount(answer);
+std::optional<int> askReportCount(Context& ctx) {
+    const auto answer = ctx.forms.input().ask(std::string(printouts::kReportCountPrompt),
+                                              std::string(printouts::kReportCountTitle),
+                                              std::string(printouts::kReportCountDefault), kInputBoxPlace);
+    const printouts::ReportCount read = printouts::readReportCount(answer);
     if (!read.refusal.empty()) {
         ctx.attention(read.refusal);
         return std::nullopt;
@@ -13,7 +14,7 @@ std::optional<int> askReportCount(app::Context& ctx) {
     return read.count;
 }
 
-void report(app::Context& ctx, printing::PrintOutcome outcome) {
+void report(Context& ctx, printing::PrintOutcome outcome) {
     switch (outcome) {
     case printing::PrintOutcome::Printed:
         return;
@@ -27,4 +28,4 @@ void report(app::Context& ctx, printing::PrintOutcome outcome) {
     }
 }
 
-} // namespace korvel::printouts
+} // namespace korvel::app

@@ -9,12 +9,12 @@
 
 #include <optional>
 
-namespace korvel::printouts {
+namespace korvel::app {
 
 // Asks the director; on a refusal shows it and gives none.
-std::optional<int> askReportCount(app::Context& ctx);
+std::optional<int> askReportCount(Context& ctx);
 
 // Tells the director when the printout did not come out.
-void report(app::Context& ctx, printing::PrintOutcome outcome);
+void report(Context& ctx, printing::PrintOutcome outcome);
 
-} // namespace korvel::printouts
+} // namespace korvel::app

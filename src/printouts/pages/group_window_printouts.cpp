@@ -8,19 +8,19 @@ namespace korvel::printouts {
 void printHeatOf(app::Context& ctx, state::TournamentId tournament, bool fiveGoalCap) {
     const HeatCards heat = heatCards(ctx.state.tournament(tournament), fiveGoalCap);
     app::PrinterSurface printer(ctx.forms.printer());
-    report(ctx, printPreliminaryHeat(printer, heat));
+    app::report(ctx, printPreliminaryHeat(printer, heat));
 }
 
 void printReportsWithMatchesOf(app::Context& ctx, state::TournamentId tournament, const TurnTitles& titles) {
     const auto groups = heatMatchLists(ctx.state.tournament(tournament));
     app::PrinterSurface printer(ctx.forms.printer());
-    report(ctx, printRefereeReportsWithMatches(printer, groups, titles));
+    app::report(ctx, printRefereeReportsWithMatches(printer, groups, titles));
 }
 
 void printEmptyReports(app::Context& ctx) {
-    if (const auto count = askReportCount(ctx)) {
+    if (const auto count = app::askReportCount(ctx)) {
         app::PrinterSurface printer(ctx.forms.printer());
-        report(ctx, printEmptyRefereeReports(printer, *count));
+        app::report(ctx, printEmptyRefereeReports(printer, *count));
     }
 }
 

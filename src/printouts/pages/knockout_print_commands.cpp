@@ -6,13 +6,13 @@ namespace korvel::printouts {
 
 void printFinalStageListOf(app::Context& ctx, state::TournamentId tournament, const BracketMarks& marks) {
     app::PrinterSurface printer(ctx.forms.printer());
-    report(ctx, printFinalStageList(printer,
+    app::report(ctx, printFinalStageList(printer,
                                     markedFinalStageList(ctx.state.tournament(tournament), marks)));
 }
 
 void printFinalStageBlankReportsOf(app::Context& ctx) {
     app::PrinterSurface printer(ctx.forms.printer());
-    report(ctx, printFinalStageBlankReports(printer));
+    app::report(ctx, printFinalStageBlankReports(printer));
 }
 
 void printFinalStageReportsOf(app::Context& ctx, state::TournamentId tournament,
@@ -27,27 +27,27 @@ void printFinalStageReportsOf(app::Context& ctx, state::TournamentId tournament,
     const auto reports =
         finalStageReports(ctx.state.tournament(tournament), *round, quarterFinalSuffix, finalTitle);
     app::PrinterSurface printer(ctx.forms.printer());
-    report(ctx, printKnockoutReports(printer, reports));
+    app::report(ctx, printKnockoutReports(printer, reports));
 }
 
 void printEarlyRoundListOf(app::Context& ctx, state::TournamentId tournament, EarlyRound round,
                            const EarlyRoundTexts& texts) {
     const RoundBlock block = earlyRoundBlock(ctx.state.tournament(tournament), round, texts);
     app::PrinterSurface printer(ctx.forms.printer());
-    report(ctx, printRoundMatchList(printer, block, texts.separator));
+    app::report(ctx, printRoundMatchList(printer, block, texts.separator));
 }
 
 void printEarlyRoundBlankReportsOf(app::Context& ctx, const EarlyRoundTexts& texts) {
-    if (const auto count = askReportCount(ctx)) {
+    if (const auto count = app::askReportCount(ctx)) {
         app::PrinterSurface printer(ctx.forms.printer());
-        report(ctx, printBlankKnockoutReports(printer, texts.blankReportTitle, *count));
+        app::report(ctx, printBlankKnockoutReports(printer, texts.blankReportTitle, *count));
     }
 }
 
 void printEarlyRoundReportsOf(app::Context& ctx, state::TournamentId tournament, EarlyRound round,
                               const EarlyRoundTexts& texts) {
     app::PrinterSurface printer(ctx.forms.printer());
-    report(ctx, printKnockoutReports(printer,
+    app::report(ctx, printKnockoutReports(printer,
                                      earlyRoundReports(ctx.state.tournament(tournament), round, texts)));
 }
 

@@ -106,7 +106,7 @@ void filePrint(app::Context& ctx) {
         return;
     }
     // A competitor list alone: the command ends the job itself.
-    if (!ctx.forms.printer().endDoc()) printouts::report(ctx, printing::PrintOutcome::PrinterFailed);
+    if (!ctx.forms.printer().endDoc()) app::report(ctx, printing::PrintOutcome::PrinterFailed);
 }
 
 } // namespace korvel::printouts

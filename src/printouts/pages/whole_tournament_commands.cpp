@@ -24,7 +24,7 @@ void printSections(app::Context& ctx, TournamentId id,
     page.newPage();
     page.preamble();
     sections(page, ctx.state.tournament(id));
-    report(ctx, printing::finish(page));
+    app::report(ctx, printing::finish(page));
 }
 
 bool fiveGoalCapOf(app::Context& ctx) {

@@ -289,7 +289,7 @@ void SingleGroupWindow::printPlayerMatchList() {
     const auto player = askPlayer();
     if (!player) return;
     app::PrinterSurface printer(ctx().forms.printer());
-    printouts::report(ctx(), printPlayerMatches(printer,
+    app::report(ctx(), printPlayerMatches(printer,
                                                 ranked()[static_cast<std::size_t>(*player - 1)],
                                                 playerLines(*player)));
 }

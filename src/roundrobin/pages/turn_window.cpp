@@ -195,7 +195,7 @@ void TurnWindow::printTurns(bool onlyShown) {
     const printing::PrintOutcome outcome = printTurnPages(printer, request);
     // The standings after the last turn printed stay in the state, as a count leaves them.
     storeStandings(tournament(), standingsOf(request.turns), profile_.layout);
-    printouts::report(ctx(), outcome);
+    app::report(ctx(), outcome);
 }
 
 void TurnWindow::printRefereeReports() {
@@ -207,7 +207,7 @@ void TurnWindow::printRefereeReports() {
     const int shown = shownTurn();
     const Turn turn = readTurn(t, shown, t.matchesPerTurn, profile_.layout);
     app::PrinterSurface printer(ctx().forms.printer());
-    printouts::report(ctx(), roundrobin::printRefereeReports(printer, turn,
+    app::report(ctx(), roundrobin::printRefereeReports(printer, turn,
                                                              label("etcnumerogirone").caption()));
 }
 
