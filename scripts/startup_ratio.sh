@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The desktop start side by side with a bare Qt main window of the same Qt (bench/startup): the time from
-# starting each to its first visible window on a virtual X screen, alternating runs; prints both medians
-# and their ratio. The first argument is the number of runs of each (default 15).
+# The desktop start side by side with a bare Qt main window of the same Qt (bench/startup), and with the
+# same window showing one line of text: the time from starting each to its first visible window on a
+# virtual X screen, alternating runs; prints the medians and the ratios to the bare window. The first
+# argument is the number of runs of each (default 15).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh xdotool
@@ -18,11 +19,11 @@ trap 'kill $xvfb 2>/dev/null' EXIT
 sleep 1
 export DISPLAY=$display
 
-# Milliseconds from starting the program to its first visible window; the program is ended after.
+# Milliseconds from starting the command to its first visible window; the program is ended after.
 first_window_ms() {
   local start end pid
   start=$(date +%s%N)
-  "$1" >/dev/null 2>&1 &
+  "$@" >/dev/null 2>&1 &
   pid=$!
   until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
     kill -0 "$pid" 2>/dev/null || { echo "$1 ended before showing a window" >&2; exit 1; }
@@ -37,17 +38,20 @@ first_window_ms() {
 # One start of each first, so that neither pays for a cold disk cache.
 first_window_ms "$korvel" >/dev/null
 first_window_ms "$bare" >/dev/null
+first_window_ms "$bare" --text >/dev/null
 korvel_ms=()
 bare_ms=()
+text_ms=()
 for _ in $(seq 1 "$runs"); do
   korvel_ms+=("$(first_window_ms "$korvel")")
   bare_ms+=("$(first_window_ms "$bare")")
+  text_ms+=("$(first_window_ms "$bare" --text)")
 done
-python3 - "${korvel_ms[*]}" "${bare_ms[*]}" <<'PY'
+python3 - "${korvel_ms[*]}" "${bare_ms[*]}" "${text_ms[*]}" <<'PY'
 import statistics, sys
-korvel = [int(x) for x in sys.argv[1].split()]
-bare = [int(x) for x in sys.argv[2].split()]
-print(f"korvel      ms {sorted(korvel)} median {statistics.median(korvel)}")
-print(f"bare window ms {sorted(bare)} median {statistics.median(bare)}")
+korvel, bare, text = ([int(x) for x in arg.split()] for arg in sys.argv[1:4])
+for name, ms in (("korvel", korvel), ("bare window", bare), ("window with a line of text", text)):
+    print(f"{name:27} ms {sorted(ms)} median {statistics.median(ms)}")
 print(f"ratio {statistics.median(korvel) / statistics.median(bare):.2f} (at most 1.2 wanted)")
+print(f"the window with text: ratio {statistics.median(text) / statistics.median(bare):.2f}")
 PY
