@@ -31,9 +31,7 @@ void registerTwinWindows(Context& ctx, WindowSlot slot, ProfileOf profileOf) {
 template <class Profile>
 auto byTournament(const Profile& (*open)(), const Profile& (*veteran)(), const Profile& (*consolation)()) {
     return [=](state::TournamentId id) -> const Profile& {
-        return id == state::TournamentId::Veteran       ? veteran()
-               : id == state::TournamentId::Consolation ? consolation()
-                                                        : open();
+        return state::ofTournament(id, open, veteran, consolation)();
     };
 }
 

@@ -102,14 +102,7 @@ const char* kindWindow(const TournamentWindows& w, TournamentKind kind) {
 } // namespace
 
 const TournamentWindows& windowsOf(TournamentId id) {
-    switch (id) {
-    case TournamentId::Veteran:
-        return kVeteranWindows;
-    case TournamentId::Consolation:
-        return kConsolationWindows;
-    default:
-        return kOpenWindows;
-    }
+    return state::ofTournament(id, kOpenWindows, kVeteranWindows, kConsolationWindows);
 }
 
 std::vector<std::string> catalogueNames() {

@@ -5,6 +5,12 @@ namespace korvel::state {
 // The number of the tournament's entry in the Window menu.
 enum class TournamentId { None = 0, Open = 1, Veteran = 2, Consolation = 6 };
 
+// Of one thing each tournament has, the one of the tournament `id`; the Open tournament's answers for any
+// other id.
+template <class T> T& ofTournament(TournamentId id, T& open, T& veteran, T& consolation) {
+    return id == TournamentId::Veteran ? veteran : id == TournamentId::Consolation ? consolation : open;
+}
+
 enum class TournamentKind {
     None = 0,
     CompetitorList = 1,

@@ -75,14 +75,7 @@ ProgramState::ProgramState()
     : open(Capacity::open()), veteran(Capacity::veteran()), consolation(Capacity::consolation()) {}
 
 TournamentState& ProgramState::tournament(TournamentId id) {
-    switch (id) {
-    case TournamentId::Veteran:
-        return veteran;
-    case TournamentId::Consolation:
-        return consolation;
-    default:
-        return open;
-    }
+    return ofTournament(id, open, veteran, consolation);
 }
 
 } // namespace korvel::state

@@ -65,14 +65,7 @@ const KnockoutPageProfile& firstStageProfile(TournamentId tournament) {
         p.finalStagePage = app::kConsolationWindows.finalStage;
         return p;
     }();
-    switch (tournament) {
-    case TournamentId::Veteran:
-        return veteran;
-    case TournamentId::Consolation:
-        return consolation;
-    default:
-        return open;
-    }
+    return state::ofTournament(tournament, open, veteran, consolation);
 }
 
 const KnockoutPageProfile& thirtySecondFinalProfile() {
