@@ -30,6 +30,19 @@ void clearDefinitions(KnockoutRound& r) {
         c->clear();
 }
 
+// The statistics of slots 1..size as the group's last recount stored them.
+std::vector<SlotStatistics> storedStatistics(const TournamentState& t, int group, int size) {
+    std::vector<SlotStatistics> slots;
+    for (int s = 1; s <= size; ++s)
+        slots.push_back({static_cast<int>(t.groupPoints(s, group).number()),
+                         static_cast<int>(t.groupMatchesPlayed(s, group).number()),
+                         static_cast<int>(t.groupWins(s, group).number()),
+                         static_cast<int>(t.groupDraws(s, group).number()),
+                         static_cast<int>(t.groupLosses(s, group).number()),
+                         t.groupGoalsFor(s, group).number(), t.groupGoalsAgainst(s, group).number()});
+    return slots;
+}
+
 int roundsFrom(Round firstRound) {
     return static_cast<int>(firstRound);
 }
@@ -124,10 +137,12 @@ StandingsInput standingsInput(const TournamentState& t, int group, int groupSize
     input.exchanges.swap23 = t.groupSwap23Flags[group] == 1;
     input.exchanges.swap34 = groupSize > 3 && t.groupSwap34Flags[group] == 1;
     // The stored order is the director's only while an exchange of his stands.
-    if (input.exchanges != ExchangeFlags{})
+    if (input.exchanges != ExchangeFlags{}) {
         for (int p = 1; p <= groupSize && p <= kMaxSlots; ++p)
             input.keptOrder.push_back(
                 static_cast<int>(std::clamp(t.groupStandingsOrder(p, group).number(), 0L, long{kMaxSlots})));
+        input.keptStatistics = storedStatistics(t, group, static_cast<int>(input.memberNames.size()));
+    }
     return input;
 }
 
@@ -160,19 +175,9 @@ void clearExchanges(TournamentState& t, int group) {
 void settleKeptOrders(TournamentState& t) {
     const Composition composition = compositionOf(t);
     for (int g = 1; g <= t.groupCount && g <= t.capacity.maxGroups; ++g) {
-        const int size = groupSize(composition, g);
-        const StandingsInput input = standingsInput(t, g, size, false);
+        const StandingsInput input = standingsInput(t, g, groupSize(composition, g), false);
         if (input.keptOrder.empty()) continue;
-        std::vector<SlotStatistics> slots;
-        for (int s = 1; s <= size; ++s)
-            slots.push_back({static_cast<int>(t.groupPoints(s, g).number()),
-                             static_cast<int>(t.groupMatchesPlayed(s, g).number()),
-                             static_cast<int>(t.groupWins(s, g).number()),
-                             static_cast<int>(t.groupDraws(s, g).number()),
-                             static_cast<int>(t.groupLosses(s, g).number()), t.groupGoalsFor(s, g).number(),
-                             t.groupGoalsAgainst(s, g).number()});
-        const std::vector<int> order =
-            orderOfPlaces(slots, input.memberNames, input.keptOrder, input.exchanges);
+        const std::vector<int> order = orderOfPlaces(input.keptStatistics, input);
         for (std::size_t p = 0; p < order.size(); ++p)
             t.groupStandingsOrder(static_cast<int>(p) + 1, g) = order[p];
     }

@@ -41,7 +41,8 @@ MatchSides storedMatchSides(const state::TournamentState& t, int group, int matc
 void storeMatchSide(state::TournamentState& t, int group, int match, int side, const std::string& name);
 
 // Everything the standings of a group of groupSize players depend on, from the state; the five-goal
-// option lives on the window that asks. The stored order is the kept order while a flag of the group is 1.
+// option lives on the window that asks. The stored order and statistics are the kept ones while a flag of
+// the group is 1.
 StandingsInput standingsInput(const state::TournamentState& t, int group, int groupSize, bool fiveGoalCap);
 // Statistics of slots and order of places as `computeStandings` or "Modify final standings" left them.
 void storeStandings(state::TournamentState& t, int group, const Standings& standings);

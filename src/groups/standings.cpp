@@ -74,13 +74,11 @@ bool isOrderOf(const std::vector<int>& order, std::size_t slotCount) {
     return true;
 }
 
-// Places by the rules; slots level in all three keys keep the order of `preferred` (slot order when it is
-// no order of the group's slots).
-std::vector<int> rankedOrder(const std::vector<SlotStatistics>& slots, const std::vector<std::string>& names,
-                             const std::vector<int>& preferred) {
+// Places by the rules; slots level in all three keys keep slot order.
+std::vector<int> rankedOrder(const std::vector<SlotStatistics>& slots,
+                             const std::vector<std::string>& names) {
     std::vector<int> order(slots.size());
     std::iota(order.begin(), order.end(), 1);
-    if (isOrderOf(preferred, slots.size())) order = preferred;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return ahead(slots[static_cast<std::size_t>(a - 1)], slots[static_cast<std::size_t>(b - 1)]);
     });
@@ -90,18 +88,12 @@ std::vector<int> rankedOrder(const std::vector<SlotStatistics>& slots, const std
     return order;
 }
 
-// The flagged exchanges made on `order` in turn; with `tiedIn`, only between places fully tied there.
-std::vector<int> exchangedOrder(std::vector<int> order, const ExchangeFlags& flags,
-                                const std::vector<SlotStatistics>* tiedIn) {
-    auto stats = [&](int slot) -> const SlotStatistics& {
-        return (*tiedIn)[static_cast<std::size_t>(slot - 1)];
-    };
+// The flagged exchanges made on `order` in turn: 1-2, then 2-3, then 3-4.
+std::vector<int> exchangedOrder(std::vector<int> order, const ExchangeFlags& flags) {
     const int pairs = exchangeablePairCount(static_cast<int>(order.size()));
-    for (int p = 1; p <= pairs; ++p) {
-        auto& upper = order[static_cast<std::size_t>(p - 1)];
-        auto& lower = order[static_cast<std::size_t>(p)];
-        if (flags.of(p) && (!tiedIn || fullyTied(stats(upper), stats(lower)))) std::swap(upper, lower);
-    }
+    for (int p = 1; p <= pairs; ++p)
+        if (flags.of(p))
+            std::swap(order[static_cast<std::size_t>(p - 1)], order[static_cast<std::size_t>(p)]);
     return order;
 }
 
@@ -113,7 +105,7 @@ ExchangeFlags flagsFor(const std::vector<int>& computed, const std::vector<int>&
         ExchangeFlags flags;
         for (int p = 1; p <= pairs; ++p)
             flags.of(p) = (mask & (1 << (p - 1))) != 0;
-        if (exchangedOrder(computed, flags, nullptr) == order) return flags;
+        if (exchangedOrder(computed, flags) == order) return flags;
     }
     ExchangeFlags flags;
     for (int p = 1; p <= pairs; ++p)
@@ -160,31 +152,38 @@ Standings computeStandings(const StandingsInput& input) {
         if (slot1 != 0) addResult(result.slots[static_cast<std::size_t>(slot1 - 1)], goals1, goals2);
         if (slot2 != 0) addResult(result.slots[static_cast<std::size_t>(slot2 - 1)], goals2, goals1);
     }
-    result.computedOrder = rankedOrder(result.slots, input.memberNames, {});
-    result.order = orderOfPlaces(result.slots, input.memberNames, input.keptOrder, input.exchanges);
+    result.computedOrder = rankedOrder(result.slots, input.memberNames);
+    result.order = orderOfPlaces(result.slots, input);
     return result;
 }
 
-std::vector<int> orderOfPlaces(const std::vector<SlotStatistics>& slots,
-                               const std::vector<std::string>& memberNames, const std::vector<int>& keptOrder,
-                               const ExchangeFlags& exchanges) {
-    // The director settled ties; once the results separate two players, the rules decide again.
-    std::vector<int> kept = rankedOrder(slots, memberNames, keptOrder);
-    const std::vector<int> computed = rankedOrder(slots, memberNames, {});
-    if (kept != computed) return kept;
-    return exchangedOrder(computed, exchanges, &slots);
+std::vector<int> orderOfPlaces(const std::vector<SlotStatistics>& slots, const StandingsInput& input) {
+    const std::vector<int> computed = rankedOrder(slots, input.memberNames);
+    if (input.exchanges == ExchangeFlags{}) return computed;
+    if (isOrderOf(input.keptOrder, slots.size())) {
+        // The director exchanged places, not players: his moves are made again on the places the rules
+        // give now, whatever the five-goal box did to the figures.
+        const std::vector<int> before = rankedOrder(
+            input.keptStatistics.size() == slots.size() ? input.keptStatistics : slots, input.memberNames);
+        if (input.keptOrder != before) {
+            std::vector<int> order;
+            for (int slot : input.keptOrder)
+                order.push_back(computed[static_cast<std::size_t>(
+                    std::find(before.begin(), before.end(), slot) - before.begin())]);
+            return order;
+        }
+    }
+    // A file may keep the flags alone.
+    return exchangedOrder(computed, input.exchanges);
 }
 
 bool fullyTied(const SlotStatistics& a, const SlotStatistics& b) {
     return a.points == b.points && a.goalDifference() == b.goalDifference() && a.goalsFor == b.goalsFor;
 }
 
-bool allResultsEntered(const StandingsInput& input, ResultsNeeded needed) {
+bool allResultsEntered(const StandingsInput& input) {
     for (std::size_t i = 0; i < input.matches.size(); ++i) {
         const int match = static_cast<int>(i) + 1;
-        if (needed == ResultsNeeded::NamedMatches &&
-            (input.matches[i].side1Name.empty() || input.matches[i].side2Name.empty()))
-            continue;
         if (scoreAt(input, scoreCell(match, 1)).empty() || scoreAt(input, scoreCell(match, 2)).empty())
             return false;
     }
@@ -212,12 +211,11 @@ std::string_view exchangeQuestion(int upperPlace) {
     return {};
 }
 
-ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask,
-                                   ResultsNeeded needed) {
+ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask) {
     ModifyOutcome outcome;
     outcome.exchanges = input.exchanges;
     outcome.standings = computeStandings(input);
-    if (!allResultsEntered(input, needed)) {
+    if (!allResultsEntered(input)) {
         outcome.refused = true;
         return outcome;
     }

@@ -35,18 +35,6 @@ struct ExchangeFlags {
     bool operator==(const ExchangeFlags&) const = default;
 };
 
-// Everything the standings of one group depend on.
-struct StandingsInput {
-    std::vector<std::string> memberNames; // [slot - 1]: player in slot 1..n, "" = empty slot; n = 3, 4 or 5
-    std::vector<MatchSides> matches;      // [match - 1]: the sides of match 1..m (3, 6 or 10 matches)
-    std::vector<std::string> scores;      // [ScoreCell]: goals as typed, "" = not entered; missing = ""
-    bool fiveGoalCap = false;             // "For the difference goals you consider maximum 5 goals" ticked
-    bool creditNamedSide = false;         // a match one side of which names no member counts for the other
-    ExchangeFlags exchanges;              // the group's stored manual exchanges
-    // The order the director left ([place - 1] = slot) while an exchange of his stands; empty = none.
-    std::vector<int> keptOrder;
-};
-
 // Statistics of one slot (`groupPoints` .. `groupGoalsAgainst`).
 struct SlotStatistics {
     int points = 0;        // 3 x wins + draws
@@ -59,6 +47,20 @@ struct SlotStatistics {
 
     long goalDifference() const { return goalsFor - goalsAgainst; }
     bool operator==(const SlotStatistics&) const = default;
+};
+
+// Everything the standings of one group depend on.
+struct StandingsInput {
+    std::vector<std::string> memberNames; // [slot - 1]: player in slot 1..n, "" = empty slot; n = 3, 4 or 5
+    std::vector<MatchSides> matches;      // [match - 1]: the sides of match 1..m (3, 6 or 10 matches)
+    std::vector<std::string> scores;      // [ScoreCell]: goals as typed, "" = not entered; missing = ""
+    bool fiveGoalCap = false;             // "For the difference goals you consider maximum 5 goals" ticked
+    bool creditNamedSide = false;         // a match one side of which names no member counts for the other
+    ExchangeFlags exchanges;              // the group's stored manual exchanges
+    // The order the director left ([place - 1] = slot) while an exchange of his stands; empty = none.
+    std::vector<int> keptOrder;
+    // The statistics stored with that order ([slot - 1]); empty = the figures counted now.
+    std::vector<SlotStatistics> keptStatistics;
 };
 
 // Result of one recomputation. Slots and places are numbered from 1, as `groupStandingsOrder` holds them.
@@ -83,27 +85,21 @@ long scoreValue(std::string_view text);
 // - win 3 points, draw 1; with the five-goal cap a winner's goals count at most the loser's + 5;
 // - places by points, then goal difference, then goals scored; slots level in all three keep slot order;
 // - when the slot at place 2 has no player, places 2 and 3 are exchanged;
-// - then the director's decisions, only between places still fully tied: those places keep the order of
-//   `keptOrder`; when that order differs in nothing from the computed one (a file that kept only the
-//   flags), each stored exchange (1-2, then 2-3, then 3-4, on the order as it stands) is made again.
+// - then the director's decisions: while an exchange of his stands, the places he moved in the kept
+//   order, against the order its statistics gave, are moved again on the order counted now; a kept order
+//   that is the counted one (a file that kept only the flags) gets each stored exchange (1-2, then 2-3,
+//   then 3-4, on the order as it stands). A changed result is the window's to forget them.
 Standings computeStandings(const StandingsInput& input);
 
-// The places of slots with these statistics, ordered as `computeStandings` orders them.
-std::vector<int> orderOfPlaces(const std::vector<SlotStatistics>& slots,
-                               const std::vector<std::string>& memberNames, const std::vector<int>& keptOrder,
-                               const ExchangeFlags& exchanges);
+// The places of slots with these statistics, ordered as `computeStandings` orders them with the names,
+// the kept order and the exchanges of input.
+std::vector<int> orderOfPlaces(const std::vector<SlotStatistics>& slots, const StandingsInput& input);
 
 // Equal points, goal difference and goals scored: nothing of the rules separates the two.
 bool fullyTied(const SlotStatistics& a, const SlotStatistics& b);
 
-// Which matches must hold both scores before the director may settle a tie.
-enum class ResultsNeeded {
-    EveryMatch,   // all of them, a match against an empty slot too (groups of 3 and 4)
-    NamedMatches, // those whose two sides are named: a group of 5 short of players never plays the others
-};
-
-// True when both scores of every needed match are entered.
-bool allResultsEntered(const StandingsInput& input, ResultsNeeded needed = ResultsNeeded::EveryMatch);
+// True when both scores of every match are entered, a match against an empty slot too.
+bool allResultsEntered(const StandingsInput& input);
 
 // A typed change that alters a result: the score becomes entered or not entered, or its value changes.
 // Retyping the same score ("7" for "07") or storing a score back unchanged is not one. The window clears
@@ -138,7 +134,6 @@ struct ModifyOutcome {
 // exchanges the two. Every order of a tie can be reached. When the order changed, the flags become those
 // that rebuild it from the computed order where some do, else one for every pair with a moved place;
 // none when the order is the computed one again.
-ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask,
-                                   ResultsNeeded needed = ResultsNeeded::EveryMatch);
+ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask);
 
 } // namespace korvel::groups

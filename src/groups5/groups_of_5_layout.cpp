@@ -34,8 +34,6 @@ GroupPageConfig groupsOf5PageConfig() {
     c.pageAbove32 = app::kOpenWindows.thirtySecondFinals;
     c.page17To32 = app::kOpenWindows.sixteenthFinals;
     c.pageUpTo16 = app::kOpenWindows.finalStage;
-    // A group of four players never plays its matches against the empty fifth slot.
-    c.modifyNeeds = ResultsNeeded::NamedMatches;
     c.reportTitles = printouts::groupsOf5TurnTitles();
     return c;
 }

@@ -34,8 +34,6 @@ struct GroupPageConfig {
     std::string tooManyFinalistsMessage; // shown, without a title, for a refused count
     // Titles of the referee reports with the programmed matches, by game turn.
     printouts::TurnTitles reportTitles;
-    // The matches "Modify final standings" needs scored.
-    ResultsNeeded modifyNeeds = ResultsNeeded::EveryMatch;
 };
 
 // What the twin windows (Open, Veteran, Consolation) of one group size tell apart; each size adds its own.

@@ -10,7 +10,7 @@ namespace korvel::groups {
 void GroupWindow::wirePrintouts() {
     const state::TournamentId id = profile().tournament;
     button("Command5").onClick = [this, id] {
-        printouts::printHeatOf(ctx(), id, checkBox("Check1").checked());
+        printouts::printHeatOf(ctx(), id);
     };
     button("Command7").onClick = [this, id] {
         printouts::printReportsWithMatchesOf(ctx(), id, config_.reportTitles);

@@ -75,8 +75,7 @@ void GroupWindow::modifyFinalStandings() {
         standingsInput(t, g, pageConfig().groupSize, checkBox("Check1").checked()), [this](int upperPlace) {
             return app().msgBox(std::string(exchangeQuestion(upperPlace)), Buttons::YesNo,
                                 std::string(kModifyTitle)) == Answer::Yes;
-        },
-        pageConfig().modifyNeeds);
+        });
     if (outcome.refused) {
         ctx().attention(std::string(kResultsMissingMessage));
         return;

@@ -9,8 +9,8 @@ namespace {
 
 // A group of five slots named as given ("" = empty slot) with the default pairings; results[m - 1] holds
 // the two scores of match m as typed ("" = not entered).
-StandingsInput groupOf5(const SlotNames& slots, const std::vector<std::pair<std::string, std::string>>& results,
-                        bool cap = false) {
+StandingsInput groupOf5(const SlotNames& slots,
+                        const std::vector<std::pair<std::string, std::string>>& results, bool cap = false) {
     StandingsInput input;
     input.memberNames.assign(slots.begin(), slots.end());
     input.matches = matchSides(slots, 5);
@@ -86,41 +86,44 @@ TEST(StandingsOf5, GroupsShortOfPlayers) {
     EXPECT_EQ(s.statisticsOf(4).matchesPlayed, 0);
 }
 
-TEST(StandingsOf5, ModifyNeedsOnlyTheMatchesOfNamedSidesAndSkipsEmptyPairs) {
-    // A group of four, its six matches drawn 1-1: four players fully tied, the empty slot last.
+TEST(StandingsOf5, ModifyNeedsAllTwentyScoresAndSkipsEmptySlots) {
+    // A group of four, its six matches drawn 1-1: the four matches against the empty slot are still out.
     std::vector<std::pair<std::string, std::string>> r(10);
     for (int m : {1, 2, 4, 6, 8, 10})
         r[static_cast<std::size_t>(m - 1)] = {"1", "1"};
-    const StandingsInput four = groupOf5(kFour, r);
-    EXPECT_FALSE(allResultsEntered(four)) << "every match, as groups of 3 and 4 need them";
-    EXPECT_TRUE(allResultsEntered(four, ResultsNeeded::NamedMatches));
     std::vector<int> asked;
-    const auto outcome = modifyFinalStandings(
-        four, [&](int pair) { return asked.push_back(pair), true; }, ResultsNeeded::NamedMatches);
+    auto ask = [&](int pair) { return asked.push_back(pair), true; };
+    const auto refused = modifyFinalStandings(groupOf5(kFour, r), ask);
+    EXPECT_TRUE(refused.refused);
+    EXPECT_TRUE(asked.empty());
+
+    for (int m : {3, 5, 7, 9})
+        r[static_cast<std::size_t>(m - 1)] = {"0", "0"};
+    const StandingsInput four = groupOf5(kFour, r);
+    const auto outcome = modifyFinalStandings(four, ask);
     ASSERT_FALSE(outcome.refused);
     EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(outcome.standings.order, (std::vector<int>{2, 3, 4, 1, 5}));
-    EXPECT_EQ(computeStandings([&] {
-                  StandingsInput again = four;
-                  again.exchanges = outcome.exchanges;
-                  return again;
-              }())
-                  .order,
-              outcome.standings.order)
-        << "the exchanges hold at the next recomputation while the tie lasts";
+    StandingsInput again = four;
+    again.exchanges = outcome.exchanges;
+    EXPECT_EQ(computeStandings(again).order, outcome.standings.order)
+        << "the exchanges hold at the next recount";
 
-    // A group of three whose two empty slots tie at places 3 and 4: nobody to ask about.
-    std::vector<std::pair<std::string, std::string>> t(10);
+    // A group of three, every score in: a place without a player is never offered.
+    std::vector<std::pair<std::string, std::string>> t(10, {"0", "0"});
     t[0] = {"2", "0"}; // A beats B
     t[3] = {"2", "0"}; // B beats C
     t[5] = {"2", "0"}; // A beats C
     asked.clear();
-    const auto three = modifyFinalStandings(
-        groupOf5(kThree, t), [&](int pair) { return asked.push_back(pair), true; },
-        ResultsNeeded::NamedMatches);
-    EXPECT_FALSE(three.refused);
-    EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(three.standings.order, (std::vector<int>{1, 2, 4, 5, 3}));
+    const StandingsInput three = groupOf5(kThree, t);
+    const auto settled = modifyFinalStandings(three, ask);
+    EXPECT_FALSE(settled.refused);
+    const std::vector<int> computed = computeStandings(three).order;
+    for (int pair : asked)
+        for (int place : {pair, pair + 1})
+            EXPECT_FALSE(
+                kThree[static_cast<std::size_t>(computed[static_cast<std::size_t>(place - 1)] - 1)].empty())
+                << "pair " << pair;
 }
 
 } // namespace

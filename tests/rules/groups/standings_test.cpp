@@ -143,13 +143,14 @@ std::vector<StandingsCase> standingsCases() {
          withFlags(annBobCyd(tieBrokenByCap), {true, false, false}),
          {2, 1, 3},
          {}},
-        {"exchange dropped once the cap separates the pair",
+        {"exchange made again once the cap separates the pair",
          withFlags(capped(annBobCyd(tieBrokenByCap)), {true, false, false}),
-         {1, 2, 3},
+         {2, 1, 3},
          {{2, stats(3, 2, 1, 0, 1, 5, 5)}}},
-        {"exchange dropped once results separate the pair",
+        // The window forgets the exchanges when a result changes; flags that stand are made again.
+        {"exchange made again whatever the results",
          withFlags(annBobCyd({{"3", "1"}, {"0", "2"}, {"1", "4"}}), {true, false, false}),
-         {2, 3, 1},
+         {3, 2, 1},
          {}},
         {"group of 4: cap on 8 to 2",
          capped(makeGroup({"A", "B", "C", "D"}, kGroupOf4, {{}, {}, {}, {}, {"8", "2"}})),
@@ -384,16 +385,84 @@ TEST(ModifyFinalStandings, EveryOrderOfATieIsReachedAndKept) {
     }
 }
 
-TEST(GroupStandings, AKeptOrderHoldsOnlyBetweenPlacesStillTied) {
-    // Ann and Bob fully tied, Cyd behind; the cap separates Ann and Bob.
-    const StandingsInput group = annBobCyd({{"1", "5"}, {"6", "0"}, {"5", "0"}});
-    EXPECT_EQ(computeStandings(kept(group, {true, false, false}, {2, 1, 3})).order,
-              (std::vector<int>{2, 1, 3}));
-    EXPECT_EQ(computeStandings(kept(group, {true, true, false}, {3, 2, 1})).order,
-              (std::vector<int>{2, 1, 3}))
-        << "Cyd is not tied with anybody";
-    EXPECT_EQ(computeStandings(capped(kept(group, {true, false, false}, {2, 1, 3}))).order,
-              (std::vector<int>{1, 2, 3}));
+// The window's next recount of a group: the order and the figures it stored last are the kept ones.
+StandingsInput recount(StandingsInput in, const ModifyOutcome& settled, const Standings& last, bool cap) {
+    in.exchanges = settled.exchanges;
+    in.keptOrder = last.order;
+    in.keptStatistics = last.slots;
+    in.fiveGoalCap = cap;
+    return in;
+}
+
+TEST(ModifyFinalStandings, TheFiveGoalBoxMakesTheDirectorsExchangeAgain) {
+    struct Case {
+        const char* name;
+        StandingsInput group;
+        bool settledWithCap;    // the box as it stood when the director settled places 1 and 2
+        std::vector<int> order; // the order he left
+    };
+    // Slots 1 and 2 fully tied on the full scores, the cap separates them (and the other way round).
+    const std::vector<Case> cases = {
+        {"group of 3",
+         makeGroup({"P1", "P3", "P5"}, kGroupOf3, {{"2", "6"}, {"8", "0"}, {"6", "0"}}),
+         false,
+         {2, 1, 3}},
+        {"group of 3, level only under the cap",
+         makeGroup({"A", "B", "C"}, kGroupOf3, {{"9", "0"}, {"5", "0"}, {"1", "1"}}),
+         true,
+         {2, 1, 3}},
+        {"group of 4",
+         makeGroup({"A", "B", "C", "D"}, kGroupOf4,
+                   {{"1", "0"}, {"8", "0"}, {"2", "6"}, {"1", "0"}, {"6", "0"}, {"1", "0"}}),
+         false,
+         {2, 1, 3, 4}},
+        {"group of 5",
+         makeGroup({"A", "B", "C", "D", "E"}, kGroupOf5,
+                   {{"6", "0"},
+                    {"1", "0"},
+                    {"1", "0"},
+                    {"8", "0"},
+                    {"0", "0"},
+                    {"2", "6"},
+                    {"1", "0"},
+                    {"1", "0"},
+                    {"1", "0"},
+                    {"1", "0"}}),
+         false,
+         {2, 1, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandingsInput group = c.group;
+        group.fiveGoalCap = c.settledWithCap;
+        const ModifyOutcome settled = modifyFinalStandings(group, [](int pair) { return pair == 1; });
+        ASSERT_EQ(settled.standings.order, c.order);
+
+        Standings last = settled.standings;
+        for (bool cap : {!c.settledWithCap, c.settledWithCap, !c.settledWithCap}) {
+            last = computeStandings(recount(c.group, settled, last, cap));
+            EXPECT_EQ(last.order, c.order) << "box " << (cap ? "ticked" : "cleared");
+            const bool level = fullyTied(last.statisticsOf(1), last.statisticsOf(2));
+            EXPECT_EQ(level, cap == c.settledWithCap) << "the box separates the pair";
+        }
+    }
+}
+
+TEST(GroupStandings, AKeptOrderBeyondTheFlagsOutlivesTheFiveGoalBox) {
+    // B, C and D level on the full scores; the cap puts D, B, C. The director's D, C, B is an order no
+    // flags rebuild: the box moves the same places again, both ways.
+    const StandingsInput group =
+        makeGroup({"A", "B", "C", "D"}, kGroupOf4,
+                  {{"0", "6"}, {"8", "2"}, {"1", "3"}, {"2", "6"}, {"2", "3"}, {"8", "1"}});
+    ASSERT_EQ(computeStandings(group).order, (std::vector<int>{2, 3, 4, 1}));
+    ASSERT_EQ(computeStandings(capped(group)).order, (std::vector<int>{4, 2, 3, 1}));
+    ModifyOutcome settled;
+    settled.exchanges = {true, true, false};
+    settled.standings = computeStandings(group);
+    settled.standings.order = {4, 3, 2, 1};
+    const Standings ticked = computeStandings(recount(group, settled, settled.standings, true));
+    EXPECT_EQ(ticked.order, (std::vector<int>{3, 2, 4, 1}));
+    EXPECT_EQ(computeStandings(recount(group, settled, ticked, false)).order, (std::vector<int>{4, 3, 2, 1}));
 }
 
 TEST(GroupStandings, AnOrderThatCarriesNoExchangeLeavesTheTieToTheFlags) {

@@ -136,20 +136,39 @@ TEST_F(Groups3ScoresTest, OnlyARealChangeOfAScoreForgetsTheExchange) {
     EXPECT_EQ(places(), (std::vector<std::string>{"P01", "P02", "P03"}));
 }
 
-TEST_F(Groups3ScoresTest, AnExchangeLastsOnlyWhileThePlacesAreTied) {
+TEST_F(Groups3ScoresTest, TheFiveGoalOptionMakesASettledExchangeAgain) {
+    // Slots A, B, C: A-C 2-6, B-C 8-0, A-B 6-0. A and B level on the full scores, not under the cap.
     reopenWith(6);
-    type({"1", "1", "1", "1", "1", "1"});
-    answer({Answer::Yes, Answer::No});
+    std::string a = text("etc1"), b = text("etc2"), c = text("etc3");
+    type({"2", "6", "8", "0", "6", "0"});
+    answer({Answer::Yes});
     gestures.click(control("Command9"));
     takeMessages();
-    const std::vector<std::string> exchanged = places();
+    EXPECT_EQ(places(), (std::vector<std::string>{b, a, c}));
+    gestures.click(control("Check1"));
+    EXPECT_EQ(row(1), (std::vector<std::string>{b, "3", "2", "1", "0", "1", "5", "5"}));
+    EXPECT_EQ(row(2), (std::vector<std::string>{a, "3", "2", "1", "0", "1", "7", "6"}));
+    EXPECT_EQ(open().groupStandingsOrder(1, 1), 2) << "what the gate seats";
     gestures.click(control("Command1"));
     gestures.click(control("Command2"));
-    EXPECT_EQ(places(), exchanged) << "paging keeps the exchange";
-    // A result typed the same way keeps the flag but the places are no longer tied.
-    open().groupScores(31, 1) = "3";
+    EXPECT_EQ(places(), (std::vector<std::string>{b, a, c})) << "paging with the box ticked";
     gestures.click(control("Check1"));
-    EXPECT_EQ(text("etcclass1"), text("etc1"));
+    EXPECT_EQ(places(), (std::vector<std::string>{b, a, c}));
+    gestures.typeText(box("txtr31"), "7");
+    EXPECT_EQ(places(), (std::vector<std::string>{a, b, c})) << "a new result ends the exchange";
+
+    // Level only under the cap, settled with the box ticked: clearing the box keeps the exchange.
+    reopenWith(6);
+    a = text("etc1"), b = text("etc2"), c = text("etc3");
+    gestures.click(control("Check1"));
+    type({"9", "0", "5", "0", "1", "1"});
+    answer({Answer::Yes});
+    gestures.click(control("Command9"));
+    takeMessages();
+    EXPECT_EQ(places(), (std::vector<std::string>{b, a, c}));
+    gestures.click(control("Check1"));
+    EXPECT_EQ(row(2), (std::vector<std::string>{a, "4", "2", "1", "1", "0", "10", "1"}));
+    EXPECT_EQ(places(), (std::vector<std::string>{b, a, c}));
 }
 
 TEST_F(Groups3ScoresTest, TheOptionReachesAnotherGroupOnlyWhenItIsShownAgain) {

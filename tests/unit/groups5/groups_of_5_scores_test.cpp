@@ -106,7 +106,7 @@ TEST_F(Groups5ScoresTest, ModifyIsRefusedWhileAPlayedMatchLacksItsResult) {
                                        "final standings (with all the results) more players are in a draw ."});
 }
 
-TEST_F(Groups5WindowTest, AGroupOfFourSettlesItsTiesOnItsSixMatches) {
+TEST_F(Groups5WindowTest, AGroupOfFourSettlesItsTiesOnceAllTwentyScoresAreIn) {
     enter(9, false); // group 2: four players, slot 5 empty
     show();
     gestures.click(control("Command1"));
@@ -117,6 +117,15 @@ TEST_F(Groups5WindowTest, AGroupOfFourSettlesItsTiesOnItsSixMatches) {
         gestures.typeText(box(m, 2), "1");
     }
     EXPECT_EQ(places(), (std::vector<std::string>{s[0], s[1], s[2], s[3], ""}));
+    gestures.click(control("Command9"));
+    EXPECT_EQ(takeMessages(),
+              std::vector<std::string>{"The results are not all inserted. This option is possible only if in the "
+                                       "final standings (with all the results) more players are in a draw ."})
+        << "the matches against the empty slot count too";
+    for (int m : {3, 5, 7, 9}) {
+        gestures.typeText(box(m, 1), "0");
+        gestures.typeText(box(m, 2), "0");
+    }
     answer({Answer::No, Answer::Yes, Answer::No});
     gestures.click(control("Command9"));
     EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Do I modify the positions between first and second?",
