@@ -8,29 +8,8 @@ namespace korvel::printouts {
 
 namespace {
 
-std::string statText(long value) {
-    return std::to_string(value);
-}
-
-GroupCard cardOf(const state::TournamentState& t, int group, int size, bool fiveGoalCap) {
-    const groups::StandingsInput input = groups::standingsInput(t, group, size, fiveGoalCap);
-    const groups::Standings standings = groups::computeStandings(input);
-    GroupCard card;
-    card.number = group;
-    for (std::size_t i = 0; i < input.matches.size(); ++i) {
-        const int m = static_cast<int>(i) + 1;
-        card.matches.push_back({input.matches[i].side1Name, input.matches[i].side2Name,
-                                input.scores[groups::scoreCell(m, 1)], input.scores[groups::scoreCell(m, 2)],
-                                t.groupReferees(m, group).text()});
-    }
-    for (int p = 1; p <= size; ++p) {
-        const int slot = standings.slotAt(p);
-        const groups::SlotStatistics& s = standings.statisticsOf(slot);
-        card.places.push_back({input.memberNames[static_cast<std::size_t>(slot - 1)], statText(s.points),
-                               statText(s.matchesPlayed), statText(s.wins), statText(s.draws),
-                               statText(s.losses), statText(s.goalsFor), statText(s.goalsAgainst)});
-    }
-    return card;
+std::string gridText(const state::Grid& grid, int i, int j) {
+    return grid.inRange(i, j) ? grid(i, j).text() : std::string();
 }
 
 } // namespace
@@ -43,13 +22,39 @@ HeatGroups heatGroups(const state::TournamentState& t) {
     return h;
 }
 
-HeatCards heatCards(const state::TournamentState& t, bool fiveGoalCap) {
+GroupCard storedGroupCard(const state::TournamentState& t, int group, int size) {
+    GroupCard card;
+    card.number = group;
+    for (int m = 1; m <= size * (size - 1) / 2; ++m) {
+        const groups::MatchSides sides = groups::storedMatchSides(t, group, m);
+        card.matches.push_back(
+            {sides.side1Name, sides.side2Name, gridText(t.groupScores, groups::scoreCell(m, 1), group),
+             gridText(t.groupScores, groups::scoreCell(m, 2), group), gridText(t.groupReferees, m, group)});
+    }
+    for (int p = 1; p <= size; ++p) {
+        // A place never computed, or naming no slot of the group, shows its number alone.
+        const long order =
+            t.groupStandingsOrder.inRange(p, group) ? t.groupStandingsOrder(p, group).number() : 0;
+        if (order < 1 || order > size) {
+            card.places.emplace_back();
+            continue;
+        }
+        const int s = static_cast<int>(order);
+        card.places.push_back({gridText(t.groupMemberNames, s, group), gridText(t.groupPoints, s, group),
+                               gridText(t.groupMatchesPlayed, s, group), gridText(t.groupWins, s, group),
+                               gridText(t.groupDraws, s, group), gridText(t.groupLosses, s, group),
+                               gridText(t.groupGoalsFor, s, group), gridText(t.groupGoalsAgainst, s, group)});
+    }
+    return card;
+}
+
+HeatCards heatCards(const state::TournamentState& t) {
     const HeatGroups h = heatGroups(t);
     HeatCards heat;
     for (int g = 1; g <= h.groupCount; ++g) {
         const int size = h.sizeOf(g);
         auto& cards = size == 5 ? heat.groupsOf5 : size == 4 ? heat.groupsOf4 : heat.groupsOf3;
-        cards.push_back(cardOf(t, g, size, fiveGoalCap));
+        cards.push_back(storedGroupCard(t, g, size));
     }
     return heat;
 }

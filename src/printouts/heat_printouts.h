@@ -22,9 +22,13 @@ struct HeatGroups {
 };
 HeatGroups heatGroups(const state::TournamentState& t);
 
-// Every card, the standings computed from the scores as they stand (with the five-goal option of the
-// window that prints and the director's exchanges).
-HeatCards heatCards(const state::TournamentState& t, bool fiveGoalCap);
+// A group's card as the state holds it: the match sides, scores and referees as stored, the places in
+// the stored standings order with their stored figures. Nothing is recounted: the group stands as its
+// window last counted it, as the final stage reads it.
+GroupCard storedGroupCard(const state::TournamentState& t, int group, int size);
+
+// Every group's card, as stored.
+HeatCards heatCards(const state::TournamentState& t);
 
 // Every group's programmed matches and referees.
 std::vector<GroupMatchList> heatMatchLists(const state::TournamentState& t);

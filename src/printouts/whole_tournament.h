@@ -20,10 +20,6 @@ namespace korvel::printouts {
 void drawCompetitorListSection(printing::PageWriter& page, const state::TournamentState& t,
                                state::TournamentId tournament);
 
-// A group's card as the state holds it: the match sides, scores and referees as stored, the places in
-// the stored standings order with their stored figures (nothing recomputed).
-GroupCard storedGroupCard(const state::TournamentState& t, int group, int size);
-
 // The cards of a heat of groups of 3 and 4: the groups of 3 four to a page, the groups of 4 from a page of
 // their own. Ends with a new page.
 void drawGroupCardsSection(printing::PageWriter& page, const state::TournamentState& t);

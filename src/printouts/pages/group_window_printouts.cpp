@@ -5,8 +5,8 @@
 
 namespace korvel::printouts {
 
-void printHeatOf(app::Context& ctx, state::TournamentId tournament, bool fiveGoalCap) {
-    const HeatCards heat = heatCards(ctx.state.tournament(tournament), fiveGoalCap);
+void printHeatOf(app::Context& ctx, state::TournamentId tournament) {
+    const HeatCards heat = heatCards(ctx.state.tournament(tournament));
     app::PrinterSurface printer(ctx.forms.printer());
     app::report(ctx, printPreliminaryHeat(printer, heat));
 }

@@ -9,8 +9,8 @@
 
 namespace korvel::printouts {
 
-// "Print all the preliminary heat"; fiveGoalCap is the window's five-goal option.
-void printHeatOf(app::Context& ctx, state::TournamentId tournament, bool fiveGoalCap);
+// "Print all the preliminary heat": every group as it stands.
+void printHeatOf(app::Context& ctx, state::TournamentId tournament);
 // "Print arbitral report with matches programmed", with the window's title texts.
 void printReportsWithMatchesOf(app::Context& ctx, state::TournamentId tournament, const TurnTitles& titles);
 // "Print arbitral report empty": asks how many.

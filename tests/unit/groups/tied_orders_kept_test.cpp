@@ -172,7 +172,7 @@ TEST_P(TiedOrdersKept, ReachedAndKeptUntilAResultChanges) {
     EXPECT_EQ(storedOrder(), GetParam().target);
 
     // The printout and the text export read the same order.
-    const printouts::HeatCards cards = printouts::heatCards(st().open, true);
+    const printouts::HeatCards cards = printouts::heatCards(st().open);
     const printouts::GroupCard& card = size() == 3 ? cards.groupsOf3.at(0) : cards.groupsOf4.at(0);
     const auto lines = printouts::groupSection(st().open, printouts::TextExport::GroupsOf3And4);
     for (int p = 1; p <= size(); ++p) {

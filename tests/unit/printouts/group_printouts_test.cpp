@@ -51,7 +51,7 @@ std::vector<std::string> cardTitles(const Page& page) {
 TEST(HeatPrintout, GroupsOf3FourToAPageWithTheirFrameTextsAndLegend) {
     korvel::testing::RecordingSurface printer;
     const TournamentState t = heat(5, 0);
-    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(t, false)), printing::PrintOutcome::Printed);
+    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(t)), printing::PrintOutcome::Printed);
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 2u);
     EXPECT_EQ(cardTitles(job.pages[0]), (std::vector<std::string>{"GROUP N. 1@200", "GROUP N. 2@4250",
@@ -89,32 +89,39 @@ TEST(HeatPrintout, GroupsOf3FourToAPageWithTheirFrameTextsAndLegend) {
     EXPECT_EQ(legendYs, (std::vector<double>{4020, 8070, 12120}));
 }
 
-TEST(HeatPrintout, StandingsComeFromTheScoresAsTheyStand) {
+TEST(HeatPrintout, StandingsAreTheStoredOnes) {
     korvel::testing::RecordingSurface printer;
-    TournamentState t = heat(1, 0);
-    // Slot 2 beats slot 3 (match 2) and slot 1 (match 3); match 1 not played.
-    t.groupScores(21, 1) = "3";
-    t.groupScores(22, 1) = "1";
-    t.groupScores(31, 1) = "0";
-    t.groupScores(32, 1) = "2";
-    // Stored figures of an earlier computation are not what the card shows.
-    t.groupStandingsOrder(1, 1) = 3;
-    t.groupPoints(3, 1) = 9;
-    printPreliminaryHeat(printer, heatCards(t, false));
-    const Page& p = onlyJob(printer).pages[0];
+    TournamentState t = heat(2, 1);
+    // Group 1 stored as last counted (slot 2 first, 9 goals), whatever its scores would give now.
+    t.groupScores(11, 1) = "1";
+    t.groupScores(12, 1) = "0";
+    for (int p = 1; p <= 3; ++p)
+        t.groupStandingsOrder(p, 1) = std::vector<int>{2, 1, 3}[static_cast<std::size_t>(p - 1)];
+    t.groupPoints(2, 1) = 3;
+    t.groupGoalsFor(2, 1) = 9;
+    t.groupGoalsAgainst(2, 1) = 1;
+    printPreliminaryHeat(printer, heatCards(t));
+    const Job& job = onlyJob(printer);
+    const Page& p = job.pages[0];
     EXPECT_EQ(itemAt(p, 1250, 2850)->text, "G1S2");
-    // Slots 3 and 1 level on points and difference: slot 3 scored one goal.
-    EXPECT_EQ(itemAt(p, 1250, 3250)->text, "G1S3");
-    EXPECT_EQ(itemAt(p, 1250, 3650)->text, "G1S1");
-    EXPECT_EQ(itemAt(p, centredX(6250, "6", 12, false), 2850)->text, "6");
-    EXPECT_EQ(itemAt(p, centredX(9350, "5", 12, false), 2850)->text, "5");
+    EXPECT_EQ(itemAt(p, 1250, 3250)->text, "G1S1");
+    EXPECT_EQ(itemAt(p, centredX(6250, "3", 12, false), 2850)->text, "3");
+    EXPECT_EQ(itemAt(p, centredX(9350, "9", 12, false), 2850)->text, "9");
     EXPECT_EQ(itemAt(p, centredX(10100, "1", 12, false), 2850)->text, "1");
-    EXPECT_EQ(itemAt(p, centredX(7150, "3 - 1", 12, false), 1550)->text, "3 - 1");
+    EXPECT_EQ(itemAt(p, centredX(7150, "1 - 0", 12, false), 1150)->text, "1 - 0");
+    // Groups never counted show their place numbers alone.
+    std::vector<std::string> group2Places;
+    for (const Item& i : p.items)
+        if (i.y > 4050 + 2800 && i.y < 4050 + 4000) group2Places.push_back(i.text);
+    EXPECT_EQ(group2Places, (std::vector<std::string>{"1", "2", "3"}));
+    const HeatCards cards = heatCards(t);
+    for (const GroupCard::Place& place : cards.groupsOf4.at(0).places)
+        EXPECT_TRUE(place.name.empty() && place.points.empty() && place.goalsFor.empty());
 }
 
 TEST(HeatPrintout, GroupsOf4FollowOnANewPageThreeToAPage) {
     korvel::testing::RecordingSurface printer;
-    printPreliminaryHeat(printer, heatCards(heat(5, 4), false));
+    printPreliminaryHeat(printer, heatCards(heat(5, 4)));
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 4u);
     EXPECT_EQ(cardTitles(job.pages[2]),
@@ -135,7 +142,7 @@ TEST(HeatPrintout, GroupsOf4FollowOnANewPageThreeToAPage) {
 
 TEST(HeatPrintout, AHeatOfGroupsOf4AloneBeginsOnTheFirstSheetWithTheLegendUnderGroups1And2) {
     korvel::testing::RecordingSurface printer;
-    printPreliminaryHeat(printer, heatCards(heat(0, 4), false));
+    printPreliminaryHeat(printer, heatCards(heat(0, 4)));
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 2u);
     EXPECT_EQ(cardTitles(job.pages[0]).front(), "GROUP N. 1@200");
@@ -161,7 +168,7 @@ TEST(HeatPrintout, CountsBeyondTheGroupTableOrEachOtherPrintTheHeatTheWindowsSho
         t.groupCount = c.groupCount;
         t.groupsOf3Count = c.groupsOf3;
         t.groupsOf4Count = c.groupsOf4;
-        const HeatCards cards = heatCards(t, false);
+        const HeatCards cards = heatCards(t);
         EXPECT_EQ(cards.groupsOf3.size(), c.cardsOf3) << c.groupCount;
         EXPECT_EQ(cards.groupsOf4.size(), c.cardsOf4) << c.groupCount;
         EXPECT_EQ(heatMatchLists(t).size(), c.cardsOf3 + c.cardsOf4);
@@ -171,7 +178,7 @@ TEST(HeatPrintout, CountsBeyondTheGroupTableOrEachOtherPrintTheHeatTheWindowsSho
 TEST(HeatPrintout, OnAShortPageNoCardCrossesThePrintableHeight) {
     korvel::testing::RecordingSurface printer;
     printer.pageHeight = 14400; // Letter less margins
-    printPreliminaryHeat(printer, heatCards(heat(7, 5), false));
+    printPreliminaryHeat(printer, heatCards(heat(7, 5)));
     const Job& job = onlyJob(printer);
     for (const Page& p : job.pages)
         EXPECT_LE(lowestMark(p), 14400);
@@ -184,8 +191,7 @@ TEST(HeatPrintout, OnAShortPageNoCardCrossesThePrintableHeight) {
 TEST(HeatPrintout, APaperTooShortForOneCardPrintsNothingAndSaysSo) {
     korvel::testing::RecordingSurface printer;
     printer.pageHeight = 3000;
-    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heat(2, 0), false)),
-              printing::PrintOutcome::PageTooSmall);
+    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heat(2, 0))), printing::PrintOutcome::PageTooSmall);
     EXPECT_TRUE(cardTitles(onlyJob(printer).pages[0]).empty());
 }
 

@@ -55,7 +55,8 @@ TEST(HeatOf5Printout, TwoGroupsToAPageEachWithTenMatchesFivePlacesAndTheLegend) 
     t.groupScores(11, 1) = "3";
     t.groupScores(12, 1) = "1";
     t.groupScores(101, 1) = "2";
-    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(t, false)), printing::PrintOutcome::Printed);
+    groups::storeStandings(t, 1, groups::computeStandings(groups::standingsInput(t, 1, 5, false)));
+    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(t)), printing::PrintOutcome::Printed);
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 2u);
     EXPECT_EQ(titlesOf(job.pages[0], "GROUP N."),
@@ -95,6 +96,7 @@ TEST(HeatOf5Printout, TwoGroupsToAPageEachWithTenMatchesFivePlacesAndTheLegend) 
     }
     // Places at B + 5150 .. 6750; the legend under every block.
     EXPECT_EQ(itemAt(p, 1250, 5150)->text, "G1S1") << "group 1 leads on its single result";
+    EXPECT_EQ(itemAt(p, 1250, 7600 + 5150), nullptr) << "group 2, never counted, names nobody";
     EXPECT_EQ(
         itemsReading(p, "P=points; G=game; W=win; D=in a draw; L=lost; S=scored goals; F=suffered goals.")
             .size(),
@@ -110,7 +112,7 @@ TEST(HeatOf5Printout, TwoGroupsToAPageEachWithTenMatchesFivePlacesAndTheLegend) 
 TEST(HeatOf5Printout, OnAShortPageOneGroupToAPage) {
     korvel::testing::RecordingSurface printer;
     printer.pageHeight = 14400; // Letter less margins: two blocks would run past the bottom
-    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heatOf5(3), false)), printing::PrintOutcome::Printed);
+    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heatOf5(3))), printing::PrintOutcome::Printed);
     const Job& job = onlyJob(printer);
     ASSERT_EQ(job.pages.size(), 3u);
     for (const Page& page : job.pages) {
@@ -119,7 +121,7 @@ TEST(HeatOf5Printout, OnAShortPageOneGroupToAPage) {
     }
     printer.jobs.clear();
     printer.pageHeight = 6000;
-    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heatOf5(1), false)),
+    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heatOf5(1))),
               printing::PrintOutcome::PageTooSmall);
 }
 
