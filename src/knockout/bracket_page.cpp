@@ -6,6 +6,7 @@
 #include "knockout/pairing_aids.h"
 #include "knockout/referee_lists.h"
 #include "knockout/round_ladder.h"
+#include "knockout/winner_advance.h"
 
 namespace korvel::knockout {
 namespace {
@@ -26,6 +27,7 @@ void hideLevelsBefore(PageSetUp& s, Level first) {
 // Entered from the 16th finals: the sixteen 8th-finalists are seated already.
 void afterSixteenthFinals(const PageSetUpInput& in, const Bracket& bracket, PageSetUp& s) {
     s.lists = eighthFinalPlayerLists(bracket);
+    s.firstUnseated = Level::QuarterFinal;
     s.counts[levelIndex(Level::EighthFinal)] = 8;
     if (!in.directElimination && in.finalists < 32)
         s.refereeOffers[levelIndex(Level::EighthFinal)] = in.sixteenthPageReferees;
@@ -90,6 +92,11 @@ PageSetUp pageSetUp(const PageSetUpInput& in, const Bracket& bracket) {
     else
         afterGroups(in, bracket, s);
     return s;
+}
+
+void seatFreshPage(Bracket& bracket, const PageSetUp& setUp, const GroupTable& groups) {
+    emptyNamesFrom(bracket, setUp.firstUnseated, true, true);
+    if (setUp.seatFromPairingTable) seatFromPairingTable(bracket, groups, *setUp.seatFromPairingTable);
 }
 
 void restrictToPage(Bracket& bracket, bool directElimination) {

@@ -37,11 +37,18 @@ struct PageSetUp {
     std::array<std::vector<std::string>, kLevelCount> refereeOffers;
     // Predefined pairings: the first round is seated from its pairing cells.
     std::optional<Level> seatFromPairingTable;
+    // The page's rounds from this one on hold no seat yet: names an annulled page kept are not seats of
+    // the new one. From the 16th finals the 8th finals keep the players that page seated.
+    Level firstUnseated = Level::EighthFinal;
 };
 
 // The page's set-up. `bracket` holds the counts a direct elimination or the 16th-finals page left, the
 // 8th-final pairings the 16th-finals page seated, and the mode.
 PageSetUp pageSetUp(const PageSetUpInput& input, const Bracket& bracket);
+
+// The seats a fresh page starts with: none from the set-up's first unseated round on, but the first round
+// seated from its pairing cells when the set-up says so.
+void seatFreshPage(Bracket& bracket, const PageSetUp& setUp, const GroupTable& groups);
 
 // Rounds played before the page's first round take no part on the page, whatever counts they kept:
 // their counts become 0, but for the 16th finals of a page entered from them (their losers referee).

@@ -4,9 +4,8 @@
 
 #include "knockout/bracket_page.h"
 #include "knockout/bracket_state.h"
-#include "knockout/pages/match_row.h"
 #include "knockout/match_rules.h"
-#include "knockout/winner_advance.h"
+#include "knockout/pages/match_row.h"
 
 namespace korvel::knockout {
 
@@ -50,11 +49,9 @@ void FinalStageWindow::setUp() {
     const PageSetUp s = pageSetUp(input, readBracket(t));
     for (Level level : kAllLevels)
         if (auto count = s.counts[levelIndex(level)]) *matchCountCell(t, level) = *count;
-    if (s.seatFromPairingTable) {
-        Bracket b = bracket();
-        seatFromPairingTable(b, input.groups, *s.seatFromPairingTable);
-        writeMatches(t, b);
-    }
+    Bracket seats = bracket();
+    seatFreshPage(seats, s, input.groups);
+    writeMatches(t, seats);
 
     for (int row = 0; row < kBracketRows; ++row)
         showRow(row, s.rowVisible[row]);

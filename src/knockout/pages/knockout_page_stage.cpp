@@ -3,11 +3,11 @@
 
 #include "knockout/bracket_draws.h"
 #include "knockout/bracket_state.h"
-#include "knockout/pages/final_stage_window.h"
 #include "knockout/first_stage.h"
+#include "knockout/match_rules.h"
+#include "knockout/pages/final_stage_window.h"
 #include "knockout/pages/knockout_page_window.h"
 #include "knockout/pages/match_row.h"
-#include "knockout/match_rules.h"
 #include "knockout/pairing_aids.h"
 #include "knockout/winner_advance.h"
 #include "registration/pages/registration.h"
@@ -139,11 +139,13 @@ void KnockoutPageWindow::setUpSixteenthFinals() {
         t.thirtySecondFinalMatchCount = 0;
         t.sixteenthFinalMatchCount =
             roundLadder(std::clamp(t.finalStagePlayerCount, 17, 32))->matchCount(Level::SixteenthFinal);
-        if (isPredefined(t.finalStageDefinition)) {
-            Bracket b = bracket();
-            seatFromPairingTable(b, groups(), Level::SixteenthFinal);
-            store(b);
-        }
+        // The round's seats are its pairing cells' or none: the byes an annulled 32nd-finals page of a
+        // heat with more finalists left are not seats of this round.
+        Bracket b = bracket();
+        for (Match& m : b.round(Level::SixteenthFinal).matches)
+            m.side1Name.clear(), m.side2Name.clear();
+        if (isPredefined(t.finalStageDefinition)) seatFromPairingTable(b, groups(), Level::SixteenthFinal);
+        store(b);
     }
     showFromState();
 }

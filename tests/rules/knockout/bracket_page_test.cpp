@@ -105,6 +105,56 @@ TEST(BracketPageSetUp, OnlyPredefinedModesSeatFromTheTable) {
     EXPECT_FALSE(pageSetUp(in, bracketFor(2, FinalStageDefinition::UserDefined)).seatFromPairingTable);
 }
 
+TEST(BracketPageSetUp, AFreshPageKeepsOnlyTheSeatsItsSetUpGives) {
+    // Every seat of the page holds a name an annulled page left: "Kn" on both sides of match n.
+    Strings left, none(16, "");
+    for (int m = 1; m <= 8; ++m)
+        left.insert(left.end(), 2, "K" + std::to_string(m));
+    Strings fromTable = none;
+    fromTable[0] = "A1", fromTable[1] = "B2", fromTable[2] = "B1", fromTable[3] = "A2";
+    struct Case {
+        int x;
+        bool directElimination;
+        FinalStageDefinition definition;
+        const Strings& eighthFinals;
+    };
+    const Case cases[] = {
+        {10, false, FinalStageDefinition::None, none},
+        {16, false, FinalStageDefinition::None, none},
+        {6, false, FinalStageDefinition::None, none},
+        {2, false, FinalStageDefinition::None, none},
+        {10, false, FinalStageDefinition::FistfGuidelines, fromTable},
+        {20, true, FinalStageDefinition::None, none},
+        {12, true, FinalStageDefinition::None, none},
+        {24, false, FinalStageDefinition::None, left},
+        {40, true, FinalStageDefinition::None, left},
+    };
+    for (const Case& c : cases) {
+        Bracket bracket = bracketFor(std::min(c.x, 32), c.definition);
+        bracket.finalists = c.x;
+        for (Level level : {Level::EighthFinal, Level::QuarterFinal, Level::SemiFinal, Level::Final})
+            for (int m = 1; m <= fullMatchCount(level); ++m)
+                testing::seat(bracket, level, m, "K" + std::to_string(m), "K" + std::to_string(m));
+        testing::seat(bracket, Level::SixteenthFinal, 1, "S1", "T1");
+        for (int m = 1; m <= 2; ++m)
+            bracket.round(Level::EighthFinal)
+                .sources.push_back({{std::to_string(m), "1"}, {std::to_string(3 - m), "2"}});
+        PageSetUpInput in;
+        if (c.directElimination) in = directElimination(c.x, bracket);
+        in.finalists = c.x;
+        in.groups = groupsOf(std::max(c.x / 2, 1));
+        const PageSetUp s = pageSetUp(in, bracket);
+        for (Level level : kAllLevels)
+            if (auto count = s.counts[levelIndex(level)]) bracket.round(level).matchCount = *count;
+        seatFreshPage(bracket, s, in.groups);
+        EXPECT_EQ(testing::seats(bracket, Level::EighthFinal), c.eighthFinals) << c.x;
+        for (Level level : {Level::QuarterFinal, Level::SemiFinal, Level::Final})
+            for (const std::string& name : testing::seats(bracket, level))
+                EXPECT_EQ(name, "") << c.x << " level " << levelIndex(level);
+        EXPECT_EQ(testing::name(bracket, Level::SixteenthFinal, 1, 1), "S1") << "rounds before the page stay";
+    }
+}
+
 TEST(BracketPageRows, TheFocusWalksTheRowsTheCountsUse) {
     struct Step {
         int x;

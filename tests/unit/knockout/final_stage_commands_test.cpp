@@ -139,6 +139,73 @@ TEST_F(FinalStageTest, LeavingWithAnnulmentEmptiesTheResultsButKeepsThePairings)
     EXPECT_EQ(t().eighthFinalMatchCount, 8);
 }
 
+TEST_F(FinalStageTest, AnAnnulledPageOpensAgainWithOnlyTheSeatsItsSetUpGives) {
+    using F = state::TournamentFormula;
+    struct Case {
+        const char* page;
+        TournamentId id;
+        F formula;
+        int x;
+        const char* previous;
+        bool seatsKept; // the 8th finals come from the 16th-finals page
+    };
+    const Case cases[] = {
+        {"frmOttavi", TournamentId::Open, F::GroupsOf3, 10, "frmGironida3", false},
+        {"frmOttavi", TournamentId::Open, F::GroupsOf4, 16, "frmGironida4", false},
+        {"frmOttavi", TournamentId::Open, F::GroupsOf5, 12, "frmGironida5", false},
+        {"frmOttavi", TournamentId::Open, F::DirectElimination, 20, "frmElimin", false},
+        {"frmOttaviVE", TournamentId::Veteran, F::DirectElimination, 20, "frmEliminVE", false},
+        {"frmOttaviIV", TournamentId::Consolation, F::GroupsOf3, 10, "frmGironi3IV", false},
+        {"frmOttaviIV", TournamentId::Consolation, F::DirectElimination, 20, "frmEliminIV", false},
+        {"frmOttavi", TournamentId::Open, F::GroupsOf3, 24, "frm16esimi", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + std::to_string(c.x));
+        auto& s = t(c.id);
+        if (c.formula == F::DirectElimination) {
+            s.tournamentFormula = c.formula;
+            s.finalStagePlayerCount = c.x;
+            s.firstStageMatchCount = c.x - 16;
+            s.eighthFinalMatchCount = 8;
+            s.quarterFinalMatchCount = 4;
+            s.semiFinalMatchCount = 2;
+            for (int i = 1; i <= 16; ++i)
+                s.firstStageQualifiedNames[i] = "Q" + std::to_string(i);
+        } else {
+            groupStage(c.id, c.x / 2);
+            s.tournamentFormula = c.formula;
+        }
+        // The page before stands loaded behind the final stage, as its next-stage command leaves it.
+        st().loadingFlag = 1;
+        forms().load(c.previous);
+        st().loadingFlag = 0;
+        if (c.seatsKept)
+            for (int m = 1; m <= 8; ++m)
+                s.eighthFinal.side1Names[m] = s.eighthFinal.side2Names[m] = "S" + std::to_string(m);
+        show(c.page);
+        const std::string first = items("lstElenco1", -1, c.page).front();
+        gestures.dblClickItem(control("lstElenco1", -1, c.page), 0);
+        click("etcg1", 0, c.page);
+        gestures.dblClickItem(control("lstElenco1", -1, c.page), 1);
+        click("etcg1", 8, c.page);
+        ASSERT_EQ(text("etcg1", 0, c.page), first);
+
+        messages().nextAnswer(Answer::No);
+        click("Command2", -1, c.page);
+        ASSERT_FALSE(forms().isLoaded(c.page));
+        EXPECT_EQ(s.eighthFinal.side1Names[1].text(), first) << "the annulment keeps the pairings";
+        show(c.page);
+        const std::string seat = c.seatsKept ? first : "";
+        EXPECT_EQ(text("etcg1", 0, c.page), seat);
+        EXPECT_EQ(s.eighthFinal.side1Names[1].text(), seat);
+        EXPECT_EQ(text("etcg2", 1, c.page), c.seatsKept ? "S2" : "");
+        EXPECT_EQ(text("etcg1", 8, c.page), "");
+        forms().unload(c.page);
+        forms().unload(c.previous);
+    }
+    EXPECT_EQ(takeMessages().size(), std::size(cases));
+}
+
 TEST(FinalStagePreviousPage, FollowsTheFormulaAndTheFinalists) {
     using F = state::TournamentFormula;
     struct Case {

@@ -59,6 +59,9 @@ struct FinalStageTest : korvel::testing::ProgramTest {
     FinalStageWindow& page(const std::string& name = "frmOttavi") {
         return forms().formAs<FinalStageWindow>(name);
     }
+    // The page shows the seats written into the state after its set-up, as a draw or the director's
+    // hands would leave them.
+    void showSeats(const std::string& name = "frmOttavi") { page(name).showNames(); }
     // Any loaded page, of whatever window class.
     forms::Form& form(const std::string& name) { return forms().form(name); }
     forms::Control& control(const std::string& ref, int row = -1, const std::string& name = "frmOttavi") {

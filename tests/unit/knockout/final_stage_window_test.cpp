@@ -130,11 +130,12 @@ TEST_F(FinalStageTest, AfterDirectEliminationTheVeteranPageOpensItsListCommands)
 
 TEST_F(FinalStageTest, AFullRoundMovesTheWinnerAndCorrectionsReplaceHim) {
     groupStage(TournamentId::Open, 8);
+    show();
     for (int m = 1; m <= 8; ++m) {
         t().eighthFinal.side1Names[m] = "S" + std::to_string(m);
         t().eighthFinal.side2Names[m] = "T" + std::to_string(m);
     }
-    show();
+    showSeats();
     type("txtr2", 0, "5");
     type("txtr1", 0, "1");
     EXPECT_EQ(text("etcg1", 8), "T1");
@@ -158,6 +159,7 @@ TEST_F(FinalStageTest, AFullRoundMovesTheWinnerAndCorrectionsReplaceHim) {
 
 TEST_F(FinalStageTest, BarrageWinnersWaitForTheRoundAndCorrectionsReplaceThem) {
     groupStage(TournamentId::Open, 6);
+    show();
     for (int m = 1; m <= 4; ++m) {
         t().eighthFinal.side1Names[m] = "S" + std::to_string(m);
         t().eighthFinal.side2Names[m] = "T" + std::to_string(m);
@@ -166,7 +168,7 @@ TEST_F(FinalStageTest, BarrageWinnersWaitForTheRoundAndCorrectionsReplaceThem) {
     t().quarterFinal.side2Names[1] = "Bye2";
     t().quarterFinal.side1Names[2] = "Bye3";
     t().quarterFinal.side2Names[2] = "Bye4";
-    show();
+    showSeats();
     for (int row = 0; row < 3; ++row)
         result(row, "2", "0");
     EXPECT_EQ(text("etcg1", 10), "");
@@ -182,6 +184,7 @@ TEST_F(FinalStageTest, BarrageWinnersWaitForTheRoundAndCorrectionsReplaceThem) {
 
 TEST_F(FinalStageTest, AWinnerWithoutASeatIsReported) {
     groupStage(TournamentId::Open, 5);
+    show();
     t().eighthFinal.side1Names[1] = "S1";
     t().eighthFinal.side2Names[1] = "T1";
     t().eighthFinal.side1Names[2] = "S2";
@@ -190,7 +193,7 @@ TEST_F(FinalStageTest, AWinnerWithoutASeatIsReported) {
         t().quarterFinal.side1Names[k] = "Q" + std::to_string(k);
         t().quarterFinal.side2Names[k] = k == 4 ? "" : "R" + std::to_string(k);
     }
-    show();
+    showSeats();
     result(0, "1", "0");
     result(1, "1", "0");
     EXPECT_EQ(text("etcg2", 11), "S1");
@@ -201,9 +204,10 @@ TEST_F(FinalStageTest, AWinnerWithoutASeatIsReported) {
 
 TEST_F(FinalStageTest, TieBreaksDecideLevelMatchesAndRefusalsLeaveNothingBehind) {
     groupStage(TournamentId::Open, 8);
+    show();
     t().eighthFinal.side1Names[1] = "S1";
     t().eighthFinal.side2Names[1] = "T1";
-    show();
+    showSeats();
     result(0, "2", "2");
     type("txts1", 0, "3");
     EXPECT_EQ(text("etcg1", 8), "");

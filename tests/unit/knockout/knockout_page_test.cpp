@@ -1,6 +1,6 @@
+#include "../../rules/knockout/knockout_fixture.h"
 #include "knockout/bracket_state.h"
 #include "knockout/pages/knockout_page_window.h"
-#include "../../rules/knockout/knockout_fixture.h"
 #include "knockout_page_fixture.h"
 
 namespace korvel::knockout::testing {
@@ -305,6 +305,40 @@ TEST_F(KnockoutPageTest, TheAutomaticCalculationCrossesTheLastGroupsAndTheBarrag
         << "the first barrage winner takes the first free seat";
     EXPECT_EQ(eighth.side1Names[4].text(), "D2");
     EXPECT_EQ(eighth.side2Names[8].text(), "L2");
+}
+
+TEST_F(KnockoutPageTest, AFreeRoundOpensWithNoSeatThatAnAnnulledPageLeft) {
+    groupStage(TournamentId::Open, 20); // x = 40: eight barrages, groups 1-12 straight in the 16th finals
+    st().loadingFlag = 1;
+    forms().load("frmGironida3");
+    st().loadingFlag = 0;
+    open("frm32esimi");
+    click("Command4", -1, "frm32esimi");
+    EXPECT_EQ(t().sixteenthFinal.side1Names[1].text(), "A1");
+    messages().nextAnswer(forms::Answer::No);
+    click("Command3", -1, "frm32esimi");
+    ASSERT_FALSE(forms().isLoaded("frm32esimi"));
+    EXPECT_EQ(t().sixteenthFinal.side1Names[1].text(), "A1") << "the annulment keeps the byes";
+
+    // Only the first of each group goes on now: twenty finalists, four barrages on the 16th-finals page.
+    t().qualifiedPerGroup = 1;
+    t().finalStagePlayerCount = 20;
+    open("frm16esimi");
+    const std::string page = "frm16esimi";
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(text("etcg1", row, page), "") << row;
+        EXPECT_EQ(text("etcg2", row, page), "") << row;
+    }
+    EXPECT_EQ(cells(t().sixteenthFinal.side1Names, 16), Strings(16, ""));
+    EXPECT_EQ(cells(t().sixteenthFinal.side2Names, 16), Strings(16, ""));
+    // A side left empty is missing, whatever the round held before.
+    hold(page, 1, 0);
+    place(page, 0, 1);
+    for (int row = 0; row < 4; ++row)
+        result(row, "1", "0", page);
+    click("Command1", -1, page);
+    EXPECT_EQ(takeMessages().back(),
+              "A player is missing in match 1. It is not possible to go to the following stage.");
 }
 
 TEST_F(KnockoutPageTest, TheKeysWalkTheShownRowsOnly) {
