@@ -2,7 +2,6 @@
 // name. A tournament still running keeps writing straight into its own file.
 
 #include "file_commands_fixture.h"
-#include "forms/gestures.h"
 
 namespace korvel::files {
 namespace {
@@ -29,38 +28,9 @@ const TournamentFile everyKind[] = {
     {"frmGen", "consolation_groups_of_3_lists_twice.con", TournamentId::Consolation},
     {"frmGen", "consolation_direct_elimination_with_byes.con", TournamentId::Consolation}};
 
-// A program of its own, driven through the frame's file commands.
-struct Program {
-    Program() : app(forms::Services::headless()), gestures(app.forms()) { app.start(); }
-
-    forms::ScriptedFileDialog& dialogs() {
-        return static_cast<forms::ScriptedFileDialog&>(app.forms().files());
-    }
-    forms::ScriptedMessages& messages() {
-        return static_cast<forms::ScriptedMessages&>(app.forms().messages());
-    }
-    // Opens the file from its list window; the name of the window the tournament is shown on.
-    std::string open(const char* listWindow, const std::string& path) {
-        app.forms().show(listWindow);
-        dialogs().nextAnswer(path);
-        app.context().fileOpen();
-        EXPECT_EQ(app.state().currentFilePath, path);
-        return app.forms().activeChild()->name();
-    }
-    void closeWith(const std::string& window) {
-        gestures.activate(window);
-        messages().nextAnswer(forms::Answer::Yes);
-        gestures.chooseMenu("mnuchiudi");
-        EXPECT_FALSE(app.forms().isLoaded(window)) << window;
-    }
-
-    app::KorvelApp app;
-    forms::Gestures gestures;
-};
-
 TEST_F(FileCommandsTest, FileCloseOfEveryKindLeavesTheNextSaveAskingForAName) {
     for (const TournamentFile& file : everyKind) {
-        Program program;
+        FreshProgram program;
         const std::string golden = dataFile(file.name);
         const auto path = put(file.name, golden);
         const std::string window = program.open(file.listWindow, path);
@@ -91,7 +61,7 @@ TEST_F(FileCommandsTest, FileCloseLeavesTheRunningTournamentItsFile) {
         {everyKind[9], everyKind[0]},
     };
     for (const auto& c : cases) {
-        Program program;
+        FreshProgram program;
         const std::string closedWindow =
             program.open(c.closed.listWindow, put(c.closed.name, dataFile(c.closed.name)));
         const auto path = put(c.running.name, dataFile(c.running.name));
