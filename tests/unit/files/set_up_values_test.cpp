@@ -1,5 +1,5 @@
 // A tournament saved right after its set-up writes what the set-up gives: exchange flags of 0 for every
-// group.
+// group, and empty texts in the turns of a single group created by hand, as in a drawn one.
 
 #include "file_commands_fixture.h"
 
@@ -59,6 +59,34 @@ TEST_F(FileCommandsTest, AGroupFileSavedRightAfterTheSetUpWritesEveryExchangeFla
         EXPECT_EQ(std::vector<std::string>(records.end() - static_cast<std::ptrdiff_t>(flags), records.end()),
                   std::vector<std::string>(flags, "0"))
             << setUp.file;
+    }
+}
+
+// The turns of a single group hold empty texts from the set-up on, drawn or created by hand.
+TEST_F(FileCommandsTest, ASingleGroupSavedRightAfterTheSetUpWritesItsEmptyTurnsAsEmptyTexts) {
+    for (const int manual : {0, 1}) {
+        FreshProgram program;
+        auto& t = program.app.state().open;
+        enter(t, 4);
+        t.manualGroupsFlag = manual;
+        program.app.forms().show("frmGironeU");
+        const auto path = (folder / ("single" + std::to_string(manual) + ".uni")).string();
+        program.dialogs().nextAnswer(path);
+        program.app.context().fileSave();
+        const auto bytes = readWhole(path);
+        ASSERT_TRUE(bytes);
+        const std::vector<std::string> records = lines(*bytes);
+        // The list, the formula, 3 turns and 2 matches a turn; each turn its rest, then of each match the
+        // sides, the scores and the referee.
+        ASSERT_EQ(records.size(), 5u + 3u + 3u * 7u) << manual;
+        for (int turn = 0; turn < 3; ++turn) {
+            const std::size_t at = 8 + 7 * static_cast<std::size_t>(turn);
+            EXPECT_EQ(records[at], "\"\"") << manual;
+            for (std::size_t m = 0; m < 2; ++m) {
+                EXPECT_EQ(records[at + 2 + 3 * m], "\"\",\"\"") << manual << " turn " << turn + 1;
+                EXPECT_EQ(records[at + 3 + 3 * m], "\"\"") << manual << " turn " << turn + 1;
+            }
+        }
     }
 }
 
