@@ -40,9 +40,12 @@ void TournamentState::clearGroupData() {
     for (auto& match : groupMatchSideNames)
         for (auto& side : match)
             side.clear();
-    groupSwap12Flags.clear();
-    groupSwap23Flags.clear();
-    groupSwap34Flags.clear();
+    // No exchange yet: the flags are the number 0, which a saved file writes as such.
+    for (Cells* flags : {&groupSwap12Flags, &groupSwap23Flags, &groupSwap34Flags}) {
+        flags->clear();
+        for (int g = 1; g <= flags->upper(); ++g)
+            (*flags)[g] = 0;
+    }
 }
 
 KnockoutRound* TournamentState::roundAt(int level) {

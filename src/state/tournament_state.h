@@ -113,7 +113,8 @@ struct TournamentState {
     int* matchCountAt(int level);
     int matchCountAt(int level) const;
 
-    // Blanks the group data: members, scores, statistics, standings, referees, match sides, exchanges.
+    // Blanks the group data: members, scores, statistics, standings, referees, match sides; every
+    // exchange flag becomes 0.
     void clearGroupData();
     // Blanks the knock-out rounds and their pairing tables.
     void clearKnockout();

@@ -2,6 +2,7 @@
 
 #include "app/activation.h"
 #include "app/window_catalogue.h"
+#include "files/file_kinds.h"
 #include "forms/application.h"
 
 namespace korvel::app {
@@ -278,6 +279,8 @@ void MainWindow::fileClose() {
     // The predefinition window goes too: left open, it would offer the closed heat's pairings to the next.
     for (const auto& name : toClose)
         ctx_.forms.unload(name);
+    // Left current, the closed tournament's file would take the next tournament's plain Save unasked.
+    if (!tournamentInProgress(ctx_, id)) files::forgetTournamentFile(st, id);
 }
 
 void MainWindow::showWindowOf(TournamentId id) {

@@ -5,11 +5,12 @@
 #include "files/competitor_list_file.h"
 #include "files/consolation_file.h"
 #include "files/elimination_file.h"
+#include "files/file_kinds.h"
 #include "files/file_store.h"
 #include "files/group_file.h"
-#include "files/round_robin_file.h"
 #include "files/pages/save_targets.h"
 #include "files/pages/window_rebuild.h"
+#include "files/round_robin_file.h"
 
 #include <memory>
 
@@ -30,11 +31,6 @@ const char* const openFilter =
 const char* const veteranOpenFilter =
     "List of competitors (*.ind)|*.ind|Tournament with groups of 3 (*.3ve)|*.3ve|Tournament with groups of "
     "4 (*.4ve)|*.4ve|Tournament with direct elimination (*.eve)|*.eve";
-
-bool endsWith(const std::string& path, const std::string& extension) {
-    return path.size() >= extension.size() &&
-           path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
-}
 
 class FileCommands {
   public:
@@ -62,7 +58,7 @@ void FileCommands::save(bool asking) {
     if (id != TournamentId::Consolation && id != TournamentId::Veteran) id = TournamentId::Open;
     const std::optional<SaveTarget> target = saveTarget(ctx_, id);
     if (!target) return;
-    const bool straight = !asking && endsWith(st.currentFilePath, target->extension);
+    const bool straight = !asking && hasExtension(st.currentFilePath, target->extension);
     if (!straight) {
         forms::FileDialogRequest request;
         request.save = true;
@@ -169,13 +165,13 @@ void FileCommands::openVeteran() {
     if (!chosen) return;
     const std::string& path = chosen->path;
     // A list read under a tournament in progress would leave its groups holding players it no longer has.
-    if (endsWith(path, "ind")) {
+    if (hasExtension(path, "ind")) {
         if (!refusedInProgress(TournamentId::Veteran))
             readList(TournamentId::Veteran, path, damagedTournament);
         return;
     }
-    for (const char* extension : {"3ve", "4ve", "eve"})
-        if (endsWith(path, extension)) {
+    for (const std::string& extension : tournamentFileExtensions(TournamentId::Veteran))
+        if (hasExtension(path, extension)) {
             if (!refusedInProgress(TournamentId::Veteran))
                 readTournament(TournamentId::Veteran, path, extension);
             return;
@@ -219,16 +215,16 @@ void FileCommands::open() {
     const auto chosen = ctx_.forms.files().ask(request);
     if (!chosen) return;
     const std::string& path = chosen->path;
-    if (endsWith(path, "ind")) {
+    if (hasExtension(path, "ind")) {
         if (!refusedInProgress(TournamentId::Open)) readList(TournamentId::Open, path, damagedList);
         return;
     }
-    for (const char* extension : {"tre", "qtr", "cnq", "edi", "uni", "svi"})
-        if (endsWith(path, extension)) {
+    for (const std::string& extension : tournamentFileExtensions(TournamentId::Open))
+        if (hasExtension(path, extension)) {
             if (!refusedInProgress(TournamentId::Open)) readTournament(TournamentId::Open, path, extension);
             return;
         }
-    if (endsWith(path, "con")) {
+    if (hasExtension(path, "con")) {
         if (!refusedInProgress(TournamentId::Consolation))
             readTournament(TournamentId::Consolation, path, "con");
         return;

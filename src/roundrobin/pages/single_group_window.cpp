@@ -1,9 +1,9 @@
 #include "roundrobin/pages/single_group_window.h"
 
-#include "app/window_catalogue.h"
 #include "app/print_dialogs.h"
-#include "roundrobin/schedule_checks.h"
+#include "app/window_catalogue.h"
 #include "roundrobin/pages/standings_window.h"
+#include "roundrobin/schedule_checks.h"
 #include "roundrobin/turn_printout.h"
 
 #include <memory>
@@ -123,8 +123,9 @@ void SingleGroupWindow::onLoad() {
     if (ctx().state.loadingFlag == 1) return;
     auto& t = tournament();
     t.tournamentFormula = state::TournamentFormula::SingleGroup;
-    clearTurns(t, 1, kMaxTurns, kSingleGroupLayout);
+    // The turns' empty texts go in last: a schedule made by hand starts from them, as a drawn one does.
     t.clearGroupData();
+    clearTurns(t, 1, kMaxTurns, kSingleGroupLayout);
     t.matchesPerTurn = matchesPerTurnFor(t.playerCount);
     t.turnCount = singleGroupTurnCount(t.playerCount);
     showRowsFor(t.playerCount);
@@ -289,9 +290,8 @@ void SingleGroupWindow::printPlayerMatchList() {
     const auto player = askPlayer();
     if (!player) return;
     app::PrinterSurface printer(ctx().forms.printer());
-    app::report(ctx(), printPlayerMatches(printer,
-                                                ranked()[static_cast<std::size_t>(*player - 1)],
-                                                playerLines(*player)));
+    app::report(ctx(), printPlayerMatches(printer, ranked()[static_cast<std::size_t>(*player - 1)],
+                                          playerLines(*player)));
 }
 
 void registerSingleGroupWindows(app::Context& ctx) {

@@ -4,6 +4,7 @@
 #include "files/competitor_list_file.h"
 #include "files/consolation_file.h"
 #include "files/group_file.h"
+#include "files/round_robin_file.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,34 @@ void fillEverything(TournamentState& t, int groups, int firstLevel) {
         }
     }
     t.finalMatch = {"F1", "F2", "5", "2", "", "", "", "Ref"};
+}
+
+// A file may hold nothing where a save right after the set-up writes 0 or an empty text: a reader takes
+// both alike, as no exchange and no score.
+TEST(GroupFile, NothingReadsAsTheZeroOrEmptyTextASetUpWrites) {
+    const std::string golden = dataFile("groups_of_3_group_stage.tre");
+    const std::string flags = "0\r\n0\r\n0\r\n";
+    ASSERT_EQ(golden.substr(golden.size() - flags.size()), flags);
+    const std::string bare = golden.substr(0, golden.size() - flags.size()) + "\r\n\r\n\r\n";
+    for (const std::string& bytes : {golden, bare}) {
+        const auto staged = readGroupFile(bytes, treLayout(), TournamentState(Capacity::open()));
+        for (const auto* cells : {&staged.state.groupSwap12Flags, &staged.state.groupSwap23Flags,
+                                  &staged.state.groupSwap34Flags}) {
+            EXPECT_TRUE((*cells)[1] == 0);
+            EXPECT_FALSE((*cells)[1] == 1);
+        }
+    }
+    const std::string single = dataFile("single_group_of_four.uni");
+    std::string unset = single;
+    for (std::string::size_type at; (at = unset.find("\"\",\"\"")) != std::string::npos;)
+        unset.replace(at, 5, ",");
+    ASSERT_NE(unset, single);
+    const auto quoted = readRoundRobinFile(single, false, TournamentState(Capacity::open()));
+    const auto empty = readRoundRobinFile(unset, false, TournamentState(Capacity::open()));
+    for (int turn = 1; turn <= 3; ++turn)
+        for (int cell : {1, 2, 11, 12})
+            EXPECT_EQ(empty.state.groupScores(cell, turn).text(),
+                      quoted.state.groupScores(cell, turn).text());
 }
 
 TEST(GroupFile, EveryOpenAndVeteranGroupKindReadsBackWhatItWrote) {

@@ -75,7 +75,9 @@ TEST(TournamentStateTest, ClearingGroupDataBlanksTheFullBounds) {
     EXPECT_TRUE(t.groupReferees(25, 64).isEmpty());
     EXPECT_TRUE(t.groupMatchSideNames[10][2][64].isEmpty());
     EXPECT_TRUE(t.groupStandingsOrder(50, 64).isEmpty());
-    EXPECT_TRUE(t.groupSwap34Flags[64].isEmpty());
+    for (const Cells* flags : {&t.groupSwap12Flags, &t.groupSwap23Flags, &t.groupSwap34Flags})
+        for (int g = 1; g <= 64; ++g)
+            EXPECT_TRUE((*flags)[g].isNumber() && (*flags)[g] == 0) << g;
 }
 
 TEST(StateValueTest, TextsOfEveryLengthSurviveCopiesMovesAndOverwrites) {

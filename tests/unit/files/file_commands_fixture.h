@@ -5,10 +5,40 @@
 #include "../support/program_fixture.h"
 #include "file_test_support.h"
 #include "files/file_store.h"
+#include "forms/gestures.h"
 
 #include <filesystem>
 
 namespace korvel::files::testing {
+
+// A program of its own, driven through the frame's file commands.
+struct FreshProgram {
+    FreshProgram() : app(forms::Services::headless()), gestures(app.forms()) { app.start(); }
+
+    forms::ScriptedFileDialog& dialogs() {
+        return static_cast<forms::ScriptedFileDialog&>(app.forms().files());
+    }
+    forms::ScriptedMessages& messages() {
+        return static_cast<forms::ScriptedMessages&>(app.forms().messages());
+    }
+    // Opens the file from its list window; the name of the window the tournament is shown on.
+    std::string open(const char* listWindow, const std::string& path) {
+        app.forms().show(listWindow);
+        dialogs().nextAnswer(path);
+        app.context().fileOpen();
+        EXPECT_EQ(app.state().currentFilePath, path);
+        return app.forms().activeChild()->name();
+    }
+    void closeWith(const std::string& window) {
+        gestures.activate(window);
+        messages().nextAnswer(forms::Answer::Yes);
+        gestures.chooseMenu("mnuchiudi");
+        EXPECT_FALSE(app.forms().isLoaded(window)) << window;
+    }
+
+    app::KorvelApp app;
+    forms::Gestures gestures;
+};
 
 struct FileCommandsTest : korvel::testing::ProgramTest {
     FileCommandsTest() {
