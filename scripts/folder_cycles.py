@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The include graph of src/ folder by folder (each subfolder its own node). Fails on any loop of folders
+"""The include graph of src/ folder by folder (each subfolder its own node), every include resolved as the
+compiler resolves it. Fails on any loop of folders, on an include whose file it cannot tell (a macro)
 and, given --rules FOLDER..., on a rules folder including anything but rules folders and the --shared
 ones (forms/, app/, a pages/ subfolder, a window folder). A rules folder's pages/ subfolder is a window
 folder.
@@ -9,24 +10,49 @@ import re
 import sys
 from collections import defaultdict
 
-INCLUDE = re.compile(r'#include\s+"([^"]+)"')
+# Every form of the directive: quoted or angle-bracketed, with blanks anywhere around the '#'.
+DIRECTIVE = re.compile(r'^[ \t]*#[ \t]*include\b[ \t]*(.*)$', re.MULTILINE)
+TARGET = re.compile(r'(["<])([^">]+)[">]')
+
+
+def resolve(src, here_dir, form, name):
+    """The file an include names, as the compiler finds it: a quoted name beside the including file
+    first, then (both forms) from SRC_DIR; None for a file outside SRC_DIR (the system's)."""
+    candidates = ([os.path.join(here_dir, name)] if form == '"' else []) + [os.path.join(src, name)]
+    root = os.path.realpath(src)
+    for candidate in candidates:
+        real = os.path.realpath(candidate)
+        if os.path.isfile(real) and os.path.commonpath([root, real]) == root:
+            return real
+    return None
 
 
 def include_edges(src):
-    """folder -> {included folder: first file that includes it}"""
+    """folder -> {included folder: first file that includes it}, and the includes no name can be read
+    from (a macro), which could reach any folder."""
     edges = defaultdict(dict)
-    for root, _, names in os.walk(src):
+    unreadable = []
+    root = os.path.realpath(src)
+    for dirpath, _, names in os.walk(src):
         for name in sorted(names):
             if not name.endswith(('.cpp', '.h', '.hpp', '.cc')):
                 continue
-            path = os.path.join(root, name)
+            path = os.path.join(dirpath, name)
             here = os.path.dirname(os.path.relpath(path, src)) or '.'
             with open(path, errors='replace') as f:
-                for inc in INCLUDE.findall(f.read()):
-                    there = os.path.dirname(inc) or here
-                    if there != here and os.path.isdir(os.path.join(src, there)):
-                        edges[here].setdefault(there, os.path.relpath(path, src))
-    return edges
+                text = f.read()
+            for rest in DIRECTIVE.findall(text):
+                target = TARGET.match(rest.strip())
+                if not target:
+                    unreadable.append(os.path.relpath(path, src))
+                    continue
+                found = resolve(src, os.path.dirname(path), target.group(1), target.group(2))
+                if not found:
+                    continue
+                there = os.path.relpath(os.path.dirname(found), root)
+                if there != here:
+                    edges[here].setdefault(there, os.path.relpath(path, src))
+    return edges, unreadable
 
 
 def loops(edges):
@@ -86,7 +112,7 @@ def main(argv):
             current.add(arg)
         else:
             sys.exit(__doc__)
-    edges = include_edges(src)
+    edges, unreadable = include_edges(src)
     found = loops(edges)
     print(f"{sum(len(v) for v in edges.values())} folder edges; {len(found)} loops")
     for group in found:
@@ -97,7 +123,9 @@ def main(argv):
         print(f"{len(crossings)} includes from the rules to the windows")
     for a, b, f in crossings:
         print(f"  {a} -> {b} ({f})")
-    return 1 if found or crossings else 0
+    for f in unreadable:
+        print(f"  an include that names no file: {f}")
+    return 1 if found or crossings or unreadable else 0
 
 
 if __name__ == '__main__':
