@@ -130,10 +130,10 @@ void FileCommands::readTournament(TournamentId id, const std::string& path, cons
     st.tournament(id) = std::move(staged.state);
     st.currentFilePath = path;
     loadedRefereeLists_ = std::move(staged.refereeLists);
+    // The rebuild's guards put the loading flag back as they unwind.
     try {
         rebuildTournament(ctx_, id, loadedRefereeLists_);
     } catch (const std::exception&) {
-        st.loadingFlag = 0;
         ctx_.attention(damagedTournament);
     }
 }
