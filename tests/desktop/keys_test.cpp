@@ -1,0 +1,50 @@
+// The first keys a director presses in a window that has just opened or come back to the front. Every key
+// goes to the widget that has the screen's focus, as the director's keys do.
+#include "desktop_fixture.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace korvel::desktop::testing {
+
+namespace {
+
+void type(const QString& keys) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, keys);
+}
+
+TEST_F(DesktopTest, AGeneralDataWindowTakesANameTypedAsSoonAsItOpens) {
+    for (const auto& [entry, window] :
+         {std::pair{"mnucoord", "frmGen"}, std::pair{"mnuveteran", "frmGenVE"}}) {
+        frontEnd->actionOf(entry)->trigger();
+        settle();
+        ASSERT_TRUE(forms().isShown(window));
+        type("Rossi Mario");
+        EXPECT_EQ(form(window).textBox("txtnome").text(), "Rossi Mario") << window;
+        EXPECT_EQ(widgetAs<QLineEdit>(window, "txtnome")->text(), "Rossi Mario") << window;
+    }
+}
+
+TEST_F(DesktopTest, AWindowBroughtBackToTheFrontKeepsItsFocusedControl) {
+    frontEnd->actionOf("mnucoord")->trigger();
+    settle();
+    QWidget* rank = widget("frmGen", "txtrank");
+    QTest::mouseClick(rank, Qt::LeftButton);
+    frontEnd->actionOf("mnuveteran")->trigger();
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), widget("frmGenVE", "txtnome"));
+    frontEnd->actionOf("mnu1")->trigger();
+    settle();
+    EXPECT_EQ(frontEnd->mdiArea()->activeSubWindow(), frontEnd->windowOf("frmGen"));
+    EXPECT_EQ(QApplication::focusWidget(), rank);
+    type("7");
+    EXPECT_EQ(form("frmGen").textBox("txtrank").text(), "7");
+    EXPECT_EQ(form("frmGen").focused(), &form("frmGen").textBox("txtrank"));
+}
+
+} // namespace
+
+} // namespace korvel::desktop::testing
