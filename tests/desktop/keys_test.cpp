@@ -1,5 +1,5 @@
-// The first keys a director presses in a window that has just opened or come back to the front. Every key
-// goes to the widget that has the screen's focus, as the director's keys do.
+// The first keys a director presses: in a window that has just opened or come back to the front, and in
+// a message box. Every key goes to the widget that has the screen's focus, as the director's keys do.
 #include "desktop_fixture.h"
 
 #include <QLineEdit>
@@ -10,10 +10,37 @@ namespace korvel::desktop::testing {
 
 namespace {
 
+void press(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key);
+}
+
 void type(const QString& keys) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     QTest::keyClicks(focus, keys);
+}
+
+TEST_F(DesktopTest, TheInformationWindowsAnswerEnterAndEscapeAtOnce) {
+    struct Case {
+        const char* entry;
+        const char* window;
+        Qt::Key key;
+    };
+    for (const Case c : {Case{"mnuinfo", "frmpcc", Qt::Key_Return}, Case{"mnuinfo", "frmpcc", Qt::Key_Escape},
+                         Case{"mnupelmora", "frmPelmora", Qt::Key_Return},
+                         Case{"mnupelmora", "frmPelmora", Qt::Key_Escape}}) {
+        SCOPED_TRACE(std::string(c.window) + (c.key == Qt::Key_Escape ? " Escape" : " Enter"));
+        frontEnd->actionOf(c.entry)->trigger();
+        settle();
+        QWidget* window = frontEnd->windowOf(c.window);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        press(c.key);
+        settle();
+        EXPECT_FALSE(forms().isLoaded(c.window));
+    }
 }
 
 TEST_F(DesktopTest, AGeneralDataWindowTakesANameTypedAsSoonAsItOpens) {
