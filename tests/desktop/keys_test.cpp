@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 namespace korvel::desktop::testing {
 
@@ -70,6 +71,41 @@ TEST_F(DesktopTest, AWindowBroughtBackToTheFrontKeepsItsFocusedControl) {
     type("7");
     EXPECT_EQ(form("frmGen").textBox("txtrank").text(), "7");
     EXPECT_EQ(form("frmGen").focused(), &form("frmGen").textBox("txtrank"));
+}
+
+// Escape answers the box's Cancel, or the OK of a box that has only OK; a question of Yes and No alone
+// waits for one of them, neither Escape nor its close box answering it.
+TEST_F(DesktopTest, EscapeNeverAnswersAQuestionOfYesAndNo) {
+    using B = QMessageBox::StandardButton;
+    struct Case {
+        forms::Buttons buttons;
+        bool escapeCloses;
+        forms::Answer answer;
+    };
+    const Case cases[] = {
+        {forms::Buttons::YesNo, false, forms::Answer::Yes},
+        {forms::Buttons::YesNoCancel, true, forms::Answer::Cancel},
+        {forms::Buttons::OKCancel, true, forms::Answer::Cancel},
+        {forms::Buttons::OK, true, forms::Answer::OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.buttons));
+        bool openAfterEscape = false, openAfterClose = false;
+        onNextDialog<QMessageBox>([&](QMessageBox& box) {
+            ASSERT_TRUE(QTest::qWaitFor([&box] { return box.isAncestorOf(QApplication::focusWidget()); }));
+            press(Qt::Key_Escape);
+            openAfterEscape = box.isVisible();
+            if (!openAfterEscape) return;
+            box.close();
+            openAfterClose = box.isVisible();
+            QTest::mouseClick(box.button(B::Yes), Qt::LeftButton);
+        });
+        const forms::Answer answer =
+            forms().messages().show({"Confirm new matches list?", "Confirm", c.buttons});
+        EXPECT_EQ(openAfterEscape, !c.escapeCloses);
+        EXPECT_EQ(openAfterClose, !c.escapeCloses);
+        EXPECT_EQ(answer, c.answer);
+    }
 }
 
 } // namespace

@@ -189,6 +189,31 @@ TEST(ScriptedServices, AQuestionWithoutAScriptedAnswerFailsAndOkBoxesNeedNone) {
     EXPECT_EQ(messages.show({"Sure?", "Exit confirmation", Buttons::YesNo}), Answer::No);
 }
 
+// Escape is no answer to a question of Yes and No: a script cannot give one that the box has no button for.
+TEST(ScriptedServices, AnAnswerTheBoxHasNoButtonForFailsTheScript) {
+    struct Case {
+        Buttons buttons;
+        Answer answer;
+        bool offered;
+    };
+    const Case cases[] = {
+        {Buttons::YesNo, Answer::Cancel, false},   {Buttons::YesNo, Answer::OK, false},
+        {Buttons::OK, Answer::Yes, false},         {Buttons::OKCancel, Answer::No, false},
+        {Buttons::YesNo, Answer::No, true},        {Buttons::YesNoCancel, Answer::Cancel, true},
+        {Buttons::OKCancel, Answer::Cancel, true},
+    };
+    for (const Case& c : cases) {
+        ScriptedMessages messages;
+        messages.nextAnswer(c.answer);
+        const MessageRequest box{"Confirm new matches list?", "", c.buttons};
+        if (c.offered)
+            EXPECT_EQ(messages.show(box), c.answer);
+        else
+            EXPECT_THROW(messages.show(box), UnscriptedDialog)
+                << static_cast<int>(c.buttons) << " " << static_cast<int>(c.answer);
+    }
+}
+
 TEST(RecordingPrinterTest, PrintAdvancesLinesAndNewPageStartsAPage) {
     RecordingPrinter printer;
     printer.font.size = 10;
