@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -20,6 +21,19 @@ namespace {
 QString titleOr(const std::string& title) {
     return title.empty() ? QApplication::applicationDisplayName() : toQString(title);
 }
+
+// A question of Yes and No alone waits for one of them, as on a desktop: Qt would take Escape and the
+// close box for No, which can annul a director's work.
+class AnswerRequired : public QObject {
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Close) {
+            e->ignore();
+            return true;
+        }
+        return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Cancel);
+    }
+};
 } // namespace
 
 QWidget* dialogParent() {
@@ -53,6 +67,8 @@ forms::Answer DesktopMessages::show(const forms::MessageRequest& request) {
     box.setDefaultButton(request.buttons == forms::Buttons::OK || request.buttons == forms::Buttons::OKCancel
                              ? B::Ok
                              : B::Yes);
+    AnswerRequired answerRequired;
+    if (request.buttons == forms::Buttons::YesNo) box.installEventFilter(&answerRequired);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case B::Ok:

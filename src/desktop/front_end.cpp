@@ -304,6 +304,8 @@ void FrontEnd::activeChildChanged(Form* form) {
     // Qt restores the windows behind a maximised one, and leaves them so when the one in front goes.
     if (!sub->isVisible() || !sub->isMaximized()) sub->showMaximized();
     mdiArea_->setActiveSubWindow(sub);
+    // Qt gives a sub-window that comes back a focus of its own choosing: the window keeps the layer's.
+    if (forms::Control* focused = form->focused()) focusChanged(*focused);
 }
 
 void FrontEnd::subWindowActivated(QMdiSubWindow* sub) {

@@ -82,6 +82,10 @@ Form& Application::show(const std::string& name) {
     shown_[name] = true;
     if (observer_) observer_->formShown(f);
     if (f.role() == FormRole::Child) activate(&f);
+    // A window coming up puts the focus on the first stop of its tab order, as a desktop window does;
+    // one brought back keeps the control it had.
+    if (find(name) == &f && isShown(name) && !f.focused())
+        if (Control* first = f.nextInTabOrder(nullptr)) f.setFocus(*first);
     return f;
 }
 

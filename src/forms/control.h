@@ -279,14 +279,19 @@ class CommandButton : public Control {
     bool canFocus() const override { return true; }
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
+    // Enter on a window presses its default button (Enter on another button presses that one); Escape
+    // presses its cancel button.
     bool isDefault() const { return default_; }
     void setDefault(bool d) { default_ = d; }
+    bool isCancel() const { return cancel_; }
+    void setCancel(bool c) { cancel_ = c; }
     // Code pressing the button: runs Click.
     void press() { fire(onClick); }
 
   private:
     std::string caption_;
     bool default_ = false;
+    bool cancel_ = false;
 };
 
 class Frame : public Control {

@@ -79,6 +79,14 @@ Control* Form::nextInTabOrder(Control* from, bool backwards) const {
     return order[backwards ? (pos + n - 1) % n : (pos + 1) % n];
 }
 
+void Form::orderTabs(const std::vector<std::string>& first) {
+    int next = 0;
+    for (const auto& name : first)
+        control(name).setTabIndex(next++);
+    for (const auto& c : controls_)
+        if (std::find(first.begin(), first.end(), c->name()) == first.end()) c->setTabIndex(next++);
+}
+
 MenuEntry& Form::addMenu(std::string name, std::string caption) {
     menus_.push_back(std::make_unique<MenuEntry>(*this, std::move(name), std::move(caption), nullptr));
     return *menus_.back();

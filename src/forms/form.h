@@ -84,8 +84,10 @@ class Form {
     // Moves the focus (LostFocus of the old control, then GotFocus); refused for a control that cannot
     // take it.
     bool setFocus(Control& c);
-    // The next control that can take the focus, in tab order.
+    // The next control that can take the focus, in tab order; the first one from null.
     Control* nextInTabOrder(Control* from, bool backwards = false) const;
+    // Tab order: the named controls first, every other one after them in the order it was built.
+    void orderTabs(const std::vector<std::string>& first);
 
     // Menu bar (the frame window's).
     MenuEntry& addMenu(std::string name, std::string caption);

@@ -7,6 +7,18 @@ std::string where(const Control& c) {
     return c.form().name() + "." + c.qualifiedName();
 }
 
+// The button that Enter or Escape presses wherever the focus is on its window: the default button for
+// Enter, unless the focus is on another button, which Enter presses itself; the cancel button for Escape.
+CommandButton* answeringButton(const Control& focus, int keyCode) {
+    const bool enter = keyCode == keys::Enter && focus.kind() != ControlKind::CommandButton;
+    if (!enter && keyCode != keys::Escape) return nullptr;
+    for (const auto& c : focus.form().controls()) {
+        auto* button = dynamic_cast<CommandButton*>(c.get());
+        if (button && button->usable() && (enter ? button->isDefault() : button->isCancel())) return button;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void Gestures::requireUsable(const Control& c) const {
@@ -103,6 +115,11 @@ void Gestures::key(Control& c, int keyCode, int shift) {
     if (c.canFocus() && c.form().focused() != &c) c.form().setFocus(c);
     if (keyCode == keys::Tab) {
         if (Control* next = c.form().nextInTabOrder(&c, shift != 0)) c.form().setFocus(*next);
+        return;
+    }
+    // The control hears nothing of a key its window's button takes.
+    if (CommandButton* button = answeringButton(c, keyCode)) {
+        button->press();
         return;
     }
     int code = keyCode;

@@ -4,11 +4,31 @@
 
 namespace korvel::forms {
 
+namespace {
+bool offers(Buttons buttons, Answer a) {
+    switch (buttons) {
+    case Buttons::OK:
+        return a == Answer::OK;
+    case Buttons::OKCancel:
+        return a == Answer::OK || a == Answer::Cancel;
+    case Buttons::YesNo:
+        return a == Answer::Yes || a == Answer::No;
+    case Buttons::YesNoCancel:
+        return a != Answer::OK;
+    }
+    return false;
+}
+} // namespace
+
 Answer ScriptedMessages::show(const MessageRequest& request) {
     Answer answer = Answer::OK;
     if (!answers_.empty()) {
         answer = answers_.front();
         answers_.pop_front();
+        if (!offers(request.buttons, answer)) {
+            shown.push_back({request, answer});
+            throw UnscriptedDialog("an answer the box does not offer: \"" + request.text + "\"");
+        }
     } else if (request.buttons != Buttons::OK && unscripted) {
         answer = unscripted(request);
     } else if (request.buttons != Buttons::OK) {

@@ -111,6 +111,7 @@ LimitsWindow::LimitsWindow(Context& ctx) : Form(ctx.forms, windows::kLimits, For
     ok.move(2640, 2760, 1215, 375);
     ok.setCaption("OK");
     ok.setDefault(true);
+    ok.setCancel(true);
     ok.onClick = [this] { ctx_.forms.unload(windows::kLimits); };
     auto& heading = add<Label>("Label4");
     heading.move(120, 3000, 2055, 255);
@@ -146,6 +147,7 @@ MakerWindow::MakerWindow(Context& ctx) : Form(ctx.forms, windows::kMaker, FormRo
     ok.move(2400, 3240, 1215, 375);
     ok.setCaption("OK");
     ok.setDefault(true);
+    ok.setCancel(true);
     ok.onClick = [&app = ctx.forms] { app.unload(windows::kMaker); };
 }
 

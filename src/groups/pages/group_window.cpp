@@ -4,13 +4,11 @@
 #include "groups/pages/group_window.h"
 
 #include "groups/group_matches.h"
-#include "groups/pages/group_page.h"
 #include "groups/heat_state.h"
 #include "groups/next_stage.h"
+#include "groups/pages/group_page.h"
 #include "registration/pages/registration.h"
 #include "state/loading_guard.h"
-
-#include <algorithm>
 
 namespace korvel::groups {
 
@@ -117,14 +115,6 @@ void GroupWindow::fillBandLists(Form& window, const std::vector<std::string>& ra
                                 const std::vector<Band>& bands) const {
     for (std::size_t b = 0; b < bands.size(); ++b)
         fillList(window, "lstElenco" + std::to_string(b + 1), bandMembers(rankedNames, bands[b]));
-}
-
-void GroupWindow::orderTabs(const std::vector<std::string>& first) {
-    int next = 0;
-    for (const auto& name : first)
-        control(name).setTabIndex(next++);
-    for (const auto& c : controls())
-        if (std::find(first.begin(), first.end(), c->name()) == first.end()) c->setTabIndex(next++);
 }
 
 std::vector<std::string> GroupWindow::scoreBoxNames() const {

@@ -118,8 +118,6 @@ class GroupWindow : public app::TournamentWindow, public GroupPageLink {
     // side-1 box (0: the first empty one).
     void showGroupOnItsPage(int group, int focusMatch);
     void handOverToTwin(int group, int focusMatch);
-    // Tab order: the named controls first, every other one after them in the order it was built.
-    void orderTabs(const std::vector<std::string>& first);
     // The score boxes in page order: side 1 then side 2 of every match.
     std::vector<std::string> scoreBoxNames() const;
     // Empties each band list and fills it with its band.

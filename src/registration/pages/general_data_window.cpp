@@ -68,6 +68,8 @@ GeneralDataWindow::GeneralDataWindow(app::Context& ctx, GeneralDataProfile profi
     buildFormulaFrame();
     buildOptionFrames();
     buildButtons();
+    // The entry of a competitor first: a name typed as the window comes up goes into its box.
+    orderTabs({"txtnome", "txtsquadra", "txtrank", "Command1", "Command2", "Command5"});
 }
 
 void GeneralDataWindow::hoverHint(forms::Control& c, const std::string& hint) {

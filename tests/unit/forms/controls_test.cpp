@@ -135,6 +135,37 @@ TEST_F(ControlsTest, FocusMovesWithLostFocusBeforeGotFocusAndEnterPressesAButton
     EXPECT_EQ(h.log, (std::vector<std::string>{"txtNome.LostFocus", "Command1.GotFocus", "Command1.Click"}));
 }
 
+TEST_F(ControlsTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButtonFromAnyOtherControl) {
+    auto& ok = f().button("Command1");
+    ok.setDefault(true);
+    auto& cancel = f().logged<CommandButton>("Command2");
+    cancel.setCancel(true);
+    auto& box = f().textBox("txtNome");
+    box.onKeyDown = [this](int& code, int) { h.log.push_back("txtNome.KeyDown " + std::to_string(code)); };
+    struct Case {
+        Control* on;
+        int key;
+        bool defaultUsable;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {&box, keys::Enter, true, {"Command1.Click"}},
+        {&box, keys::Escape, true, {"Command2.Click"}},
+        {&f().checkBox("Check1"), keys::Enter, true, {"Command1.Click"}},
+        // Enter on another button presses that one; Escape on the default button is still Cancel.
+        {&cancel, keys::Enter, true, {"Command2.Click"}},
+        {&ok, keys::Escape, true, {"Command2.Click"}},
+        // A default button the director cannot reach leaves Enter to the control.
+        {&box, keys::Enter, false, {"txtNome.KeyDown 13"}},
+    };
+    for (const Case& c : cases) {
+        ok.setEnabled(c.defaultUsable);
+        h.log.clear();
+        h.gestures.key(*c.on, c.key);
+        EXPECT_EQ(h.log, c.log) << c.on->name() << " " << c.key;
+    }
+}
+
 TEST_F(ControlsTest, GesturesOnUnreachableControlsAreRefused) {
     auto& button = f().button("Command1");
     button.setEnabled(false);

@@ -108,6 +108,59 @@ TEST_F(WindowsTest, TopLevelWindowsLeaveTheChildActivationAlone) {
     EXPECT_EQ(h.app.activeChild()->name(), "frmA");
 }
 
+// Boxes that write their GotFocus into the log, in this tab order; a tab index below 0 hides the box.
+void focusLogged(TestForm& f, std::vector<std::string>& log,
+                 const std::vector<std::pair<std::string, int>>& boxes) {
+    for (const auto& [name, tab] : boxes) {
+        auto& box = f.add<TextBox>(name);
+        box.setTabIndex(tab < 0 ? 0 : tab);
+        box.setVisible(tab >= 0);
+        box.onGotFocus = [&log, name = name] { log.push_back(name + ".GotFocus"); };
+    }
+}
+
+TEST_F(WindowsTest, AWindowComingUpFocusesTheFirstStopOfItsTabOrderAfterActivate) {
+    for (const FormRole role : {FormRole::Child, FormRole::TopLevel}) {
+        const std::string name = role == FormRole::Child ? "frmGen" : "frmpcc";
+        h.window(name, role, [this](TestForm& f) {
+            f.add<Label>("Label1");
+            f.add<CommandButton>("Command1").setTabIndex(3);
+            focusLogged(f, h.log, {{"txtHidden", -1}, {"txtsquadra", 2}, {"txtnome", 1}});
+            f.add<CommandButton>("Command2").setEnabled(false);
+        });
+        h.log.clear();
+        h.app.show(name);
+        std::vector<std::string> expected = {name + ".Load", "txtnome.GotFocus"};
+        if (role == FormRole::Child) expected.insert(expected.begin() + 1, name + ".Activate");
+        EXPECT_EQ(h.log, expected) << name;
+        EXPECT_EQ(h.form(name).focused(), &h.form(name).textBox("txtnome")) << name;
+    }
+}
+
+TEST_F(WindowsTest, AWindowBackInFrontKeepsTheFocusItHadOrThatItsCodeGave) {
+    h.window("frmGen", FormRole::Child, [this](TestForm& f) {
+        focusLogged(f, h.log, {{"txtnome", 0}, {"txtrank", 1}});
+        // Code that placed the focus before the window came up.
+        f.setFocus(f.textBox("txtrank"));
+    });
+    h.window("frmBox", FormRole::Child, [this](TestForm& f) {
+        focusLogged(f, h.log, {{"txtA", 0}, {"txtB", 1}});
+    });
+    h.app.show("frmGen");
+    EXPECT_EQ(h.form("frmGen").focused()->name(), "txtrank");
+    h.app.show("frmBox");
+    h.gestures.focus(h.form("frmBox").textBox("txtB"));
+    h.app.show("frmGen");
+    h.log.clear();
+    h.app.show("frmBox");
+    h.app.hide("frmBox");
+    h.app.show("frmBox");
+    EXPECT_EQ(h.log, (std::vector<std::string>{"frmGen.Deactivate", "frmBox.Activate", "frmBox.Deactivate",
+                                               "frmGen.Activate", "frmGen.Deactivate", "frmBox.Activate"}));
+    EXPECT_EQ(h.form("frmBox").focused()->name(), "txtB");
+    EXPECT_EQ(h.form("frmGen").focused()->name(), "txtrank");
+}
+
 TEST_F(WindowsTest, HiddenOrDisabledMenuEntriesCannotBeChosen) {
     h.window("frmMain", FormRole::Frame, [this](TestForm& f) {
         auto& file = f.addMenu("mnuf", "&File");
@@ -134,6 +187,31 @@ TEST(ScriptedServices, AQuestionWithoutAScriptedAnswerFailsAndOkBoxesNeedNone) {
     EXPECT_THROW(messages.show({"Sure?", "Exit confirmation", Buttons::YesNo}), UnscriptedDialog);
     messages.nextAnswer(Answer::No);
     EXPECT_EQ(messages.show({"Sure?", "Exit confirmation", Buttons::YesNo}), Answer::No);
+}
+
+// Escape is no answer to a question of Yes and No: a script cannot give one that the box has no button for.
+TEST(ScriptedServices, AnAnswerTheBoxHasNoButtonForFailsTheScript) {
+    struct Case {
+        Buttons buttons;
+        Answer answer;
+        bool offered;
+    };
+    const Case cases[] = {
+        {Buttons::YesNo, Answer::Cancel, false},   {Buttons::YesNo, Answer::OK, false},
+        {Buttons::OK, Answer::Yes, false},         {Buttons::OKCancel, Answer::No, false},
+        {Buttons::YesNo, Answer::No, true},        {Buttons::YesNoCancel, Answer::Cancel, true},
+        {Buttons::OKCancel, Answer::Cancel, true},
+    };
+    for (const Case& c : cases) {
+        ScriptedMessages messages;
+        messages.nextAnswer(c.answer);
+        const MessageRequest box{"Confirm new matches list?", "", c.buttons};
+        if (c.offered)
+            EXPECT_EQ(messages.show(box), c.answer);
+        else
+            EXPECT_THROW(messages.show(box), UnscriptedDialog)
+                << static_cast<int>(c.buttons) << " " << static_cast<int>(c.answer);
+    }
 }
 
 TEST(RecordingPrinterTest, PrintAdvancesLinesAndNewPageStartsAPage) {
