@@ -6,26 +6,21 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDBusConnection>
 #include <QIcon>
 #include <QMainWindow>
 #include <QTimer>
 
-#include <thread>
-
 int main(int argc, char** argv) {
-    // The font configuration is read while Qt connects to the display, which spends its time waiting;
-    // the windows' texts need it before the first window shows.
-    std::thread fonts(korvel::desktop::prepareScreenFonts);
+    // Before the application object, whose font database then finds the layout's screen faces.
+    korvel::desktop::prepareScreenFonts();
     QApplication qt(argc, argv);
-    // The accessibility bridge asks for the session bus while the first window is built, and waits for
-    // it (where there is none, for a launcher to fail): connected beside the building instead.
-    std::thread bus([] { QDBusConnection::sessionBus(); });
-    fonts.join();
     QApplication::setApplicationName("Korvel");
     QApplication::setApplicationDisplayName("Korvel");
     QApplication::setWindowIcon(QIcon(korvel::desktop::programIcon(64)));
 
+    // --help and a wrong option end the program here, through exit(), which tears Qt down under any thread
+    // still running: the program starts none (reading the fonts or connecting the session bus beside the
+    // start gained nothing).
     QCommandLineParser options;
     options.addHelpOption();
     QCommandLineOption screenshot("screenshot", "Saves a picture of the main window into <file> and ends.",
@@ -38,7 +33,6 @@ int main(int argc, char** argv) {
     korvel::app::KorvelApp program(korvel::desktop::desktopServices());
     korvel::desktop::FrontEnd frontEnd(program.forms());
     frontEnd.run([&] { program.start(); });
-    bus.join();
     if (!frontEnd.frameWindow()) return 1;
     for (const QString& entry : options.values(choose))
         QTimer::singleShot(100, [&frontEnd, name = entry.toStdString()] {
