@@ -2,11 +2,10 @@
 #include "desktop/conversions.h"
 #include "desktop/dialogs.h"
 #include "desktop/front_end.h"
-#include "desktop/pictures.h"
+#include "desktop/window_titles.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -14,9 +13,7 @@ int main(int argc, char** argv) {
     // Before the application object, whose font database then finds the layout's screen faces.
     korvel::desktop::prepareScreenFonts();
     QApplication qt(argc, argv);
-    QApplication::setApplicationName("Korvel");
-    QApplication::setApplicationDisplayName("Korvel");
-    QApplication::setWindowIcon(QIcon(korvel::desktop::programIcon(64)));
+    korvel::desktop::nameProgram();
 
     // --help and a wrong option end the program here, through exit(), which tears Qt down under any thread
     // still running: the program starts none (reading the fonts or connecting the session bus beside the
