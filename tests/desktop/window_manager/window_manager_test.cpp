@@ -1,5 +1,6 @@
 // The windows as a window manager frames them (openbox on a virtual X screen, run_under_openbox.sh): the
-// titles it shows.
+// titles it shows, whether its title bars have the room to show them whole, and where the input box's
+// outer corner stands.
 #include "../desktop_fixture.h"
 
 #include "app/print_dialogs.h"
@@ -69,6 +70,17 @@ Seen see(QWidget& window) {
     seen.titleBarHeight = frame.top() - frame.bottom();
     seen.corner = handle.frameGeometry().topLeft() - handle.screen()->geometry().topLeft();
     return seen;
+}
+
+// openbox lays its bar out as the window's icon, the title and three buttons, with padding around each,
+// and writes a title "..." unless the frame is about six bar heights wider than the title in the bar's
+// face (openbox.xml: bold sans 8 pt).
+bool roomForTitle(const Seen& seen) {
+    QFont face("sans");
+    face.setPointSize(8);
+    face.setBold(true);
+    return seen.outerWidth >=
+           QFontMetrics(face).horizontalAdvance(QString::fromStdString(seen.title)) + 6 * seen.titleBarHeight;
 }
 
 class UnderAWindowManager : public DesktopTest {
@@ -146,6 +158,47 @@ TEST_F(UnderAWindowManager, TheFrameNamesTheMaximisedChildItShowsAfterEveryClose
     frontEnd->actionOf("mnuchiudi")->trigger();
     ASSERT_EQ(forms().activeChild()->name(), "frmINF");
     EXPECT_EQ(frameTitle(), "Korvel - [INFORMATION]");
+}
+
+TEST_F(UnderAWindowManager, AMessageBoxIsWideEnoughForItsTitleBarToShowTheTitleWhole) {
+    const std::pair<std::string, std::string> boxes[] = {
+        {"I draw lots again.", "ATTENTION"},
+        {"Controlled. OK.", "ATTENTION"},
+        {"Not saved.", "Exit confirmation"},
+        {"OK", ""},
+    };
+    for (const auto& [text, title] : boxes) {
+        const Seen seen = messageBox(text, forms::Buttons::OK, title);
+        EXPECT_TRUE(roomForTitle(seen))
+            << text << ": " << seen.outerWidth << " px for \"" << seen.title << "\"";
+    }
+    const Seen input = reportCountBox();
+    EXPECT_TRUE(roomForTitle(input)) << input.outerWidth << " px for \"" << input.title << "\"";
+}
+
+TEST_F(UnderAWindowManager, AnInputBoxsOuterCornerStandsAt2000TwipsFromTheScreensCorner) {
+    const Seen seen = reportCountBox();
+    EXPECT_GT(seen.titleBarHeight, 0);
+    EXPECT_EQ(seen.corner.x(), toPixels(app::kInputBoxPlace.left));
+    EXPECT_EQ(seen.corner.y(), toPixels(app::kInputBoxPlace.top));
+}
+
+// The windows of their own (the "Information" window of the "?" menu and the maker's) stand with their outer
+// corner at their place as well, over the frame's inner corner.
+TEST_F(UnderAWindowManager, AWindowOfItsOwnStandsWithItsOuterCornerAtItsPlace) {
+    for (const auto& [entry, name] :
+         {std::pair{"mnuinfo", "frmpcc"}, std::pair{"mnupelmora", "frmPelmora"}}) {
+        frontEnd->actionOf(entry)->trigger();
+        QWidget* window = frontEnd->windowOf(name);
+        ASSERT_NE(window, nullptr) << name;
+        const Seen seen = see(*window);
+        const QPoint inner = frontEnd->frameWindow()->geometry().topLeft();
+        const forms::Rect& place = form(name).rect();
+        EXPECT_EQ(seen.corner.x(), inner.x() + toPixels(place.left)) << name;
+        EXPECT_EQ(seen.corner.y(), inner.y() + toPixels(place.top)) << name;
+        frontEnd->run([&] { forms().unload(name); });
+        settle();
+    }
 }
 
 } // namespace
