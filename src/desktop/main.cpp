@@ -9,23 +9,33 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
     // Before the application object, whose font database then finds the layout's screen faces.
     korvel::desktop::prepareScreenFonts();
     QApplication qt(argc, argv);
     korvel::desktop::nameProgram();
 
-    // --help and a wrong option end the program here, through exit(), which tears Qt down under any thread
-    // still running: the program starts none (reading the fonts or connecting the session bus beside the
-    // start gained nothing).
+    // The program starts no thread (reading the fonts or connecting the session bus beside the start
+    // gained nothing), and every way out of it is a return: exit() would tear Qt down under the windows.
     QCommandLineParser options;
-    options.addHelpOption();
+    const QCommandLineOption help({"h", "help"}, "Displays help on commandline options.");
     QCommandLineOption screenshot("screenshot", "Saves a picture of the main window into <file> and ends.",
                                   "file");
     QCommandLineOption choose("choose", "Chooses the menu entry <name> at start (may repeat).", "name");
+    options.addOption(help);
     options.addOption(screenshot);
     options.addOption(choose);
-    options.process(qt);
+    if (!options.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(options.errorText()));
+        return 1;
+    }
+    if (options.isSet(help)) {
+        std::fputs(qPrintable(options.helpText()), stdout);
+        return 0;
+    }
 
     korvel::app::KorvelApp program(korvel::desktop::desktopServices());
     korvel::desktop::FrontEnd frontEnd(program.forms());

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on a virtual X screen of its own under the openbox window manager, which frames, titles
-# and places the windows as a director's desktop does: run_under_openbox.sh CONFIG COMMAND...
-# The screen and the window manager end with the command, whose exit code this returns.
+# and places the windows as a director's desktop does, with a session bus of its own as there:
+# run_under_openbox.sh CONFIG COMMAND... The screen, the window manager and the bus end with the command,
+# whose exit code this returns.
 set -euo pipefail
 config=$1
 shift
@@ -43,4 +44,4 @@ wm=$!
 await -e "$work/managing" "$wm" "$work/openbox.log"
 
 export QT_QPA_PLATFORM=xcb
-"$@"
+dbus-run-session -- "$@"
