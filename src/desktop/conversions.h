@@ -25,8 +25,8 @@ QColor toQColor(forms::Color c);
 Qt::Alignment toQtAlignment(forms::Alignment a);
 
 // Reads the font configuration and hands the system's font library the screen faces the layout's fonts
-// need where the system lacks them, so that the font database finds them installed. Safe on another
-// thread before the application object exists: the start runs it beside the display connection.
+// need where the system lacks them, so that the font database finds them installed. Runs before the
+// application object exists.
 void prepareScreenFonts();
 // Registers the screen faces the layout's fonts need when the system lacks them (before any is used).
 void loadScreenFonts();

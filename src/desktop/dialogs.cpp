@@ -2,6 +2,7 @@
 
 #include "desktop/conversions.h"
 #include "desktop/qt_printer.h"
+#include "desktop/window_titles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,7 +46,7 @@ QWidget* dialogParent() {
 }
 
 forms::Answer DesktopMessages::show(const forms::MessageRequest& request) {
-    QMessageBox box(dialogParent());
+    TitledMessageBox box(dialogParent());
     box.setWindowTitle(titleOr(request.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(toQString(request.text));
@@ -92,11 +93,12 @@ std::optional<std::string> DesktopInput::ask(const std::string& prompt, const st
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(toQString(prompt));
     dialog.setTextValue(toQString(defaultText));
+    dialog.setMinimumWidth(titleBarWidth(dialog.windowTitle(), dialog));
     if (place) {
         const QWidget* over = dialogParent();
         const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
         const QPoint corner = screen ? screen->geometry().topLeft() : QPoint();
-        dialog.move(corner + QPoint(toPixels(place->left), toPixels(place->top)));
+        placeOuterCorner(dialog, corner + QPoint(toPixels(place->left), toPixels(place->top)));
     }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return toStdString(dialog.textValue());

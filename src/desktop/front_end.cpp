@@ -5,6 +5,7 @@
 #include "desktop/conversions.h"
 #include "desktop/form_view.h"
 #include "desktop/pictures.h"
+#include "desktop/window_titles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -153,6 +154,20 @@ QWidget* FrontEnd::widgetOf(const forms::Control& control) const {
     return cv ? cv->widget() : nullptr;
 }
 
+QString FrontEnd::frameTitle() const {
+    const Form* frame = app_.frame();
+    QString title = frame ? toQString(frame->caption()) : QString();
+    const Form* child = app_.activeChild();
+    const Window* w = child ? find(*child) : nullptr;
+    const auto* sub = w ? qobject_cast<QMdiSubWindow*>(w->outer.data()) : nullptr;
+    if (sub && sub->isVisible() && sub->isMaximized()) title += " - [" + toQString(child->caption()) + "]";
+    return title;
+}
+
+void FrontEnd::showFrameTitle() {
+    if (frameTitle_) frameTitle_->update();
+}
+
 QAction* FrontEnd::actionOf(const std::string& menuEntry) const {
     Form* frame = app_.frame();
     forms::MenuEntry* entry = frame ? frame->findMenu(menuEntry) : nullptr;
@@ -190,6 +205,7 @@ void FrontEnd::formLoaded(Form& form) {
                             (form.controlBox ? Qt::WindowMinMaxButtonsHint : Qt::WindowFlags()));
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         mdiArea_->addSubWindow(sub);
+        connect(sub, &QMdiSubWindow::windowStateChanged, this, [this] { showFrameTitle(); });
         sub->hide();
         window.outer = sub;
         windows_[&form] = window;
@@ -203,6 +219,8 @@ void FrontEnd::formLoaded(Form& form) {
         windows_[&form] = window;
     }
     window.outer->setWindowTitle(caption);
+    if (form.role() == FormRole::Frame)
+        frameTitle_ = new FrameTitle(*window.outer, [this] { return frameTitle(); });
     view->build();
     if (form.role() == FormRole::Frame) {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -262,6 +280,7 @@ void FrontEnd::formShown(Form& form) {
         w->outer->raise();
         w->outer->activateWindow();
     }
+    showFrameTitle();
 }
 
 void FrontEnd::formChanged(Form& form) {
@@ -271,6 +290,7 @@ void FrontEnd::formChanged(Form& form) {
     SyncScope scope(*this);
     w->outer->setWindowTitle(toQString(form.caption()));
     w->view->syncBackground();
+    showFrameTitle();
 }
 
 void FrontEnd::formHidden(Form& form) {
@@ -278,6 +298,7 @@ void FrontEnd::formHidden(Form& form) {
     if (!w || !w->outer) return;
     SyncScope scope(*this);
     w->outer->hide();
+    showFrameTitle();
 }
 
 void FrontEnd::formUnloading(Form& form) {
@@ -293,6 +314,7 @@ void FrontEnd::formUnloading(Form& form) {
         outer->hide();
         outer->deleteLater();
     }
+    showFrameTitle();
 }
 
 void FrontEnd::activeChildChanged(Form* form) {
@@ -306,9 +328,11 @@ void FrontEnd::activeChildChanged(Form* form) {
     mdiArea_->setActiveSubWindow(sub);
     // Qt gives a sub-window that comes back a focus of its own choosing: the window keeps the layer's.
     if (forms::Control* focused = form->focused()) focusChanged(*focused);
+    showFrameTitle();
 }
 
 void FrontEnd::subWindowActivated(QMdiSubWindow* sub) {
+    showFrameTitle();
     if (syncing() || !sub) return;
     Form* active = app_.activeChild();
     const Window* w = active ? find(*active) : nullptr;

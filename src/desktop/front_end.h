@@ -24,6 +24,7 @@ namespace korvel::desktop {
 
 class ControlView;
 class FormView;
+class FrameTitle;
 
 // The Qt front end of the forms layer: every loaded window of the application on screen, kept in step
 // with its controls and menus as code changes them, and every gesture of the director sent back through
@@ -63,6 +64,8 @@ class FrontEnd : public QObject, public forms::Observer {
     FormView* viewOf(const forms::Form& form) const;
     QWidget* widgetOf(const forms::Control& control) const;
     QAction* actionOf(const std::string& menuEntry) const;
+    // The frame's title: its caption, and the caption of the child it shows maximised.
+    QString frameTitle() const;
 
     // Drag and drop between controls, inside the program: a picture of the source follows the pointer
     // and the release over a control drops it there.
@@ -106,6 +109,7 @@ class FrontEnd : public QObject, public forms::Observer {
     void subWindowActivated(QMdiSubWindow* sub);
     void reportError(const std::string& what);
     const Window* find(const forms::Form& form) const;
+    void showFrameTitle();
 
     forms::Application& app_;
     forms::Gestures gestures_;
@@ -113,6 +117,7 @@ class FrontEnd : public QObject, public forms::Observer {
     std::map<const forms::MenuEntry*, QAction*> actions_;
     QPointer<QMainWindow> frameWindow_;
     QPointer<QMdiArea> mdiArea_;
+    QPointer<FrameTitle> frameTitle_;
     std::vector<std::string> errors_;
     int syncDepth_ = 0;
     // The picture of the control being dragged, and where the pointer holds it.

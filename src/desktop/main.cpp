@@ -2,43 +2,44 @@
 #include "desktop/conversions.h"
 #include "desktop/dialogs.h"
 #include "desktop/front_end.h"
-#include "desktop/pictures.h"
+#include "desktop/window_titles.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDBusConnection>
-#include <QIcon>
 #include <QMainWindow>
 #include <QTimer>
 
-#include <thread>
+#include <cstdio>
 
 int main(int argc, char** argv) {
-    // The font configuration is read while Qt connects to the display, which spends its time waiting;
-    // the windows' texts need it before the first window shows.
-    std::thread fonts(korvel::desktop::prepareScreenFonts);
+    // Before the application object, whose font database then finds the layout's screen faces.
+    korvel::desktop::prepareScreenFonts();
     QApplication qt(argc, argv);
-    // The accessibility bridge asks for the session bus while the first window is built, and waits for
-    // it (where there is none, for a launcher to fail): connected beside the building instead.
-    std::thread bus([] { QDBusConnection::sessionBus(); });
-    fonts.join();
-    QApplication::setApplicationName("Korvel");
-    QApplication::setApplicationDisplayName("Korvel");
-    QApplication::setWindowIcon(QIcon(korvel::desktop::programIcon(64)));
+    korvel::desktop::nameProgram();
 
+    // The program starts no thread (reading the fonts or connecting the session bus beside the start
+    // gained nothing), and every way out of it is a return: exit() would tear Qt down under the windows.
     QCommandLineParser options;
-    options.addHelpOption();
+    const QCommandLineOption help({"h", "help"}, "Displays help on commandline options.");
     QCommandLineOption screenshot("screenshot", "Saves a picture of the main window into <file> and ends.",
                                   "file");
     QCommandLineOption choose("choose", "Chooses the menu entry <name> at start (may repeat).", "name");
+    options.addOption(help);
     options.addOption(screenshot);
     options.addOption(choose);
-    options.process(qt);
+    if (!options.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(options.errorText()));
+        return 1;
+    }
+    if (options.isSet(help)) {
+        std::fputs(qPrintable(options.helpText()), stdout);
+        return 0;
+    }
 
     korvel::app::KorvelApp program(korvel::desktop::desktopServices());
     korvel::desktop::FrontEnd frontEnd(program.forms());
     frontEnd.run([&] { program.start(); });
-    bus.join();
     if (!frontEnd.frameWindow()) return 1;
     for (const QString& entry : options.values(choose))
         QTimer::singleShot(100, [&frontEnd, name = entry.toStdString()] {

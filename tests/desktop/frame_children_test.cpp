@@ -5,6 +5,7 @@
 #include "desktop/conversions.h"
 
 #include <QDir>
+#include <QInputDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -62,6 +63,9 @@ class FrameChildren : public DesktopTest {
         EXPECT_TRUE(front->isMaximized()) << active->name();
         EXPECT_EQ(front->geometry(), area->viewport()->rect()) << active->name();
         EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), front) << active->name();
+        // The frame names the child it shows, as a multiple-document frame does.
+        EXPECT_EQ(frontEnd->frameWindow()->windowTitle().toStdString(),
+                  "Korvel - [" + active->caption() + "]");
     }
     // The active child shows every control of its layout without scroll bars.
     void expectShownWhole() {
@@ -116,6 +120,15 @@ TEST_F(FrameChildren, TheSingleGroupStandingsCloseOntoAMaximisedGroup) {
     click("frmClassificaU", "Command1");
     ASSERT_EQ(forms().activeChild()->name(), "frmGironeU");
     expectChildrenMaximised("Close Final Standings");
+
+    // "Watch the matches of a single player" asks for the player in an input box.
+    onNextDialog<QInputDialog>([](QInputDialog& d) {
+        d.setTextValue("2");
+        d.accept();
+    });
+    click("frmGironeU", "Command9");
+    ASSERT_EQ(forms().activeChild()->name(), "frmGironeU");
+    expectChildrenMaximised("the input box");
 }
 
 TEST_F(FrameChildren, TheFinalStagesBackButtonLeavesTheHeatMaximised) {
