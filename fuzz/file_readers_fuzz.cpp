@@ -46,13 +46,20 @@ using Reader = void (*)(std::string_view);
 const std::map<std::string_view, Reader>& readers() {
     static const std::map<std::string_view, Reader> all = {
         {"ind", [](std::string_view b) { files::readCompetitorListFile(b, fresh(Capacity::open())); }},
-        {"tre", [](std::string_view b) { files::readGroupFile(b, files::treLayout(), fresh(Capacity::open())); }},
-        {"qtr", [](std::string_view b) { files::readGroupFile(b, files::qtrLayout(), fresh(Capacity::open())); }},
-        {"cnq", [](std::string_view b) { files::readGroupFile(b, files::cnqLayout(), fresh(Capacity::open())); }},
+        {"tre",
+         [](std::string_view b) { files::readGroupFile(b, files::treLayout(), fresh(Capacity::open())); }},
+        {"qtr",
+         [](std::string_view b) { files::readGroupFile(b, files::qtrLayout(), fresh(Capacity::open())); }},
+        {"cnq",
+         [](std::string_view b) { files::readGroupFile(b, files::cnqLayout(), fresh(Capacity::open())); }},
         {"3ve",
-         [](std::string_view b) { files::readGroupFile(b, files::veteranLayout(3), fresh(Capacity::veteran())); }},
+         [](std::string_view b) {
+             files::readGroupFile(b, files::veteranLayout(3), fresh(Capacity::veteran()));
+         }},
         {"4ve",
-         [](std::string_view b) { files::readGroupFile(b, files::veteranLayout(4), fresh(Capacity::veteran())); }},
+         [](std::string_view b) {
+             files::readGroupFile(b, files::veteranLayout(4), fresh(Capacity::veteran()));
+         }},
         {"con", [](std::string_view b) { files::readConsolationFile(b, fresh(Capacity::consolation())); }},
         {"edi", [](std::string_view b) { files::readEliminationFile(b, fresh(Capacity::open())); }},
         {"eve", [](std::string_view b) { files::readEliminationFile(b, fresh(Capacity::veteran())); }},

@@ -102,7 +102,9 @@ bool installed(const QString& family) {
     for (const QString& known : QFontDatabase::families()) {
         // A family sold by several foundries is listed once for each, as "Family [Foundry]".
         const qsizetype foundry = known.indexOf(" [");
-        if (QStringView(known).left(foundry < 0 ? known.size() : foundry).compare(family, Qt::CaseInsensitive) == 0)
+        if (QStringView(known)
+                .left(foundry < 0 ? known.size() : foundry)
+                .compare(family, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -171,8 +173,7 @@ int emPixels(double points) {
 bool bitmapSansAt(int em) {
     static const bool present = [] {
         loadScreenFonts();
-        return installed("MS Sans Serif") &&
-               !QFontDatabase::isSmoothlyScalable("MS Sans Serif");
+        return installed("MS Sans Serif") && !QFontDatabase::isSmoothlyScalable("MS Sans Serif");
     }();
     return present && em == 11;
 }

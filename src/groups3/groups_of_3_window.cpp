@@ -2,8 +2,8 @@
 
 #include "groups/draw.h"
 #include "groups/group_matches.h"
-#include "groups/pages/group_page.h"
 #include "groups/heat_state.h"
+#include "groups/pages/group_page.h"
 #include "registration/pages/registration.h"
 #include "state/loading_guard.h"
 

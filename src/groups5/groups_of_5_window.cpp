@@ -4,8 +4,8 @@
 #include "groups5/groups_of_5_window.h"
 
 #include "groups/draw.h"
-#include "groups/pages/group_page.h"
 #include "groups/heat_state.h"
+#include "groups/pages/group_page.h"
 #include "knockout/pages/final_stage_definition_window.h"
 #include "registration/pages/registration.h"
 #include "state/loading_guard.h"

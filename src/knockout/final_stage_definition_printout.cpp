@@ -112,8 +112,8 @@ class Sheet {
 
 } // namespace
 
-bool printDefinition(printing::PageSurface& printer, const DefinitionSizes& sizes, const DefinitionRounds& rows,
-                     const state::TournamentState& t) {
+bool printDefinition(printing::PageSurface& printer, const DefinitionSizes& sizes,
+                     const DefinitionRounds& rows, const state::TournamentState& t) {
     return Sheet(printer, sizes, rows, t).print();
 }
 

@@ -79,7 +79,8 @@ void drawListPage(printing::PageWriter& page, const std::vector<Competitor>& lis
     }
 }
 
-bool printCompetitorList(printing::PageSurface& printer, const std::vector<Competitor>& list, ListOrder order) {
+bool printCompetitorList(printing::PageSurface& printer, const std::vector<Competitor>& list,
+                         ListOrder order) {
     printing::PageWriter page = listPageWriter(printer);
     drawListPage(page, list, order, windowListLayout(order));
     return page.endDoc();

@@ -39,6 +39,7 @@ void drawListPage(printing::PageWriter& page, const std::vector<Competitor>& lis
                   const ListPageLayout& layout);
 
 // The window's job. False when the printer reports a failure.
-bool printCompetitorList(printing::PageSurface& printer, const std::vector<Competitor>& list, ListOrder order);
+bool printCompetitorList(printing::PageSurface& printer, const std::vector<Competitor>& list,
+                         ListOrder order);
 
 } // namespace korvel::registration

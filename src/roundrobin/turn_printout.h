@@ -3,8 +3,8 @@
 // The printouts of the single group and of the Switzerland formula: the turn pages (matches, rest and
 // the standings after the turn), the referee reports of a turn and the list of one player's matches.
 
-#include "printing/page_surface.h"
 #include "groups/standings.h"
+#include "printing/page_surface.h"
 #include "printing/page_writer.h"
 #include "printing/print_outcome.h"
 #include "roundrobin/turns.h"

@@ -12,15 +12,42 @@ namespace {
 // What a director types: the boxes' own fare, and what breaks careless parsing (signs, decimals, huge
 // numbers, quotes, non-ASCII letters, texts far longer than any box).
 const std::vector<std::string>& typedTexts() {
-    static const std::vector<std::string> texts = {
-        "",     "0",    "1",   "2",    "3",   "5",        "9",      "10",  "12",  "99",
-        "100",  "201",  "-1",  "2.9",  "1,5", "0001",     "abc",    "T",   "T1",  "S2",
-        "Q3",   "O",    " ",   "\"",   "a\"b", "M\xC3\xBCller", "\xC3\xB1", "99999999999999999999999",
-        "2147483648", "Player 1", std::string(300, 'x'), std::string(40, '7')};
+    static const std::vector<std::string> texts = {"",
+                                                   "0",
+                                                   "1",
+                                                   "2",
+                                                   "3",
+                                                   "5",
+                                                   "9",
+                                                   "10",
+                                                   "12",
+                                                   "99",
+                                                   "100",
+                                                   "201",
+                                                   "-1",
+                                                   "2.9",
+                                                   "1,5",
+                                                   "0001",
+                                                   "abc",
+                                                   "T",
+                                                   "T1",
+                                                   "S2",
+                                                   "Q3",
+                                                   "O",
+                                                   " ",
+                                                   "\"",
+                                                   "a\"b",
+                                                   "M\xC3\xBCller",
+                                                   "\xC3\xB1",
+                                                   "99999999999999999999999",
+                                                   "2147483648",
+                                                   "Player 1",
+                                                   std::string(300, 'x'),
+                                                   std::string(40, '7')};
     return texts;
 }
 
-const std::vector<std::string> kKeys = {"Enter", "Up",     "Down",      "Left",   "Right",
+const std::vector<std::string> kKeys = {"Enter", "Up",     "Down",      "Left",  "Right",
                                         "Tab",   "Delete", "Backspace", "Escape"};
 
 std::string ref(const Form& f, const Control& c) {
@@ -260,8 +287,10 @@ std::string checkTournament(const std::string& which, const state::TournamentSta
     if (t.finalStagePlayerCount < 0 || t.finalStagePlayerCount > 64)
         return which + " finalist count " + std::to_string(t.finalStagePlayerCount) + " out of range";
     const std::pair<int, const state::KnockoutRound*> rounds[] = {
-        {t.thirtySecondFinalMatchCount, &t.thirtySecondFinal}, {t.sixteenthFinalMatchCount, &t.sixteenthFinal},
-        {t.eighthFinalMatchCount, &t.eighthFinal},             {t.quarterFinalMatchCount, &t.quarterFinal},
+        {t.thirtySecondFinalMatchCount, &t.thirtySecondFinal},
+        {t.sixteenthFinalMatchCount, &t.sixteenthFinal},
+        {t.eighthFinalMatchCount, &t.eighthFinal},
+        {t.quarterFinalMatchCount, &t.quarterFinal},
         {t.semiFinalMatchCount, &t.semiFinal}};
     for (const auto& [count, round] : rounds)
         if (count < 0 || count > round->size())

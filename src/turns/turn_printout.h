@@ -24,6 +24,7 @@ using PrintedTurn = std::vector<PrintedRow>;
 std::vector<PrintedTurn> printedTurns(const TurnPlan& plan, const state::TournamentState& t);
 
 // "GAME TURN N." or "TURN OF GAME N." is the title; false when the printer did not print.
-bool printGameTurns(printing::PageSurface& printer, const std::string& title, const std::vector<PrintedTurn>& turns);
+bool printGameTurns(printing::PageSurface& printer, const std::string& title,
+                    const std::vector<PrintedTurn>& turns);
 
 } // namespace korvel::turns

@@ -2,8 +2,8 @@
 
 #include "app/top/info_windows.h"
 #include "app/top/main_window.h"
-#include "app/window_catalogue.h"
 #include "app/top/window_registry.h"
+#include "app/window_catalogue.h"
 
 namespace korvel::app {
 

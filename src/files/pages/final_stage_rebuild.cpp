@@ -8,17 +8,17 @@
 
 #include "groups/pages/group_page.h"
 #include "knockout/bracket_state.h"
+#include "knockout/match_rules.h"
 #include "knockout/pages/final_stage_window.h"
 #include "knockout/pages/knockout_page_window.h"
-#include "knockout/match_rules.h"
 #include "knockout/pairing_aids.h"
 #include "knockout/referee_lists.h"
 #include "state/loading_guard.h"
 
 namespace korvel::files {
 
-using state::LoadingGuard;
 using knockout::Level;
+using state::LoadingGuard;
 using state::TournamentId;
 
 namespace {

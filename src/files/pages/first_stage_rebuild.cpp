@@ -9,8 +9,8 @@
 
 #include "groups/pages/group_page.h"
 #include "knockout/bracket_state.h"
-#include "knockout/pages/knockout_page_window.h"
 #include "knockout/match_rules.h"
+#include "knockout/pages/knockout_page_window.h"
 #include "roundrobin/pages/single_group_window.h"
 #include "roundrobin/pages/swiss_window.h"
 #include "state/loading_guard.h"

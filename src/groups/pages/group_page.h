@@ -13,8 +13,9 @@
 namespace korvel::groups::page {
 
 // Colours and fonts of the group pages.
-inline constexpr forms::Color kMatchLabelColor = 0x0080FFFF; // light yellow: match labels take a dragged player
-inline constexpr forms::Color kHeadingColor = 0x00FF8080;    // light blue: section headings
+inline constexpr forms::Color kMatchLabelColor =
+    0x0080FFFF;                                           // light yellow: match labels take a dragged player
+inline constexpr forms::Color kHeadingColor = 0x00FF8080; // light blue: section headings
 inline const forms::Font kBoldFont{"MS Sans Serif", 8.25, true, false, false};
 inline const forms::Font kLargeBoldFont{"MS Sans Serif", 12, true, false, false};
 

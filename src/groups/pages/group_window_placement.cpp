@@ -2,9 +2,9 @@
 // match labels, the squares' matches following their players, and the referee combos.
 
 #include "groups/group_matches.h"
+#include "groups/heat_state.h"
 #include "groups/pages/group_page.h"
 #include "groups/pages/group_window.h"
-#include "groups/heat_state.h"
 
 namespace korvel::groups {
 

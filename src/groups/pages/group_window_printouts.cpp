@@ -9,9 +9,7 @@ namespace korvel::groups {
 
 void GroupWindow::wirePrintouts() {
     const state::TournamentId id = profile().tournament;
-    button("Command5").onClick = [this, id] {
-        printouts::printHeatOf(ctx(), id);
-    };
+    button("Command5").onClick = [this, id] { printouts::printHeatOf(ctx(), id); };
     button("Command7").onClick = [this, id] {
         printouts::printReportsWithMatchesOf(ctx(), id, config_.reportTitles);
     };

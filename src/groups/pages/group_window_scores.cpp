@@ -1,9 +1,9 @@
 // The score grid of a group window: the two boxes of every match, the standings rows, the five-goal box
 // and "Modify final standings". Groups of 3, 4 and 5 differ only in their number of matches and places.
 
+#include "groups/heat_state.h"
 #include "groups/pages/group_page.h"
 #include "groups/pages/group_window.h"
-#include "groups/heat_state.h"
 
 namespace korvel::groups {
 

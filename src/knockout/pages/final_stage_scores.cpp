@@ -1,9 +1,9 @@
 #include "forms/types.h"
 #include "knockout/bracket_page.h"
 #include "knockout/bracket_state.h"
+#include "knockout/match_rules.h"
 #include "knockout/pages/final_stage_window.h"
 #include "knockout/pages/match_row.h"
-#include "knockout/match_rules.h"
 #include "knockout/winner_advance.h"
 
 namespace korvel::knockout {

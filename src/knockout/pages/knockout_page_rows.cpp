@@ -2,9 +2,9 @@
 
 #include "forms/types.h"
 #include "knockout/bracket_state.h"
+#include "knockout/match_rules.h"
 #include "knockout/pages/knockout_page_window.h"
 #include "knockout/pages/match_row.h"
-#include "knockout/match_rules.h"
 
 namespace korvel::knockout {
 

@@ -1,8 +1,8 @@
 #include "knockout/pages/match_row.h"
 
 #include "forms/types.h"
-#include "knockout/pages/consolation_command.h"
 #include "knockout/match_rules.h"
+#include "knockout/pages/consolation_command.h"
 
 namespace korvel::knockout {
 

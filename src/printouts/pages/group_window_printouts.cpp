@@ -1,7 +1,7 @@
 #include "printouts/pages/group_window_printouts.h"
 
-#include "printouts/heat_printouts.h"
 #include "app/print_dialogs.h"
+#include "printouts/heat_printouts.h"
 
 namespace korvel::printouts {
 

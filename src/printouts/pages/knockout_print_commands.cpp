@@ -6,8 +6,8 @@ namespace korvel::printouts {
 
 void printFinalStageListOf(app::Context& ctx, state::TournamentId tournament, const BracketMarks& marks) {
     app::PrinterSurface printer(ctx.forms.printer());
-    app::report(ctx, printFinalStageList(printer,
-                                    markedFinalStageList(ctx.state.tournament(tournament), marks)));
+    app::report(ctx,
+                printFinalStageList(printer, markedFinalStageList(ctx.state.tournament(tournament), marks)));
 }
 
 void printFinalStageBlankReportsOf(app::Context& ctx) {
@@ -48,7 +48,7 @@ void printEarlyRoundReportsOf(app::Context& ctx, state::TournamentId tournament,
                               const EarlyRoundTexts& texts) {
     app::PrinterSurface printer(ctx.forms.printer());
     app::report(ctx, printKnockoutReports(printer,
-                                     earlyRoundReports(ctx.state.tournament(tournament), round, texts)));
+                                          earlyRoundReports(ctx.state.tournament(tournament), round, texts)));
 }
 
 } // namespace korvel::printouts

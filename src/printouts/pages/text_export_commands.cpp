@@ -41,8 +41,9 @@ ExportOptions optionsOf(app::Context& ctx) {
 void runExport(app::Context& ctx, TournamentId id, TextExport kind) {
     forms::FileDialogRequest request;
     request.save = true;
-    request.filter = kind == TextExport::ConsolationElimination ? "Print the tournament in a file (*.doc)|*.doc"
-                                                                 : "Print tournament in a file (*.doc)|*.doc";
+    request.filter = kind == TextExport::ConsolationElimination
+                         ? "Print the tournament in a file (*.doc)|*.doc"
+                         : "Print tournament in a file (*.doc)|*.doc";
     request.overwritePrompt = true;
     const auto chosen = ctx.forms.files().ask(request);
     if (!chosen) return;

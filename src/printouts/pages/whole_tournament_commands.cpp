@@ -3,8 +3,8 @@
 
 #include "printouts/pages/whole_tournament_commands.h"
 
-#include "app/window_catalogue.h"
 #include "app/print_dialogs.h"
+#include "app/window_catalogue.h"
 #include "printouts/whole_tournament.h"
 #include "registration/list_printout.h"
 #include "roundrobin/pages/single_group_window.h"

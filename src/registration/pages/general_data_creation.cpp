@@ -1,8 +1,8 @@
 #include "forms/application.h"
 #include "registration/creation_checks.h"
+#include "registration/list_printout.h"
 #include "registration/pages/general_data_window.h"
 #include "registration/pages/registration.h"
-#include "registration/list_printout.h"
 
 namespace korvel::registration {
 

@@ -3,8 +3,8 @@
 // The single group: frmGironeU, every player against every other in turns drawn at random (or composed
 // by hand), and frmClassificaU, the standings up to the turn shown.
 
-#include "roundrobin/schedule_draw.h"
 #include "roundrobin/pages/turn_window.h"
+#include "roundrobin/schedule_draw.h"
 
 #include <optional>
 #include <string>

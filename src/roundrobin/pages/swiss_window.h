@@ -3,8 +3,8 @@
 // The Switzerland formula: frmSvizzera, one turn at a time, each new turn paired from the standings of
 // the turns before it, with frmSvizzeraClass for the standings up to the turn shown.
 
-#include "roundrobin/swiss_pairing.h"
 #include "roundrobin/pages/turn_window.h"
+#include "roundrobin/swiss_pairing.h"
 
 namespace korvel::roundrobin {
 

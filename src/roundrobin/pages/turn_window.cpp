@@ -207,8 +207,7 @@ void TurnWindow::printRefereeReports() {
     const int shown = shownTurn();
     const Turn turn = readTurn(t, shown, t.matchesPerTurn, profile_.layout);
     app::PrinterSurface printer(ctx().forms.printer());
-    app::report(ctx(), roundrobin::printRefereeReports(printer, turn,
-                                                             label("etcnumerogirone").caption()));
+    app::report(ctx(), roundrobin::printRefereeReports(printer, turn, label("etcnumerogirone").caption()));
 }
 
 void TurnWindow::clearHintOnMove(Control& c) {

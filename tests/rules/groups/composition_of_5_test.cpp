@@ -41,10 +41,11 @@ TEST(CompositionOf5, ByPlayerCountAndGuidelines) {
         bool predefined;
     };
     const Case cases[] = {
-        {5, false, 1, 2, false},  {5, true, 1, 2, false}, // one group has no row
-        {6, true, 2, 2, true},    {10, true, 2, 2, true},   {11, true, 3, 2, true},  {95, true, 19, 2, true},
-        {96, true, 20, 2, true},  {140, true, 28, 2, true}, {141, true, 29, 2, true}, {155, true, 31, 2, true},
-        {156, true, 32, 2, true}, {160, true, 32, 2, true}, {21, false, 5, 2, false}, {160, false, 32, 2, false},
+        {5, false, 1, 2, false},    {5, true, 1, 2, false}, // one group has no row
+        {6, true, 2, 2, true},      {10, true, 2, 2, true},     {11, true, 3, 2, true},
+        {95, true, 19, 2, true},    {96, true, 20, 2, true},    {140, true, 28, 2, true},
+        {141, true, 29, 2, true},   {155, true, 31, 2, true},   {156, true, 32, 2, true},
+        {160, true, 32, 2, true},   {21, false, 5, 2, false},   {160, false, 32, 2, false},
         {161, false, 33, 1, false}, {320, false, 64, 1, false},
     };
     for (const Case& c : cases) {

@@ -50,7 +50,8 @@ struct Table {
     const char* name;
     const FistfRow* (*row)(int groupCount);
 };
-const Table kTables[] = {{"groups of 3", &fistfRow}, {"groups of 4", &fistfRowOf4}, {"groups of 5", &fistfRowOf5}};
+const Table kTables[] = {
+    {"groups of 3", &fistfRow}, {"groups of 4", &fistfRowOf4}, {"groups of 5", &fistfRowOf5}};
 
 struct EveryTable : ::testing::TestWithParam<Table> {};
 INSTANTIATE_TEST_SUITE_P(FistfTables, EveryTable, ::testing::ValuesIn(kTables), [](const auto& param) {

@@ -23,7 +23,8 @@ std::vector<std::string> withoutEnd(std::vector<std::string> lines) {
 TEST(TextExportList, EachOrderHasItsTitleAndRowForm) {
     TournamentState t(state::Capacity::open());
     registration::storeCompetitors(
-        t, {{"Adams", "Rovers", "12"}, {"Baker", "", "7"}, {"Clark", "Lions", ""}, {"Adams", "Rangers", "3"}});
+        t,
+        {{"Adams", "Rovers", "12"}, {"Baker", "", "7"}, {"Clark", "Lions", ""}, {"Adams", "Rangers", "3"}});
     struct Case {
         ListOrder order;
         std::vector<std::string> lines;
@@ -38,8 +39,8 @@ TEST(TextExportList, EachOrderHasItsTitleAndRowForm) {
           "3    Adams     Rangers", "7    Baker     ", "12    Adams     Rovers"}},
         // Two competitors of one name keep their own ranking and club.
         {ListOrder::Name,
-         {"LIST OF COMPETITORS ARRANGED IN ALPHABETICAL ORDER", "Adams    12     Rovers", "Adams    3     Rangers",
-          "Baker    7     ", "Clark         Lions"}},
+         {"LIST OF COMPETITORS ARRANGED IN ALPHABETICAL ORDER", "Adams    12     Rovers",
+          "Adams    3     Rangers", "Baker    7     ", "Clark         Lions"}},
         {ListOrder::Club,
          {"LIST OF COMPETITORS", "Baker   7     ", "Clark        Lions", "Adams   3     Rangers",
           "Adams   12     Rovers"}},
@@ -82,7 +83,7 @@ void setMatch(TournamentState& t, int g, int m, const std::string& side1, const 
 
 void setPlace(TournamentState& t, int g, int place, int slot, std::vector<int> stats) {
     t.groupStandingsOrder(place, g) = slot;
-    state::Grid* grids[] = {&t.groupPoints, &t.groupMatchesPlayed, &t.groupWins,       &t.groupDraws,
+    state::Grid* grids[] = {&t.groupPoints, &t.groupMatchesPlayed, &t.groupWins,        &t.groupDraws,
                             &t.groupLosses, &t.groupGoalsFor,      &t.groupGoalsAgainst};
     for (std::size_t i = 0; i < stats.size(); ++i)
         (*grids[i])(slot, g) = stats[i];
@@ -165,8 +166,9 @@ namespace korvel::printouts {
 namespace {
 
 void setRoundMatch(state::KnockoutRound& r, int m, const std::string& side1, const std::string& side2,
-                   const std::string& score1 = "", const std::string& score2 = "", const std::string& tb1 = "",
-                   const std::string& tb2 = "", const std::string& kind = "", const std::string& referee = "") {
+                   const std::string& score1 = "", const std::string& score2 = "",
+                   const std::string& tb1 = "", const std::string& tb2 = "", const std::string& kind = "",
+                   const std::string& referee = "") {
     r.side1Names[m] = side1;
     r.side2Names[m] = side2;
     r.side1Scores[m] = score1;
@@ -209,7 +211,8 @@ TEST(TextExportKnockout, BeforeTheFinalStageOnlyTheEmptyLadderAndTheFinalStand) 
     EXPECT_EQ(knockoutSection(t, TextExport::GroupsOf3And4),
               (std::vector<std::string>{"", "", "", "", "", "", "FINAL" + std::string(38, ' ') + "Referee",
                                         " 1   -     -    -    "}));
-    EXPECT_EQ(knockoutSection(t, TextExport::ConsolationGroups)[6], "FINAL" + std::string(39, ' ') + "Referee");
+    EXPECT_EQ(knockoutSection(t, TextExport::ConsolationGroups)[6],
+              "FINAL" + std::string(39, ' ') + "Referee");
 }
 
 // The headings of the blocks in file order, each with its number of match lines.
@@ -238,44 +241,88 @@ TEST(TextExportKnockout, BlocksFollowTheFinalistsAndTheExport) {
     };
     using T = TournamentState;
     const std::vector<Case> cases = {
-        {TextExport::GroupsOf3And4, 6, {{&T::quarterFinal, 2}, {&T::semiFinal, 2}}, 0,
+        {TextExport::GroupsOf3And4,
+         6,
+         {{&T::quarterFinal, 2}, {&T::semiFinal, 2}},
+         0,
          {{"BARRAGES/59", 2}, {"SEMIFINALS/59", 2}, {"FINAL/50", 1}}},
-        {TextExport::GroupsOf3And4, 40, {{&T::thirtySecondFinal, 8}, {&T::sixteenthFinal, 16}, {&T::eighthFinal, 8}}, 0,
-         {{"BARRAGES/53", 8}, {"16th finals/54", 16}, {"8TH FINALS/59", 8}, {"QUARTER FINALS/59", 0},
-          {"SEMIFINALS/59", 0}, {"FINAL/50", 1}}},
-        {TextExport::GroupsOf5, 64, {{&T::thirtySecondFinal, 32}}, 0,
-         {{"32TH FINALS/58", 32}, {"8th finals/59", 0}, {"QUARTER FINALS/59", 0},
-          {"SEMIFINALS/59", 0}, {"FINAL/51", 1}}},
-        {TextExport::ConsolationGroups, 12, {{&T::eighthFinal, 4}, {&T::quarterFinal, 4}}, 0,
+        {TextExport::GroupsOf3And4,
+         40,
+         {{&T::thirtySecondFinal, 8}, {&T::sixteenthFinal, 16}, {&T::eighthFinal, 8}},
+         0,
+         {{"BARRAGES/53", 8},
+          {"16th finals/54", 16},
+          {"8TH FINALS/59", 8},
+          {"QUARTER FINALS/59", 0},
+          {"SEMIFINALS/59", 0},
+          {"FINAL/50", 1}}},
+        {TextExport::GroupsOf5,
+         64,
+         {{&T::thirtySecondFinal, 32}},
+         0,
+         {{"32TH FINALS/58", 32},
+          {"8th finals/59", 0},
+          {"QUARTER FINALS/59", 0},
+          {"SEMIFINALS/59", 0},
+          {"FINAL/51", 1}}},
+        {TextExport::ConsolationGroups,
+         12,
+         {{&T::eighthFinal, 4}, {&T::quarterFinal, 4}},
+         0,
          {{"BARRAGES/59", 4}, {"QUARTER FINALS/59", 4}, {"SEMIFINALS/59", 0}, {"FINAL/51", 1}}},
         {TextExport::GroupsOf3And4, 3, {{&T::semiFinal, 1}}, 0, {{"BARRAGES/59", 1}, {"FINAL/50", 1}}},
-        {TextExport::DirectElimination, 12, {{&T::quarterFinal, 4}}, 4,
-         {{"MATCH OF THE FIRST TURN/62", 4}, {"BARRAGES/59", 0}, {"QUARTE FINALS/56", 4}, {"SEMIFINALS/59", 0},
+        {TextExport::DirectElimination,
+         12,
+         {{&T::quarterFinal, 4}},
+         4,
+         {{"MATCH OF THE FIRST TURN/62", 4},
+          {"BARRAGES/59", 0},
+          {"QUARTE FINALS/56", 4},
+          {"SEMIFINALS/59", 0},
           {"FINAL/51", 1}}},
-        {TextExport::VeteranElimination, 40, {{&T::sixteenthFinal, 16}}, 20,
-         {{"MATCH OF THE FIRST TURN/64", 20}, {"16TH FINALS/54", 16}, {"8TH FINALS/59", 0},
-          {"QUARTER FINALS/59", 0}, {"SEMIFINALS/59", 0}, {"FINAL/51", 1}}},
-        {TextExport::ConsolationElimination, 15, {}, 8,
-         {{"MATCH OF THE FIRST TURN/65", 8}, {"BARRAGES/59", 0}, {"QUARTER FINALS/59", 0}, {"SEMIFINALS/59", 0},
+        {TextExport::VeteranElimination,
+         40,
+         {{&T::sixteenthFinal, 16}},
+         20,
+         {{"MATCH OF THE FIRST TURN/64", 20},
+          {"16TH FINALS/54", 16},
+          {"8TH FINALS/59", 0},
+          {"QUARTER FINALS/59", 0},
+          {"SEMIFINALS/59", 0},
+          {"FINAL/51", 1}}},
+        {TextExport::ConsolationElimination,
+         15,
+         {},
+         8,
+         {{"MATCH OF THE FIRST TURN/65", 8},
+          {"BARRAGES/59", 0},
+          {"QUARTER FINALS/59", 0},
+          {"SEMIFINALS/59", 0},
           {"FINAL/51", 1}}},
         // Counts an earlier final stage left behind write nothing: 6 finalists now, 40 before.
-        {TextExport::GroupsOf3And4, 6,
-         {{&T::thirtySecondFinal, 8}, {&T::sixteenthFinal, 16}, {&T::eighthFinal, 8}, {&T::quarterFinal, 2},
+        {TextExport::GroupsOf3And4,
+         6,
+         {{&T::thirtySecondFinal, 8},
+          {&T::sixteenthFinal, 16},
+          {&T::eighthFinal, 8},
+          {&T::quarterFinal, 2},
           {&T::semiFinal, 2}},
-         0, {{"BARRAGES/59", 2}, {"SEMIFINALS/59", 2}, {"FINAL/50", 1}}},
+         0,
+         {{"BARRAGES/59", 2}, {"SEMIFINALS/59", 2}, {"FINAL/50", 1}}},
     };
     for (const Case& c : cases) {
-        TournamentState t(c.kind == TextExport::ConsolationGroups || c.kind == TextExport::ConsolationElimination
+        TournamentState t(c.kind == TextExport::ConsolationGroups ||
+                                  c.kind == TextExport::ConsolationElimination
                               ? state::Capacity::consolation()
                               : state::Capacity::open());
         t.finalStagePlayerCount = c.x;
         for (const auto& [round, count] : c.counts) {
             state::KnockoutRound& r = t.*round;
-            int* cell = &r == &t.thirtySecondFinal  ? &t.thirtySecondFinalMatchCount
-                        : &r == &t.sixteenthFinal   ? &t.sixteenthFinalMatchCount
-                        : &r == &t.eighthFinal      ? &t.eighthFinalMatchCount
-                        : &r == &t.quarterFinal     ? &t.quarterFinalMatchCount
-                                                    : &t.semiFinalMatchCount;
+            int* cell = &r == &t.thirtySecondFinal ? &t.thirtySecondFinalMatchCount
+                        : &r == &t.sixteenthFinal  ? &t.sixteenthFinalMatchCount
+                        : &r == &t.eighthFinal     ? &t.eighthFinalMatchCount
+                        : &r == &t.quarterFinal    ? &t.quarterFinalMatchCount
+                                                   : &t.semiFinalMatchCount;
             *cell = count;
             for (int m = 1; m <= count; ++m)
                 setRoundMatch(r, m, "A" + std::to_string(m), "B" + std::to_string(m), "1", "0");

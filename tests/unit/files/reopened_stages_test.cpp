@@ -157,8 +157,8 @@ TEST_F(FileCommandsTest, AReopenedGroupsOf4FileListsAnEmptyPlaceInTheThirdBand) 
         EXPECT_TRUE(takeMessages().empty()) << kind.file;
         ASSERT_TRUE(forms().isShown(kind.window)) << kind.file;
         const auto band = [&](int b) {
-            return dynamic_cast<forms::ItemList&>(forms().form(kind.window).control("lstElenco" +
-                                                                                  std::to_string(b)))
+            return dynamic_cast<forms::ItemList&>(
+                       forms().form(kind.window).control("lstElenco" + std::to_string(b)))
                 .texts();
         };
         EXPECT_EQ(band(1), (std::vector<std::string>{"P1", "P2"})) << kind.file;

@@ -6,8 +6,8 @@
 #include "files/consolation_file.h"
 #include "files/group_file.h"
 #include "groups/heat_state.h"
-#include "printouts/text_export.h"
 #include "printouts/heat_printouts.h"
+#include "printouts/text_export.h"
 
 #include <algorithm>
 #include <numeric>

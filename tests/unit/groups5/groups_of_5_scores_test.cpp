@@ -13,7 +13,9 @@ struct Groups5ScoresTest : Groups5WindowTest {
         show();
     }
     // Matches 1 to 9 of the worked example, match 10 not in: slot 2, 1, 5, 3, 4.
-    void nineResults() { type({"2", "3", "3", "2", "2", "1", "3", "1", "2", "0", "1", "3", "0", "1", "3", "1", "0", "2"}); }
+    void nineResults() {
+        type({"2", "3", "3", "2", "2", "1", "3", "1", "2", "0", "1", "3", "0", "1", "3", "1", "0", "2"});
+    }
 };
 
 TEST_F(Groups5ScoresTest, TheWorkedExampleOfTenMatches) {
@@ -37,7 +39,8 @@ TEST_F(Groups5ScoresTest, TheWorkedExampleOfTenMatches) {
     // The tie of places 2 and 3 is the director's to settle, and his decision lasts through paging.
     answer({Answer::Yes});
     gestures.click(control("Command9"));
-    EXPECT_EQ(takeMessages(), std::vector<std::string>{"Do I modify the positions between second and third?"});
+    EXPECT_EQ(takeMessages(),
+              std::vector<std::string>{"Do I modify the positions between second and third?"});
     EXPECT_EQ(places(), (std::vector<std::string>{s[1], s[3], s[0], s[4], s[2]}));
     EXPECT_EQ(tour().groupSwap23Flags[1], 1);
     gestures.click(control("Command1"));
@@ -101,9 +104,9 @@ TEST_F(Groups5ScoresTest, PagingShowsEachGroupWithItsOwnScoresAndFocus) {
 TEST_F(Groups5ScoresTest, ModifyIsRefusedWhileAPlayedMatchLacksItsResult) {
     type({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
     gestures.click(control("Command9"));
-    EXPECT_EQ(takeMessages(),
-              std::vector<std::string>{"The results are not all inserted. This option is possible only if in the "
-                                       "final standings (with all the results) more players are in a draw ."});
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{
+                                  "The results are not all inserted. This option is possible only if in the "
+                                  "final standings (with all the results) more players are in a draw ."});
 }
 
 TEST_F(Groups5WindowTest, AGroupOfFourSettlesItsTiesOnceAllTwentyScoresAreIn) {
@@ -118,9 +121,10 @@ TEST_F(Groups5WindowTest, AGroupOfFourSettlesItsTiesOnceAllTwentyScoresAreIn) {
     }
     EXPECT_EQ(places(), (std::vector<std::string>{s[0], s[1], s[2], s[3], ""}));
     gestures.click(control("Command9"));
-    EXPECT_EQ(takeMessages(),
-              std::vector<std::string>{"The results are not all inserted. This option is possible only if in the "
-                                       "final standings (with all the results) more players are in a draw ."})
+    EXPECT_EQ(
+        takeMessages(),
+        std::vector<std::string>{"The results are not all inserted. This option is possible only if in the "
+                                 "final standings (with all the results) more players are in a draw ."})
         << "the matches against the empty slot count too";
     for (int m : {3, 5, 7, 9}) {
         gestures.typeText(box(m, 1), "0");
@@ -128,9 +132,10 @@ TEST_F(Groups5WindowTest, AGroupOfFourSettlesItsTiesOnceAllTwentyScoresAreIn) {
     }
     answer({Answer::No, Answer::Yes, Answer::No});
     gestures.click(control("Command9"));
-    EXPECT_EQ(takeMessages(), (std::vector<std::string>{"Do I modify the positions between first and second?",
-                                                        "Do I modify the positions between second and third?",
-                                                        "Do I modify the positions between third and fourth?"}));
+    EXPECT_EQ(takeMessages(),
+              (std::vector<std::string>{"Do I modify the positions between first and second?",
+                                        "Do I modify the positions between second and third?",
+                                        "Do I modify the positions between third and fourth?"}));
     EXPECT_EQ(places(), (std::vector<std::string>{s[0], s[2], s[1], s[3], ""}));
     EXPECT_EQ(tour().groupStandingsOrder(2, 2), 3);
 }

@@ -1,7 +1,7 @@
 #include "groups5_window_fixture.h"
 
-#include "groups/pages/group_page.h"
 #include "groups/heat_state.h"
+#include "groups/pages/group_page.h"
 #include "state/loading_guard.h"
 
 namespace korvel::groups5::testing {
@@ -103,8 +103,9 @@ TEST_F(Groups5SetupTest, TheGuidelinesWriteTheRowOfTheGroupCount) {
 
     // "Only the first classified" is refused: the guidelines seat two players of every group.
     gestures.click(control("Option1"));
-    EXPECT_EQ(takeMessages(), (std::vector<std::string>{"FISTF Guidelines establish two classified for group.",
-                                                        "Two players for group will qualify."}));
+    EXPECT_EQ(takeMessages(),
+              (std::vector<std::string>{"FISTF Guidelines establish two classified for group.",
+                                        "Two players for group will qualify."}));
     EXPECT_TRUE(dynamic_cast<forms::OptionButton&>(control("Option2")).value());
     EXPECT_EQ(t.qualifiedPerGroup, 2);
 }
@@ -155,8 +156,8 @@ TEST_F(Groups5SetupTest, AFileReaderRebuildsTheWindowFromTheState) {
     t.groupCount = 2;
     t.qualifiedPerGroup = 1;
     const groups::Composition c = groups::compositionOf(t);
-    groups::writeGroups(t, {{"P001", "P003", "P005", "P007", "P009"}, {"P002", "P004", "P006", "P008", "P010"}},
-                        c);
+    groups::writeGroups(
+        t, {{"P001", "P003", "P005", "P007", "P009"}, {"P002", "P004", "P006", "P008", "P010"}}, c);
     t.groupScores(11, 1) = "3";
     t.groupScores(12, 1) = "0";
     {

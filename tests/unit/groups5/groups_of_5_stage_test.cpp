@@ -13,7 +13,9 @@ struct Groups5StageTest : Groups5WindowTest {
         dynamic_cast<forms::ListBox&>(control(list)).setListIndex(index);
         gestures.dblClick(control(list));
     }
-    bool selected(const std::string& option) { return dynamic_cast<forms::OptionButton&>(control(option)).value(); }
+    bool selected(const std::string& option) {
+        return dynamic_cast<forms::OptionButton&>(control(option)).value();
+    }
 };
 
 TEST_F(Groups5StageTest, DraggingSquaresSwapsPlayersAndTheirFourMatches) {
@@ -52,9 +54,10 @@ TEST_F(Groups5StageTest, BandListsPlacePlayersIntoTheSquareOfTheirBand) {
         EXPECT_EQ(text(label), "P009") << label;
     EXPECT_EQ(tour().groupMemberNames(5, 1), "P009");
     gestures.hover(control("lstElenco4"));
-    EXPECT_EQ(forms().form("frmMDI").control("etcStato").displayText(),
-              "ATTENTION! A double click on a player in this list insert it in the fourth square of player of "
-              "this group.");
+    EXPECT_EQ(
+        forms().form("frmMDI").control("etcStato").displayText(),
+        "ATTENTION! A double click on a player in this list insert it in the fourth square of player of "
+        "this group.");
 }
 
 TEST_F(Groups5StageTest, RefereesOfTheShownGroup) {
@@ -63,8 +66,9 @@ TEST_F(Groups5StageTest, RefereesOfTheShownGroup) {
     auto& combo = dynamic_cast<forms::ComboBox&>(control("cmbarbitro1"));
     const std::string resting = squares()[4];
     gestures.clickItem(combo, combo.find(resting));
-    EXPECT_EQ(takeMessages(), std::vector<std::string>{"Questo arbitro fa parte dei giocatori del gruppo. Non "
-                                                       "può arbitrare questa partita."});
+    EXPECT_EQ(takeMessages(),
+              std::vector<std::string>{"Questo arbitro fa parte dei giocatori del gruppo. Non "
+                                       "può arbitrare questa partita."});
     EXPECT_EQ(tour().groupReferees(1, 1), "");
     EXPECT_EQ(combo.count(), 10);
     const std::string other = tour().groupMemberNames(1, 2).text();
@@ -80,8 +84,9 @@ TEST_F(Groups5StageTest, AMissingResultShowsItsGroupAndMatch) {
     completeHeat();
     tour().groupScores(42, 3) = "";
     gestures.click(control("Command3"));
-    EXPECT_EQ(takeMessages(), std::vector<std::string>{"I am sorry, but you have to insert oll the results of the "
-                                                       "preliminary heat before to go to the final stage."});
+    EXPECT_EQ(takeMessages(),
+              std::vector<std::string>{"I am sorry, but you have to insert oll the results of the "
+                                       "preliminary heat before to go to the final stage."});
     EXPECT_EQ(text("etcnumerogirone"), "3");
     EXPECT_EQ(focused(), &control("txtr41")) << "the side-1 box of the match";
     EXPECT_EQ(forms().activeChild()->name(), kGroupsOf5Window);
@@ -94,7 +99,7 @@ TEST_F(Groups5StageTest, AGroupOfFourNeedsOnlyItsSixMatchesAndTheCountPicksThePa
         const char* page;
         int finalists;
     };
-    const Case cases[] = {{24, 2, "frmOttavi", 10}, {40, 2, "frmOttavi", 16}, {41, 2, "frm16esimi", 18},
+    const Case cases[] = {{24, 2, "frmOttavi", 10},  {40, 2, "frmOttavi", 16},  {41, 2, "frm16esimi", 18},
                           {85, 2, "frm32esimi", 34}, {85, 1, "frm16esimi", 17}, {5, 1, "", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.players) + " players");
@@ -126,9 +131,10 @@ TEST_F(Groups5StageTest, QualificationOptions) {
     takeMessages();
     gestures.click(control("Option2"));
     EXPECT_EQ(takeMessages(),
-              (std::vector<std::string>{"With groups of 5 it's not possible two qualified per group if the number of "
-                                        "competitors is more than 160.",
-                                        "Only the first classified will qualify."}));
+              (std::vector<std::string>{
+                  "With groups of 5 it's not possible two qualified per group if the number of "
+                  "competitors is more than 160.",
+                  "Only the first classified will qualify."}));
     EXPECT_TRUE(selected("Option1"));
     EXPECT_EQ(tour().qualifiedPerGroup, 1);
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <map>
 
+#include "../../rules/knockout/knockout_fixture.h"
 #include "forms/services.h"
 #include "knockout/bracket_draws.h"
-#include "../../rules/knockout/knockout_fixture.h"
 
 namespace korvel::knockout {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "../../rules/knockout/knockout_fixture.h"
 #include "app/window_catalogue.h"
 #include "knockout/consolation_transfer.h"
-#include "../../rules/knockout/knockout_fixture.h"
 
 namespace korvel::knockout {
 namespace {

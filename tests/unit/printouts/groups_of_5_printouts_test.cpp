@@ -121,8 +121,7 @@ TEST(HeatOf5Printout, OnAShortPageOneGroupToAPage) {
     }
     printer.jobs.clear();
     printer.pageHeight = 6000;
-    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heatOf5(1))),
-              printing::PrintOutcome::PageTooSmall);
+    EXPECT_EQ(printPreliminaryHeat(printer, heatCards(heatOf5(1))), printing::PrintOutcome::PageTooSmall);
 }
 
 TEST(ReportsOf5, TenReportsAGroupOnFourPagesTitledByTurn) {

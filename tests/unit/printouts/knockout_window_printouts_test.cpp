@@ -1,6 +1,6 @@
 #include "../knockout/final_stage_fixture.h"
-#include "printouts/knockout_reports.h"
 #include "printing/print_outcome.h"
+#include "printouts/knockout_reports.h"
 #include "printouts/report_count.h"
 
 namespace korvel::knockout::testing {

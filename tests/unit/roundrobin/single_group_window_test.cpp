@@ -1,8 +1,8 @@
 #include "../printouts/recorded_job.h"
 #include "../support/program_fixture.h"
 #include "printing/print_outcome.h"
-#include "roundrobin/schedule_draw.h"
 #include "roundrobin/pages/single_group_window.h"
+#include "roundrobin/schedule_draw.h"
 
 #include <gtest/gtest.h>
 
