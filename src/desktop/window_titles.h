@@ -1,5 +1,8 @@
 #pragma once
 
+// Titles as the window manager shows them: the program's name, a frame's title that names its maximised
+// child, and windows wide enough for their title bars to show their titles whole.
+
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -9,9 +12,6 @@
 class QWidget;
 
 namespace korvel::desktop {
-
-// Titles as the window manager shows them: the program's name, a frame's title that names its maximised
-// child, and windows wide enough for their title bars to show their titles whole.
 
 // The program's name, which titles and messages without one of their own show, and its windows' icon.
 // Only the name: Qt adds a display name to every window's title.
