@@ -1,31 +1,33 @@
 #include "forms/services.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace korvel::forms {
 
-namespace {
-bool offers(Buttons buttons, Answer a) {
+const std::vector<Answer>& answersOf(Buttons buttons) {
+    static const std::vector<Answer> ok{Answer::OK}, okCancel{Answer::OK, Answer::Cancel},
+        yesNo{Answer::Yes, Answer::No}, yesNoCancel{Answer::Yes, Answer::No, Answer::Cancel};
     switch (buttons) {
-    case Buttons::OK:
-        return a == Answer::OK;
     case Buttons::OKCancel:
-        return a == Answer::OK || a == Answer::Cancel;
+        return okCancel;
     case Buttons::YesNo:
-        return a == Answer::Yes || a == Answer::No;
+        return yesNo;
     case Buttons::YesNoCancel:
-        return a != Answer::OK;
+        return yesNoCancel;
+    case Buttons::OK:
+        break;
     }
-    return false;
+    return ok;
 }
-} // namespace
 
 Answer ScriptedMessages::show(const MessageRequest& request) {
     Answer answer = Answer::OK;
     if (!answers_.empty()) {
         answer = answers_.front();
         answers_.pop_front();
-        if (!offers(request.buttons, answer)) {
+        const auto& offered = answersOf(request.buttons);
+        if (std::find(offered.begin(), offered.end(), answer) == offered.end()) {
             shown.push_back({request, answer});
             throw UnscriptedDialog("an answer the box does not offer: \"" + request.text + "\"");
         }

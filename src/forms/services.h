@@ -14,6 +14,9 @@ namespace korvel::forms {
 enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
 enum class Answer { OK, Cancel, Yes, No };
 
+// The answers a box with these buttons can give, in the order of its buttons.
+const std::vector<Answer>& answersOf(Buttons buttons);
+
 struct MessageRequest {
     std::string text;
     std::string title;

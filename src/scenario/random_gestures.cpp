@@ -245,19 +245,8 @@ void RandomAnswers::install(ScriptedMessages& messages, ScriptedInput& input, Sc
         return std::uniform_int_distribution<std::size_t>(0, count - 1)(rng_);
     };
     messages.unscripted = [pick](const MessageRequest& request) {
-        switch (request.buttons) {
-        case Buttons::YesNo:
-            return pick(2) == 0 ? Answer::Yes : Answer::No;
-        case Buttons::YesNoCancel: {
-            const Answer answers[] = {Answer::Yes, Answer::No, Answer::Cancel};
-            return answers[pick(3)];
-        }
-        case Buttons::OKCancel:
-            return pick(2) == 0 ? Answer::OK : Answer::Cancel;
-        case Buttons::OK:
-            break;
-        }
-        return Answer::OK;
+        const auto& answers = answersOf(request.buttons);
+        return answers[pick(answers.size())];
     };
     input.unscripted = [pick](const std::string&) -> std::optional<std::string> {
         if (pick(5) == 0) return std::nullopt;
