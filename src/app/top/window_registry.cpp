@@ -1,9 +1,9 @@
 #include "app/top/window_registry.h"
 
 #include "files/pages/file_commands.h"
-#include "groups3/groups_of_3_window.h"
-#include "groups4/groups_of_4_window.h"
-#include "groups5/groups_of_5_window.h"
+#include "groups/pages/groups3/groups_of_3_window.h"
+#include "groups/pages/groups4/groups_of_4_window.h"
+#include "groups/pages/groups5/groups_of_5_window.h"
 #include "knockout/pages/final_stage_definition_window.h"
 #include "knockout/pages/final_stage_window.h"
 #include "knockout/pages/knockout_page_window.h"

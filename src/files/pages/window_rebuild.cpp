@@ -6,7 +6,7 @@
 #include "groups/heat_state.h"
 #include "groups/pages/group_page.h"
 #include "groups/pages/group_window.h"
-#include "groups5/groups_of_5_window.h"
+#include "groups/pages/groups5/groups_of_5_window.h"
 #include "registration/pages/registration.h"
 #include "state/loading_guard.h"
 

@@ -1,4 +1,4 @@
-#include "../groups3/groups3_window_fixture.h"
+#include "../groups/groups3/groups3_window_fixture.h"
 #include "printing/print_outcome.h"
 #include "printouts/report_count.h"
 

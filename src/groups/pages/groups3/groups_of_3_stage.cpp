@@ -1,4 +1,4 @@
-#include "groups3/groups_of_3_window.h"
+#include "groups/pages/groups3/groups_of_3_window.h"
 
 #include "knockout/pages/final_stage_definition_window.h"
 #include "turns/pages/consolation_turns.h"

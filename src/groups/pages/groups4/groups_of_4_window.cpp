@@ -1,6 +1,6 @@
 // The groups-of-4 windows' set-up, draw, navigation, band-3 placement and stage buttons.
 
-#include "groups4/groups_of_4_window.h"
+#include "groups/pages/groups4/groups_of_4_window.h"
 
 #include "groups/draw.h"
 #include "groups/heat_state.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../support/program_fixture.h"
-#include "groups5/groups_of_5_window.h"
+#include "../../support/program_fixture.h"
+#include "groups/pages/groups5/groups_of_5_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // frmGironida5: the set-up of the heat (composition, FISTF row, band lists, draw), navigation, the stage
 // buttons and the rebuilding from a file.
 
-#include "groups5/groups_of_5_window.h"
+#include "groups/pages/groups5/groups_of_5_window.h"
 
 #include "groups/draw.h"
 #include "groups/heat_state.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../support/program_fixture.h"
-#include "groups3/groups_of_3_window.h"
+#include "../../support/program_fixture.h"
+#include "groups/pages/groups3/groups_of_3_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The controls of frmGironida5 where the layout places them, and their tab order.
 
 #include "groups/pages/group_page.h"
-#include "groups5/groups_of_5_window.h"
+#include "groups/pages/groups5/groups_of_5_window.h"
 
 namespace korvel::groups5 {
 

@@ -1,7 +1,7 @@
 // The controls of the groups-of-4 windows and where they stand.
 
 #include "groups/pages/group_page.h"
-#include "groups4/groups_of_4_window.h"
+#include "groups/pages/groups4/groups_of_4_window.h"
 
 namespace korvel::groups4 {
 

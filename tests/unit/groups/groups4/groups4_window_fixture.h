@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../support/program_fixture.h"
-#include "groups4/groups_of_4_window.h"
+#include "../../support/program_fixture.h"
+#include "groups/pages/groups4/groups_of_4_window.h"
 
 #include <gtest/gtest.h>
 

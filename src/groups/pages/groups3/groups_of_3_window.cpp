@@ -1,4 +1,4 @@
-#include "groups3/groups_of_3_window.h"
+#include "groups/pages/groups3/groups_of_3_window.h"
 
 #include "groups/draw.h"
 #include "groups/group_matches.h"

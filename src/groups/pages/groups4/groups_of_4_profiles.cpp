@@ -1,6 +1,6 @@
 // What differs between frmGironida4, frmGironida4VE and frmGironi4IV, and their registration.
 
-#include "groups4/groups_of_4_window.h"
+#include "groups/pages/groups4/groups_of_4_window.h"
 
 #include "app/twin_windows.h"
 

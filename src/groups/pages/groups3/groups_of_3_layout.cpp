@@ -1,5 +1,5 @@
 #include "groups/pages/group_page.h"
-#include "groups3/groups_of_3_window.h"
+#include "groups/pages/groups3/groups_of_3_window.h"
 
 namespace korvel::groups3 {
 
