@@ -43,6 +43,13 @@ std::vector<SlotStatistics> storedStatistics(const TournamentState& t, int group
     return slots;
 }
 
+const state::SettledTies& settledTiesOf(const TournamentState& t, int group) {
+    static const state::SettledTies none;
+    return static_cast<std::size_t>(group) < t.groupSettledTies.size()
+               ? t.groupSettledTies[static_cast<std::size_t>(group)]
+               : none;
+}
+
 int roundsFrom(Round firstRound) {
     return static_cast<int>(firstRound);
 }
@@ -136,6 +143,7 @@ StandingsInput standingsInput(const TournamentState& t, int group, int groupSize
     input.exchanges.swap12 = t.groupSwap12Flags[group] == 1;
     input.exchanges.swap23 = t.groupSwap23Flags[group] == 1;
     input.exchanges.swap34 = groupSize > 3 && t.groupSwap34Flags[group] == 1;
+    input.settledTies = settledTiesOf(t, group);
     // The stored order is the director's only while an exchange of his stands.
     if (input.exchanges != ExchangeFlags{}) {
         for (int p = 1; p <= groupSize && p <= kMaxSlots; ++p)
@@ -160,6 +168,8 @@ void storeStandings(TournamentState& t, int group, const Standings& standings) {
     }
     for (std::size_t p = 0; p < standings.order.size(); ++p)
         t.groupStandingsOrder(static_cast<int>(p) + 1, group) = standings.order[p];
+    if (static_cast<std::size_t>(group) < t.groupSettledTies.size())
+        t.groupSettledTies[static_cast<std::size_t>(group)] = standings.settledTies;
 }
 
 void storeExchanges(TournamentState& t, int group, const ExchangeFlags& flags) {
@@ -170,16 +180,22 @@ void storeExchanges(TournamentState& t, int group, const ExchangeFlags& flags) {
 
 void clearExchanges(TournamentState& t, int group) {
     storeExchanges(t, group, ExchangeFlags{});
+    if (static_cast<std::size_t>(group) < t.groupSettledTies.size())
+        t.groupSettledTies[static_cast<std::size_t>(group)].clear();
 }
 
 void settleKeptOrders(TournamentState& t) {
+    // Only what the file tells stands: nothing of an earlier heat's decisions.
+    for (state::SettledTies& ties : t.groupSettledTies)
+        ties.clear();
     const Composition composition = compositionOf(t);
     for (int g = 1; g <= t.groupCount && g <= t.capacity.maxGroups; ++g) {
         const StandingsInput input = standingsInput(t, g, groupSize(composition, g), false);
         if (input.keptOrder.empty()) continue;
-        const std::vector<int> order = orderOfPlaces(input.keptStatistics, input);
-        for (std::size_t p = 0; p < order.size(); ++p)
-            t.groupStandingsOrder(static_cast<int>(p) + 1, g) = order[p];
+        const PlaceOrder places = orderOfPlaces(input.keptStatistics, input);
+        for (std::size_t p = 0; p < places.order.size(); ++p)
+            t.groupStandingsOrder(static_cast<int>(p) + 1, g) = places.order[p];
+        t.groupSettledTies[static_cast<std::size_t>(g)] = places.settledTies;
     }
 }
 

@@ -42,15 +42,17 @@ void storeMatchSide(state::TournamentState& t, int group, int match, int side, c
 
 // Everything the standings of a group of groupSize players depend on, from the state; the five-goal
 // option lives on the window that asks. The stored order and statistics are the kept ones while a flag of
-// the group is 1.
+// the group is 1; the settled ties are the director's decisions the state keeps.
 StandingsInput standingsInput(const state::TournamentState& t, int group, int groupSize, bool fiveGoalCap);
-// Statistics of slots and order of places as `computeStandings` or "Modify final standings" left them.
+// Statistics of slots, order of places and settled ties as `computeStandings` or "Modify final
+// standings" left them.
 void storeStandings(state::TournamentState& t, int group, const Standings& standings);
 void storeExchanges(state::TournamentState& t, int group, const ExchangeFlags& flags);
-// Forgets the director's exchanges of the group (places 1-2, 2-3 and 3-4).
+// Forgets the director's exchanges of the group: its flags and its settled ties.
 void clearExchanges(state::TournamentState& t, int group);
-// A tournament just read: every group holding an exchange of the director's gets its order of places as
-// its stored statistics, the order read and its flags give it (a file may hold the flags alone).
+// A tournament just read: every group holding an exchange of the director's gets the ties its order read
+// and its flags tell, and its order of places as its stored statistics and those ties give it (a file may
+// hold the flags alone).
 void settleKeptOrders(state::TournamentState& t);
 
 // Every group 1..groupCount as "Go to the next stage" checks it: a group of 4 with its six matches.

@@ -97,6 +97,109 @@ std::vector<int> exchangedOrder(std::vector<int> order, const ExchangeFlags& fla
     return order;
 }
 
+// The flagged exchanges undone on `order`: 3-4, then 2-3, then 1-2.
+std::vector<int> undoneOrder(std::vector<int> order, const ExchangeFlags& flags) {
+    for (int p = exchangeablePairCount(static_cast<int>(order.size())); p >= 1; --p)
+        if (flags.of(p))
+            std::swap(order[static_cast<std::size_t>(p - 1)], order[static_cast<std::size_t>(p)]);
+    return order;
+}
+
+bool holdsPlayer(const std::vector<std::string>& names, int slot) {
+    return slot >= 1 && static_cast<std::size_t>(slot) <= names.size() &&
+           !names[static_cast<std::size_t>(slot - 1)].empty();
+}
+
+// Puts the slot at place p + 1 above the one at place p and records it as the director's decision; a
+// slot without a player is never a party to one.
+void settle(std::vector<int>& order, std::size_t p, const std::vector<std::string>& names,
+            SettledTies& ties) {
+    std::swap(order[p], order[p + 1]);
+    if (holdsPlayer(names, order[p]) && holdsPlayer(names, order[p + 1]))
+        ties.push_back({order[p], order[p + 1]});
+}
+
+// The flagged exchanges made on `order` in turn, as decisions between the players they move.
+SettledTies flaggedTies(std::vector<int> order, const ExchangeFlags& flags,
+                        const std::vector<std::string>& names) {
+    SettledTies ties;
+    const int pairs = exchangeablePairCount(static_cast<int>(order.size()));
+    for (int p = 1; p <= pairs; ++p)
+        if (flags.of(p)) settle(order, static_cast<std::size_t>(p - 1), names, ties);
+    return ties;
+}
+
+// Whether each flagged exchange made on `order` in turn is between players level in these figures.
+bool exchangesTiedPlayers(std::vector<int> order, const ExchangeFlags& flags,
+                          const std::vector<SlotStatistics>& figures) {
+    const int pairs = exchangeablePairCount(static_cast<int>(order.size()));
+    for (int p = 1; p <= pairs; ++p) {
+        if (!flags.of(p)) continue;
+        auto& upper = order[static_cast<std::size_t>(p - 1)];
+        auto& lower = order[static_cast<std::size_t>(p)];
+        if (!fullyTied(figures[static_cast<std::size_t>(upper - 1)],
+                       figures[static_cast<std::size_t>(lower - 1)]))
+            return false;
+        std::swap(upper, lower);
+    }
+    return true;
+}
+
+// Decisions that lead from `from` to `to`, each between neighbours, made top down pass by pass as the
+// command's questions come.
+SettledTies tiesLeading(std::vector<int> from, const std::vector<int>& to,
+                        const std::vector<std::string>& names) {
+    auto rank = [&](int slot) { return std::find(to.begin(), to.end(), slot) - to.begin(); };
+    SettledTies ties;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (std::size_t p = 0; p + 1 < from.size(); ++p)
+            if (rank(from[p + 1]) < rank(from[p])) {
+                settle(from, p, names, ties);
+                moved = true;
+            }
+    }
+    return ties;
+}
+
+// The ties a stored order tells when the state keeps none of them: a file keeps the order, the figures
+// it was counted with and the flags of the director's exchanges.
+SettledTies tiesTold(const std::vector<SlotStatistics>& counted, const StandingsInput& input) {
+    if (input.exchanges == ExchangeFlags{}) return {};
+    const std::vector<std::string>& names = input.memberNames;
+    const std::size_t n = counted.size();
+    const std::vector<SlotStatistics>& figures =
+        input.keptStatistics.size() == n ? input.keptStatistics : counted;
+    const std::vector<int> before = rankedOrder(figures, names);
+    if (!isOrderOf(input.keptOrder, n)) return flaggedTies(before, input.exchanges, names); // the flags alone
+    const std::vector<int>& kept = input.keptOrder;
+    if (kept == before) {
+        // Exchanges still to make are between fully tied players: the file keeps the flags alone.
+        // Otherwise the rules came to put the players in his order after he settled it, and the flags,
+        // undone on that order, give the order he settled from.
+        if (exchangesTiedPlayers(kept, input.exchanges, figures))
+            return flaggedTies(kept, input.exchanges, names);
+        return flaggedTies(undoneOrder(kept, input.exchanges), input.exchanges, names);
+    }
+    if (exchangedOrder(before, input.exchanges) == kept) return flaggedTies(before, input.exchanges, names);
+    return tiesLeading(before, kept, names);
+}
+
+// The director's decisions made again in turn on `order`: two players are put back in his order only
+// where they stand directly one above the other the other way round.
+std::vector<int> withSettledTies(std::vector<int> order, const SettledTies& ties,
+                                 const std::vector<std::string>& names) {
+    for (const SettledTie& tie : ties) {
+        if (!holdsPlayer(names, tie.above) || !holdsPlayer(names, tie.below)) continue;
+        for (std::size_t p = 0; p + 1 < order.size(); ++p)
+            if (order[p] == tie.below && order[p + 1] == tie.above) {
+                std::swap(order[p], order[p + 1]);
+                break;
+            }
+    }
+    return order;
+}
+
 // The flags written for the director's order: those that rebuild it from the computed order when some
 // do, so that a reader of the flags alone gets it too; else one for every pair with a moved place.
 ExchangeFlags flagsFor(const std::vector<int>& computed, const std::vector<int>& order) {
@@ -153,28 +256,20 @@ Standings computeStandings(const StandingsInput& input) {
         if (slot2 != 0) addResult(result.slots[static_cast<std::size_t>(slot2 - 1)], goals2, goals1);
     }
     result.computedOrder = rankedOrder(result.slots, input.memberNames);
-    result.order = orderOfPlaces(result.slots, input);
+    PlaceOrder places = orderOfPlaces(result.slots, input);
+    result.order = std::move(places.order);
+    result.settledTies = std::move(places.settledTies);
     return result;
 }
 
-std::vector<int> orderOfPlaces(const std::vector<SlotStatistics>& slots, const StandingsInput& input) {
-    const std::vector<int> computed = rankedOrder(slots, input.memberNames);
-    if (input.exchanges == ExchangeFlags{}) return computed;
-    if (isOrderOf(input.keptOrder, slots.size())) {
-        // The director exchanged places, not players: his moves are made again on the places the rules
-        // give now, whatever the five-goal box did to the figures.
-        const std::vector<int> before = rankedOrder(
-            input.keptStatistics.size() == slots.size() ? input.keptStatistics : slots, input.memberNames);
-        if (input.keptOrder != before) {
-            std::vector<int> order;
-            for (int slot : input.keptOrder)
-                order.push_back(computed[static_cast<std::size_t>(
-                    std::find(before.begin(), before.end(), slot) - before.begin())]);
-            return order;
-        }
-    }
-    // A file may keep the flags alone.
-    return exchangedOrder(computed, input.exchanges);
+PlaceOrder orderOfPlaces(const std::vector<SlotStatistics>& slots, const StandingsInput& input) {
+    // The director settled ties between players, not places: whatever the five-goal box does to the
+    // figures, the player he put first stays first wherever the two still meet.
+    PlaceOrder places;
+    places.settledTies = input.settledTies.empty() ? tiesTold(slots, input) : input.settledTies;
+    places.order =
+        withSettledTies(rankedOrder(slots, input.memberNames), places.settledTies, input.memberNames);
+    return places;
 }
 
 bool fullyTied(const SlotStatistics& a, const SlotStatistics& b) {
@@ -221,15 +316,13 @@ ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchang
     }
     Standings& s = outcome.standings;
     const std::vector<int> before = s.order;
-    auto holdsPlayer = [&](int place) {
-        return !input.memberNames[static_cast<std::size_t>(s.slotAt(place) - 1)].empty();
-    };
     const int pairs = exchangeablePairCount(static_cast<int>(s.order.size()));
     for (int p = 1; p <= pairs; ++p) {
         // An empty slot is never a party to an exchange.
-        if (!holdsPlayer(p) || !holdsPlayer(p + 1)) continue;
+        if (!holdsPlayer(input.memberNames, s.slotAt(p)) || !holdsPlayer(input.memberNames, s.slotAt(p + 1)))
+            continue;
         if (!fullyTied(s.statisticsOf(s.slotAt(p)), s.statisticsOf(s.slotAt(p + 1))) || !ask(p)) continue;
-        std::swap(s.order[static_cast<std::size_t>(p - 1)], s.order[static_cast<std::size_t>(p)]);
+        settle(s.order, static_cast<std::size_t>(p - 1), input.memberNames, s.settledTies);
     }
     // Nothing exchanged leaves the flags of the order the recomputation made.
     if (s.order != before) outcome.exchanges = flagsFor(s.computedOrder, s.order);

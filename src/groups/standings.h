@@ -4,12 +4,17 @@
 // of places and the director's manual exchange of fully tied places. Pure rules over plain data, shared
 // by the group windows of every size, their printouts and the text export.
 
+#include "state/settled_ties.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace korvel::groups {
+
+using state::SettledTie;
+using state::SettledTies;
 
 // `ScoreCell`: index of one side's score in a group's score table.
 constexpr int scoreCell(int match, int side) {
@@ -57,7 +62,10 @@ struct StandingsInput {
     bool fiveGoalCap = false;             // "For the difference goals you consider maximum 5 goals" ticked
     bool creditNamedSide = false;         // a match one side of which names no member counts for the other
     ExchangeFlags exchanges;              // the group's stored manual exchanges
-    // The order the director left ([place - 1] = slot) while an exchange of his stands; empty = none.
+    // The ties the director settled, in the order he settled them. Empty while the state holds none of
+    // them (a file just read): then the stored order and flags tell them.
+    SettledTies settledTies;
+    // The stored order ([place - 1] = slot) while an exchange of his stands; empty = none.
     std::vector<int> keptOrder;
     // The statistics stored with that order ([slot - 1]); empty = the figures counted now.
     std::vector<SlotStatistics> keptStatistics;
@@ -68,6 +76,7 @@ struct Standings {
     std::vector<SlotStatistics> slots; // [slot - 1]
     std::vector<int> computedOrder;    // [place - 1] = slot, by the rules alone (sort, empty-slot rule)
     std::vector<int> order;            // [place - 1] = slot, with the director's decisions that still hold
+    SettledTies settledTies;           // the director's decisions the order was made with, to keep
 
     const SlotStatistics& statisticsOf(int slot) const {
         return slots.at(static_cast<std::size_t>(slot - 1));
@@ -85,15 +94,20 @@ long scoreValue(std::string_view text);
 // - win 3 points, draw 1; with the five-goal cap a winner's goals count at most the loser's + 5;
 // - places by points, then goal difference, then goals scored; slots level in all three keep slot order;
 // - when the slot at place 2 has no player, places 2 and 3 are exchanged;
-// - then the director's decisions: while an exchange of his stands, the places he moved in the kept
-//   order, against the order its statistics gave, are moved again on the order counted now; a kept order
-//   that is the counted one (a file that kept only the flags) gets each stored exchange (1-2, then 2-3,
-//   then 3-4, on the order as it stands). A changed result is the window's to forget them.
+// - then the ties the director settled, in the order he settled them: each puts its two players the
+//   other way round again only where they now stand directly one above the other; where the rules
+//   already put them in his order, or a player now stands between them, the rules' order stands. A
+//   changed result is the window's to forget them.
 Standings computeStandings(const StandingsInput& input);
 
-// The places of slots with these statistics, ordered as `computeStandings` orders them with the names,
-// the kept order and the exchanges of input.
-std::vector<int> orderOfPlaces(const std::vector<SlotStatistics>& slots, const StandingsInput& input);
+struct PlaceOrder {
+    std::vector<int> order;  // [place - 1] = slot
+    SettledTies settledTies; // the decisions it was made with
+};
+
+// The places of slots with these statistics, ordered as `computeStandings` orders them with the names
+// and the settled ties of input, or the ties its stored order and flags tell when it holds none.
+PlaceOrder orderOfPlaces(const std::vector<SlotStatistics>& slots, const StandingsInput& input);
 
 // Equal points, goal difference and goals scored: nothing of the rules separates the two.
 bool fullyTied(const SlotStatistics& a, const SlotStatistics& b);
@@ -125,15 +139,15 @@ using AskExchange = std::function<bool(int upperPlace)>;
 
 struct ModifyOutcome {
     bool refused = false;    // a result is missing: show kResultsMissingMessage, change nothing
-    Standings standings;     // to show and store (statistics unchanged, the order as decided)
+    Standings standings;     // to show and store (statistics unchanged, the order and ties as decided)
     ExchangeFlags exchanges; // to store as the group's flags, with the order as its kept order
 };
 
 // The command: refuses an incomplete group; otherwise offers each fully tied pair 1-2, 2-3 (and 3-4) of
 // two players (empty slots are not offered), each on the order as the earlier answers left it, and Yes
-// exchanges the two. Every order of a tie can be reached. When the order changed, the flags become those
-// that rebuild it from the computed order where some do, else one for every pair with a moved place;
-// none when the order is the computed one again.
+// exchanges the two and adds the decision to the settled ties. Every order of a tie can be reached.
+// When the order changed, the flags become those that rebuild it from the computed order where some do,
+// else one for every pair with a moved place; none when the order is the computed one again.
 ModifyOutcome modifyFinalStandings(const StandingsInput& input, const AskExchange& ask);
 
 } // namespace korvel::groups

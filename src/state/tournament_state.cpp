@@ -22,11 +22,12 @@ TournamentState::TournamentState(Capacity cap)
       groupDraws(50, cap.maxGroups), groupLosses(50, cap.maxGroups), groupGoalsFor(50, cap.maxGroups),
       groupGoalsAgainst(50, cap.maxGroups), groupStandingsOrder(50, cap.maxGroups),
       groupReferees(25, cap.maxGroups), groupSwap12Flags(cap.maxGroups), groupSwap23Flags(cap.maxGroups),
-      groupSwap34Flags(cap.maxGroups), thirtySecondFinal(cap.firstStageMatches), sixteenthFinal(16),
-      eighthFinal(8), quarterFinal(4), semiFinal(2), firstStageSide1Names(cap.firstStageMatches),
-      firstStageSide2Names(cap.firstStageMatches), firstStageList1ByeNames(cap.firstStageMatches),
-      firstStageList2ByeNames(cap.firstStageMatches), firstStageQualifiedNames(cap.firstStageMatches),
-      restingPlayers(19), turnSide1Names(25, 19), turnSide2Names(25, 19) {
+      groupSwap34Flags(cap.maxGroups), groupSettledTies(static_cast<std::size_t>(cap.maxGroups) + 1),
+      thirtySecondFinal(cap.firstStageMatches), sixteenthFinal(16), eighthFinal(8), quarterFinal(4),
+      semiFinal(2), firstStageSide1Names(cap.firstStageMatches), firstStageSide2Names(cap.firstStageMatches),
+      firstStageList1ByeNames(cap.firstStageMatches), firstStageList2ByeNames(cap.firstStageMatches),
+      firstStageQualifiedNames(cap.firstStageMatches), restingPlayers(19), turnSide1Names(25, 19),
+      turnSide2Names(25, 19) {
     for (auto& match : groupMatchSideNames)
         for (auto& side : match)
             side = Cells(cap.maxGroups);
@@ -46,6 +47,8 @@ void TournamentState::clearGroupData() {
         for (int g = 1; g <= flags->upper(); ++g)
             (*flags)[g] = 0;
     }
+    for (SettledTies& ties : groupSettledTies)
+        ties.clear();
 }
 
 KnockoutRound* TournamentState::roundAt(int level) {

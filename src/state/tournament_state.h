@@ -1,10 +1,12 @@
 #pragma once
 
 #include "state/codes.h"
+#include "state/settled_ties.h"
 #include "state/state_arrays.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace korvel::state {
 
@@ -88,6 +90,9 @@ struct TournamentState {
     // groupMatchSideNames[m][s][g]: player on side s of match m (1..10) of group g.
     std::array<std::array<Cells, 3>, 11> groupMatchSideNames;
     Cells groupSwap12Flags, groupSwap23Flags, groupSwap34Flags;
+    // [group]: the ties the director settled, in memory only. A file keeps the flags and the order they
+    // left, from which a read tells them again.
+    std::vector<SettledTies> groupSettledTies;
 
     // Knock-out rounds.
     KnockoutRound thirtySecondFinal, sixteenthFinal, eighthFinal, quarterFinal, semiFinal;
@@ -113,8 +118,8 @@ struct TournamentState {
     int* matchCountAt(int level);
     int matchCountAt(int level) const;
 
-    // Blanks the group data: members, scores, statistics, standings, referees, match sides; every
-    // exchange flag becomes 0.
+    // Blanks the group data: members, scores, statistics, standings, referees, match sides, settled
+    // ties; every exchange flag becomes 0.
     void clearGroupData();
     // Blanks the knock-out rounds and their pairing tables.
     void clearKnockout();

@@ -1,4 +1,5 @@
 #include "groups/standings.h"
+#include "standings_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,29 +11,7 @@
 namespace korvel::groups {
 namespace {
 
-using Pairing = std::vector<std::pair<int, int>>; // [match - 1] = (slot of side 1, slot of side 2)
-using Scores = std::vector<std::pair<std::string, std::string>>; // [match - 1] = (side 1, side 2) as typed
-
-const Pairing kGroupOf3 = {{1, 3}, {2, 3}, {1, 2}};
-const Pairing kGroupOf4 = {{1, 4}, {2, 3}, {1, 3}, {2, 4}, {1, 2}, {3, 4}};
-const Pairing kGroupOf5 = {{1, 2}, {3, 4}, {1, 5}, {2, 3}, {4, 5}, {1, 3}, {2, 5}, {1, 4}, {3, 5}, {2, 4}};
-
-StandingsInput makeGroup(std::vector<std::string> members, const Pairing& pairing, const Scores& scores) {
-    StandingsInput input;
-    input.memberNames = std::move(members);
-    for (auto [a, b] : pairing)
-        input.matches.push_back({input.memberNames[a - 1], input.memberNames[b - 1]});
-    input.scores.resize(static_cast<std::size_t>(scoreCell(static_cast<int>(pairing.size()), 2)) + 1);
-    for (std::size_t m = 0; m < scores.size(); ++m) {
-        input.scores[scoreCell(static_cast<int>(m) + 1, 1)] = scores[m].first;
-        input.scores[scoreCell(static_cast<int>(m) + 1, 2)] = scores[m].second;
-    }
-    return input;
-}
-
-StandingsInput annBobCyd(const Scores& scores) {
-    return makeGroup({"Ann", "Bob", "Cyd"}, kGroupOf3, scores);
-}
+using namespace testing;
 
 // {points, played, won, drawn, lost, scored, suffered}
 SlotStatistics stats(int p, int g, int w, int d, int l, long s, long f) {
@@ -45,16 +24,6 @@ struct StandingsCase {
     std::vector<int> order;                            // expected slot at each place
     std::vector<std::pair<int, SlotStatistics>> slots; // expected statistics of some slots
 };
-
-StandingsInput capped(StandingsInput in) {
-    in.fiveGoalCap = true;
-    return in;
-}
-
-StandingsInput withFlags(StandingsInput in, ExchangeFlags flags) {
-    in.exchanges = flags;
-    return in;
-}
 
 StandingsInput renamedSide(StandingsInput in, int match, int side, const char* name) {
     auto& sides = in.matches[static_cast<std::size_t>(match - 1)];
@@ -309,12 +278,6 @@ TEST(ModifyFinalStandings, PressingAgainUndoesTheExchange) {
     EXPECT_EQ(computeStandings(withFlags(tied, undone.exchanges)).order, (std::vector<int>{3, 1, 2}));
 }
 
-StandingsInput kept(StandingsInput in, ExchangeFlags flags, std::vector<int> order) {
-    in.exchanges = flags;
-    in.keptOrder = std::move(order);
-    return in;
-}
-
 TEST(ModifyFinalStandings, EveryFullyTiedPairIsAskedOnEveryPress) {
     // Order 1, 3, 2 left by the director: exchanging places 1 and 2 gives an order no flags can rebuild.
     const StandingsInput tied = annBobCyd({{"1", "1"}, {"1", "1"}, {"1", "1"}});
@@ -376,6 +339,7 @@ TEST(ModifyFinalStandings, EveryOrderOfATieIsReachedAndKept) {
                 const auto outcome = modifyFinalStandings(input, director.ask());
                 ASSERT_EQ(outcome.standings.order, director.order);
                 input = kept(input, outcome.exchanges, outcome.standings.order);
+                input.settledTies = outcome.standings.settledTies;
                 EXPECT_EQ(input.exchanges == ExchangeFlags{}, input.keptOrder == computed);
                 if (input.exchanges == ExchangeFlags{}) input.keptOrder.clear();
             }
@@ -383,100 +347,6 @@ TEST(ModifyFinalStandings, EveryOrderOfATieIsReachedAndKept) {
             EXPECT_EQ(computeStandings(capped(input)).order, target);
         } while (std::next_permutation(target.begin(), target.begin() + tie.movable));
     }
-}
-
-// The window's next recount of a group: the order and the figures it stored last are the kept ones.
-StandingsInput recount(StandingsInput in, const ModifyOutcome& settled, const Standings& last, bool cap) {
-    in.exchanges = settled.exchanges;
-    in.keptOrder = last.order;
-    in.keptStatistics = last.slots;
-    in.fiveGoalCap = cap;
-    return in;
-}
-
-TEST(ModifyFinalStandings, TheFiveGoalBoxMakesTheDirectorsExchangeAgain) {
-    struct Case {
-        const char* name;
-        StandingsInput group;
-        bool settledWithCap;    // the box as it stood when the director settled places 1 and 2
-        std::vector<int> order; // the order he left
-    };
-    // Slots 1 and 2 fully tied on the full scores, the cap separates them (and the other way round).
-    const std::vector<Case> cases = {
-        {"group of 3",
-         makeGroup({"P1", "P3", "P5"}, kGroupOf3, {{"2", "6"}, {"8", "0"}, {"6", "0"}}),
-         false,
-         {2, 1, 3}},
-        {"group of 3, level only under the cap",
-         makeGroup({"A", "B", "C"}, kGroupOf3, {{"9", "0"}, {"5", "0"}, {"1", "1"}}),
-         true,
-         {2, 1, 3}},
-        {"group of 4",
-         makeGroup({"A", "B", "C", "D"}, kGroupOf4,
-                   {{"1", "0"}, {"8", "0"}, {"2", "6"}, {"1", "0"}, {"6", "0"}, {"1", "0"}}),
-         false,
-         {2, 1, 3, 4}},
-        {"group of 5",
-         makeGroup({"A", "B", "C", "D", "E"}, kGroupOf5,
-                   {{"6", "0"},
-                    {"1", "0"},
-                    {"1", "0"},
-                    {"8", "0"},
-                    {"0", "0"},
-                    {"2", "6"},
-                    {"1", "0"},
-                    {"1", "0"},
-                    {"1", "0"},
-                    {"1", "0"}}),
-         false,
-         {2, 1, 3, 4, 5}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        StandingsInput group = c.group;
-        group.fiveGoalCap = c.settledWithCap;
-        const ModifyOutcome settled = modifyFinalStandings(group, [](int pair) { return pair == 1; });
-        ASSERT_EQ(settled.standings.order, c.order);
-
-        Standings last = settled.standings;
-        for (bool cap : {!c.settledWithCap, c.settledWithCap, !c.settledWithCap}) {
-            last = computeStandings(recount(c.group, settled, last, cap));
-            EXPECT_EQ(last.order, c.order) << "box " << (cap ? "ticked" : "cleared");
-            const bool level = fullyTied(last.statisticsOf(1), last.statisticsOf(2));
-            EXPECT_EQ(level, cap == c.settledWithCap) << "the box separates the pair";
-        }
-    }
-}
-
-TEST(GroupStandings, AKeptOrderBeyondTheFlagsOutlivesTheFiveGoalBox) {
-    // B, C and D level on the full scores; the cap puts D, B, C. The director's D, C, B is an order no
-    // flags rebuild: the box moves the same places again, both ways.
-    const StandingsInput group =
-        makeGroup({"A", "B", "C", "D"}, kGroupOf4,
-                  {{"0", "6"}, {"8", "2"}, {"1", "3"}, {"2", "6"}, {"2", "3"}, {"8", "1"}});
-    ASSERT_EQ(computeStandings(group).order, (std::vector<int>{2, 3, 4, 1}));
-    ASSERT_EQ(computeStandings(capped(group)).order, (std::vector<int>{4, 2, 3, 1}));
-    ModifyOutcome settled;
-    settled.exchanges = {true, true, false};
-    settled.standings = computeStandings(group);
-    settled.standings.order = {4, 3, 2, 1};
-    const Standings ticked = computeStandings(recount(group, settled, settled.standings, true));
-    EXPECT_EQ(ticked.order, (std::vector<int>{3, 2, 4, 1}));
-    EXPECT_EQ(computeStandings(recount(group, settled, ticked, false)).order, (std::vector<int>{4, 3, 2, 1}));
-}
-
-TEST(GroupStandings, AnOrderThatCarriesNoExchangeLeavesTheTieToTheFlags) {
-    const StandingsInput tied = annBobCyd({{"1", "1"}, {"1", "1"}, {"1", "1"}});
-    const std::vector<std::tuple<std::vector<int>, ExchangeFlags, std::vector<int>>> cases = {
-        {{1, 2, 3}, {true, true, false}, {2, 3, 1}},  // a file with the flags and the computed order
-        {{0, 0, 0}, {true, false, false}, {2, 1, 3}}, // an order never computed
-        {{1, 1, 2}, {false, true, false}, {1, 3, 2}}, // no order of the group's slots
-        {{3, 1, 2}, {true, true, false}, {3, 1, 2}},  // the director's order stands
-        {{2, 1, 3}, {false, true, false}, {2, 1, 3}},
-    };
-    for (const auto& [order, flags, expected] : cases)
-        EXPECT_EQ(computeStandings(kept(tied, flags, order)).order, expected)
-            << ::testing::PrintToString(order);
 }
 
 TEST(ModifyFinalStandings, AsksOnlyAboutFullyTiedPairs) {
