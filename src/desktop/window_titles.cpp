@@ -18,8 +18,10 @@
 namespace korvel::desktop {
 
 void nameProgram() {
-    QApplication::setApplicationName("Korvel");
-    QApplication::setWindowIcon(QIcon(programIcon(64)));
+    QCoreApplication::setApplicationName("Korvel");
+    // An icon needs the screen's application object; the command line is read without one.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setWindowIcon(QIcon(programIcon(64)));
 }
 
 FrameTitle::FrameTitle(QWidget& frame, std::function<QString()> title)

@@ -13,8 +13,8 @@ class QWidget;
 
 namespace korvel::desktop {
 
-// The program's name, which titles and messages without one of their own show, and its windows' icon.
-// Only the name: Qt adds a display name to every window's title.
+// The program's name, which titles and messages without one of their own show, and its windows' icon
+// where there is a screen. Only the name: Qt adds a display name to every window's title.
 void nameProgram();
 
 // Keeps a frame's title at what title() gives. Qt's sub-windows write the frame's title themselves as
