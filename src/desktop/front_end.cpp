@@ -227,15 +227,13 @@ void FrontEnd::formLoaded(Form& form) {
         fitFrame(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), design));
     }
     if (form.role() == FormRole::TopLevel || (form.role() == FormRole::Child && !mdiArea_)) {
-        auto* top = window.outer.data();
-        const QSize size = design.expandedTo(view->designSize());
-        if (form.fixedBorder)
-            top->setFixedSize(size);
-        else
-            top->resize(size);
-        QPoint at(toPixels(form.rect().left), toPixels(form.rect().top));
-        if (frameWindow_) at += frameWindow_->geometry().topLeft();
-        top->move(at);
+        // A window of its own is laid out by its outer measures, title bar and border included, from the
+        // screen's corner; what its size does not hold scrolls, as in every window.
+        QWidget& top = *window.outer;
+        if (form.fixedBorder) top.setFixedSize(design);
+        const QScreen* screen = frameWindow_ ? frameWindow_->screen() : QGuiApplication::primaryScreen();
+        const QPoint corner = screen ? screen->geometry().topLeft() : QPoint();
+        placeOuterCorner(top, corner + toPixels(form.rect()).topLeft(), design);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QWidget>
@@ -18,8 +19,10 @@
 namespace korvel::desktop {
 
 void nameProgram() {
-    QApplication::setApplicationName("Korvel");
-    QApplication::setWindowIcon(QIcon(programIcon(64)));
+    QCoreApplication::setApplicationName("Korvel");
+    // An icon needs the screen's application object; the command line is read without one.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setWindowIcon(QIcon(programIcon(64)));
 }
 
 FrameTitle::FrameTitle(QWidget& frame, std::function<QString()> title)
@@ -57,11 +60,21 @@ int titleBarWidth(const QString& title, const QWidget& window) {
 
 namespace {
 
-// Puts the window's frame at its place once the window manager has framed it, if the frame it was
-// placed for differs; once.
+// The inner size that gives the window the outer size in that frame.
+void sizeWithin(QWidget& window, const QSize& outer, const QMargins& frame) {
+    const QSize inner = outer.shrunkBy(frame);
+    if (window.minimumSize() == window.maximumSize())
+        window.setFixedSize(inner);
+    else
+        window.resize(inner);
+}
+
+// Puts the window's frame at its place and size once the window manager has framed it, if the frame it
+// was placed for differs; once.
 class FramePlacement : public QObject {
   public:
-    FramePlacement(QWindow& window, const QPoint& corner) : QObject(&window), corner_(corner) {
+    FramePlacement(QWidget& widget, QWindow& window, const QPoint& corner, std::optional<QSize> size)
+        : QObject(&window), widget_(&widget), corner_(corner), size_(size) {
         window.installEventFilter(this);
     }
 
@@ -70,18 +83,22 @@ class FramePlacement : public QObject {
         auto* window = qobject_cast<QWindow*>(watched);
         if (!window || event->type() != QEvent::Expose || window->frameMargins().isNull()) return false;
         window->removeEventFilter(this);
+        if (size_ && widget_ && window->frameGeometry().size() != *size_)
+            sizeWithin(*widget_, *size_, window->frameMargins());
         if (window->framePosition() != corner_) window->setFramePosition(corner_);
         deleteLater();
         return false;
     }
 
   private:
+    QPointer<QWidget> widget_;
     QPoint corner_;
+    std::optional<QSize> size_;
 };
 
 } // namespace
 
-void placeOuterCorner(QWidget& window, const QPoint& corner) {
+void placeOuterCorner(QWidget& window, const QPoint& corner, std::optional<QSize> outerSize) {
     // A window not yet created is placed by its outer corner where the platform knows its frame then.
     window.move(corner);
     window.winId();
@@ -89,13 +106,14 @@ void placeOuterCorner(QWidget& window, const QPoint& corner) {
     if (!handle) return;
     // A window manager frames the window only as it shows, and Qt places the inner area at the point
     // meanwhile: it is placed for the frame of the window it opens over, and put right once framed.
-    if (handle->frameMargins().isNull()) {
+    QMargins frame = handle->frameMargins();
+    if (frame.isNull()) {
         const QWidget* over = window.parentWidget() ? window.parentWidget()->window() : nullptr;
-        const QMargins frame =
-            over && over->windowHandle() ? over->windowHandle()->frameMargins() : QMargins();
+        frame = over && over->windowHandle() ? over->windowHandle()->frameMargins() : QMargins();
         window.move(corner + QPoint(frame.left(), frame.top()));
     }
-    new FramePlacement(*handle, corner);
+    if (outerSize) sizeWithin(window, *outerSize, frame);
+    new FramePlacement(window, *handle, corner, outerSize);
 }
 
 void TitledMessageBox::showEvent(QShowEvent* event) {

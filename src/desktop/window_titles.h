@@ -8,13 +8,14 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace korvel::desktop {
 
-// The program's name, which titles and messages without one of their own show, and its windows' icon.
-// Only the name: Qt adds a display name to every window's title.
+// The program's name, which titles and messages without one of their own show, and its windows' icon
+// where there is a screen. Only the name: Qt adds a display name to every window's title.
 void nameProgram();
 
 // Keeps a frame's title at what title() gives. Qt's sub-windows write the frame's title themselves as
@@ -40,8 +41,9 @@ class FrameTitle : public QObject {
 int titleBarWidth(const QString& title, const QWidget& window);
 
 // Places a window not yet shown with its outer corner, title bar and border included, at the screen
-// point: the window manager, which frames it only as it shows, is told the point is the frame's.
-void placeOuterCorner(QWidget& window, const QPoint& corner);
+// point, and gives it that outer size if one is given: the window manager, which frames it only as it
+// shows, is told the point is the frame's. A window of a fixed size keeps its size fixed.
+void placeOuterCorner(QWidget& window, const QPoint& corner, std::optional<QSize> outerSize = std::nullopt);
 
 // A message box at least as wide as its title bar needs: a short text would leave a short title "...".
 class TitledMessageBox : public QMessageBox {

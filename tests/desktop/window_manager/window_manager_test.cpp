@@ -1,6 +1,6 @@
 // The windows as a window manager frames them (openbox on a virtual X screen, run_under_openbox.sh): the
-// titles it shows, whether its title bars have the room to show them whole, and where the input box's
-// outer corner stands.
+// titles it shows, whether its title bars have the room to show them whole, and where the input box and
+// the windows of their own stand, frame included.
 #include "../desktop_fixture.h"
 
 #include "app/print_dialogs.h"
@@ -55,7 +55,7 @@ bool framed(QWidget& window) {
 // What a window is seen as once framed.
 struct Seen {
     std::string title;
-    int outerWidth = 0;
+    QSize outerSize;
     int titleBarHeight = 0;
     QPoint corner; // the outer corner, from the screen's
 };
@@ -66,10 +66,16 @@ Seen see(QWidget& window) {
     const QWindow& handle = *window.windowHandle();
     const QMargins frame = handle.frameMargins();
     seen.title = shownTitle(window);
-    seen.outerWidth = handle.frameGeometry().width();
+    seen.outerSize = handle.frameGeometry().size();
     seen.titleBarHeight = frame.top() - frame.bottom();
     seen.corner = handle.frameGeometry().topLeft() - handle.screen()->geometry().topLeft();
     return seen;
+}
+
+// A window's corner and size as text, which a failure shows.
+std::string measures(const QRect& r) {
+    return std::to_string(r.left()) + ", " + std::to_string(r.top()) + "; " + std::to_string(r.width()) +
+           " x " + std::to_string(r.height());
 }
 
 // openbox lays its bar out as the window's icon, the title and three buttons, with padding around each,
@@ -79,7 +85,7 @@ bool roomForTitle(const Seen& seen) {
     QFont face("sans");
     face.setPointSize(8);
     face.setBold(true);
-    return seen.outerWidth >=
+    return seen.outerSize.width() >=
            QFontMetrics(face).horizontalAdvance(QString::fromStdString(seen.title)) + 6 * seen.titleBarHeight;
 }
 
@@ -170,10 +176,10 @@ TEST_F(UnderAWindowManager, AMessageBoxIsWideEnoughForItsTitleBarToShowTheTitleW
     for (const auto& [text, title] : boxes) {
         const Seen seen = messageBox(text, forms::Buttons::OK, title);
         EXPECT_TRUE(roomForTitle(seen))
-            << text << ": " << seen.outerWidth << " px for \"" << seen.title << "\"";
+            << text << ": " << seen.outerSize.width() << " px for \"" << seen.title << "\"";
     }
     const Seen input = reportCountBox();
-    EXPECT_TRUE(roomForTitle(input)) << input.outerWidth << " px for \"" << input.title << "\"";
+    EXPECT_TRUE(roomForTitle(input)) << input.outerSize.width() << " px for \"" << input.title << "\"";
 }
 
 TEST_F(UnderAWindowManager, AnInputBoxsOuterCornerStandsAt2000TwipsFromTheScreensCorner) {
@@ -183,19 +189,19 @@ TEST_F(UnderAWindowManager, AnInputBoxsOuterCornerStandsAt2000TwipsFromTheScreen
     EXPECT_EQ(seen.corner.y(), toPixels(app::kInputBoxPlace.top));
 }
 
-// The windows of their own (the "Information" window of the "?" menu and the maker's) stand with their outer
-// corner at their place as well, over the frame's inner corner.
-TEST_F(UnderAWindowManager, AWindowOfItsOwnStandsWithItsOuterCornerAtItsPlace) {
+// The windows of their own (the "Information" window of the "?" menu and the maker's) stand at their place
+// from the screen's corner, not the frame's, and at their size, both measured outside their title bar and
+// border.
+TEST_F(UnderAWindowManager, AWindowOfItsOwnStandsAtItsPlaceAndSizeOutsideItsFrame) {
     for (const auto& [entry, name] :
          {std::pair{"mnuinfo", "frmpcc"}, std::pair{"mnupelmora", "frmPelmora"}}) {
         frontEnd->actionOf(entry)->trigger();
         QWidget* window = frontEnd->windowOf(name);
         ASSERT_NE(window, nullptr) << name;
         const Seen seen = see(*window);
-        const QPoint inner = frontEnd->frameWindow()->geometry().topLeft();
-        const forms::Rect& place = form(name).rect();
-        EXPECT_EQ(seen.corner.x(), inner.x() + toPixels(place.left)) << name;
-        EXPECT_EQ(seen.corner.y(), inner.y() + toPixels(place.top)) << name;
+        EXPECT_GT(seen.titleBarHeight, 0) << name;
+        EXPECT_EQ(measures(QRect(seen.corner, seen.outerSize)), measures(toPixels(form(name).rect())))
+            << name;
         frontEnd->run([&] { forms().unload(name); });
         settle();
     }
