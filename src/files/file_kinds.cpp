@@ -20,8 +20,9 @@ const std::vector<std::string>& tournamentFileExtensions(TournamentId id) {
 }
 
 void forgetTournamentFile(state::ProgramState& st, TournamentId id) {
+    std::string& current = st.tournament(id).currentFilePath;
     for (const std::string& extension : tournamentFileExtensions(id))
-        if (hasExtension(st.currentFilePath, extension)) st.currentFilePath.clear();
+        if (hasExtension(current, extension)) current.clear();
 }
 
 std::string withExtension(const std::string& path, const std::string& extension) {

@@ -16,8 +16,8 @@ bool hasExtension(const std::string& path, const std::string& extension);
 // The extensions of the tournament files of `id`; the competitor list's "ind" is none of them.
 const std::vector<std::string>& tournamentFileExtensions(state::TournamentId id);
 
-// Once the tournament `id` has been closed, its file is no longer the current file: a plain Save of the
-// next tournament of that kind asks for a name instead of writing over it. Any other current file stays.
+// Once the tournament `id` has been closed, its tournament file is no longer its current file: a plain
+// Save of its next tournament of that kind asks for a name instead of writing over it. A list file stays.
 void forgetTournamentFile(state::ProgramState& st, state::TournamentId id);
 
 // The path written for a name chosen in a save dialog: one ending in "." and the extension is kept as
