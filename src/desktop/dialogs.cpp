@@ -3,6 +3,7 @@
 #include "desktop/conversions.h"
 #include "desktop/qt_printer.h"
 #include "desktop/window_titles.h"
+#include "files/file_kinds.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QScreen>
 
 namespace korvel::desktop {
@@ -35,6 +35,17 @@ class AnswerRequired : public QObject {
         return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Cancel);
     }
 };
+
+// Whether a save may write the file: it is new, or the director agrees to replace it. Qt's own question,
+// asked about the file written rather than the name typed.
+bool replaceAgreed(const QString& title, const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists()) return true;
+    const QString question =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+    return QMessageBox::warning(dialogParent(), title, question.arg(file.fileName()),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
 } // namespace
 
 QWidget* dialogParent() {
@@ -120,36 +131,32 @@ QStringList nameFilters(const std::string& filter) {
     return out;
 }
 
-QString defaultSuffix(const QString& nameFilter) {
-    static const QRegularExpression single(R"(\(\*\.([A-Za-z0-9]+)\)$)");
-    const auto match = single.match(nameFilter);
-    return match.hasMatch() ? match.captured(1) : QString();
-}
-
 std::optional<forms::FileDialogResult> DesktopFileDialog::ask(const forms::FileDialogRequest& request) {
     QFileDialog dialog(dialogParent(), toQString(request.title));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    // A save asks about replacing the file it writes, which may carry an extension the typed name lacks.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     const QStringList filters = nameFilters(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size())) - 1;
         dialog.selectNameFilter(filters[index]);
-        if (request.save) {
-            // A name typed without extension gets the one of the chosen file kind.
-            dialog.setDefaultSuffix(defaultSuffix(filters[index]));
-            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                             [&dialog](const QString& f) { dialog.setDefaultSuffix(defaultSuffix(f)); });
-        }
     }
     if (!request.initialDir.empty()) dialog.setDirectory(toQString(request.initialDir));
     if (!request.fileName.empty()) dialog.selectFile(toQString(request.fileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    const QString path = dialog.selectedFiles().first();
-    if (request.fileMustExist && !QFileInfo::exists(path)) return std::nullopt;
-    return forms::FileDialogResult{toStdString(QDir::toNativeSeparators(path)),
-                                   toStdString(QFileInfo(path).fileName())};
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        std::string path = toStdString(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+        if (request.fileMustExist && !QFileInfo::exists(toQString(path))) return std::nullopt;
+        if (request.save) {
+            path = files::savedFilePath(path, request.filter,
+                                        static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
+            // Declined, the dialog comes back as it was left.
+            if (request.overwritePrompt && !replaceAgreed(dialog.windowTitle(), toQString(path))) continue;
+        }
+        return forms::FileDialogResult{path, toStdString(QFileInfo(toQString(path)).fileName())};
+    }
 }
 
 void DesktopBeeper::beep() {

@@ -28,7 +28,8 @@ class DesktopInput : public forms::InputService {
 };
 
 // Open and save dialogs as QFileDialog, with the window's filters, preset name, starting folder, and its
-// overwrite and must-exist flags.
+// overwrite and must-exist flags. A save writes the chosen name as files::savedFilePath makes it, and
+// asks before replacing that file.
 class DesktopFileDialog : public forms::FileDialogService {
   public:
     std::optional<forms::FileDialogResult> ask(const forms::FileDialogRequest& request) override;
@@ -41,8 +42,6 @@ class DesktopBeeper : public forms::Beeper {
 
 // "Desc (*.tre)|*.tre|List (*.ind)|*.ind" as Qt's name filters: "Desc (*.tre)", "List (*.ind)".
 QStringList nameFilters(const std::string& filter);
-// The extension a save dialog adds to a bare name under a filter ("tre" for "Desc (*.tre)"), or "".
-QString defaultSuffix(const QString& nameFilter);
 
 // The window dialogs open over: the active window of the program.
 QWidget* dialogParent();

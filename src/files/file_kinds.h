@@ -1,7 +1,7 @@
 #pragma once
 
-// The kinds of the list and tournament files, told by the last three characters of a path, and which
-// tournament each tournament file belongs to.
+// The kinds of the list and tournament files, told by the last three characters of a path, which
+// tournament each tournament file belongs to, and the name a save dialog writes.
 
 #include "state/tournament_state.h"
 
@@ -16,8 +16,21 @@ bool hasExtension(const std::string& path, const std::string& extension);
 // The extensions of the tournament files of `id`; the competitor list's "ind" is none of them.
 const std::vector<std::string>& tournamentFileExtensions(state::TournamentId id);
 
-// Once the tournament `id` has been closed, its file is no longer the current file: a plain Save of the
-// next tournament of that kind asks for a name instead of writing over it. Any other current file stays.
+// Once the tournament `id` has been closed, its tournament file is no longer its current file: a plain
+// Save of its next tournament of that kind asks for a name instead of writing over it. A list file stays.
 void forgetTournamentFile(state::ProgramState& st, state::TournamentId id);
+
+// The path written for a name chosen in a save dialog: one ending in "." and the extension is kept as
+// typed, every other gets it added ("Cup 14.06" -> "Cup 14.06.tre", "X.TRE" -> "X.TRE.tre"), since File
+// Open knows a file only by its lower-case extension. An empty extension keeps every name.
+std::string withExtension(const std::string& path, const std::string& extension);
+
+// The lower-case extension that entry `index` (from 1) of a dialog filter names
+// ("Tournament (*.tre)|*.tre" -> "tre"); "" for an entry of several patterns or of any extension.
+std::string filterExtension(const std::string& filter, int index);
+
+// What a save dialog writes for the chosen path under entry `index` of its filter: the one naming rule of
+// every save dialog, on the desktop and in the scripted runs alike.
+std::string savedFilePath(const std::string& chosen, const std::string& filter, int index);
 
 } // namespace korvel::files

@@ -3,6 +3,7 @@
 #include "app/top/korvel_app.h"
 #include "forms/gestures.h"
 #include "scenario/random_gestures.h"
+#include "scenario/save_names.h"
 
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,7 @@ class Runner {
         printer_ = static_cast<RecordingPrinter*>(services.printer.get());
         random_ = static_cast<ScriptedRandom*>(services.random.get());
         files_->baseFolder = folder_.string();
+        services.files = std::make_unique<SavedNameDialog>(std::move(services.files));
         app_ = std::make_unique<app::KorvelApp>(std::move(services));
         gestures_ = std::make_unique<Gestures>(app_->forms());
         app_->start();

@@ -55,6 +55,11 @@ struct TournamentState {
     TournamentKind tournamentKind = TournamentKind::None;
     int currentWindow = 0; // StageWindow (Open, Veteran) or ConsolationStageWindow (Consolation)
 
+    // The full path of the tournament's current file, shared by its list and its tournament file: Save
+    // writes into it unasked when it ends in the kind's extension. Each tournament has its own, so that
+    // one tournament's Save never writes over another's file.
+    std::string currentFilePath;
+
     // Competitor list, entries 1..playerCount.
     int playerCount = 0;
     Cells playerNames, playerClubs, playerRankings;
@@ -131,7 +136,6 @@ struct ProgramState {
 
     TournamentId activeTournament = TournamentId::None;
     int loadingFlag = 0;
-    std::string currentFilePath;
     std::string lineBreak;
     BarrageLosersChoice barrageLosersChoice = BarrageLosersChoice::NotAsked;
 

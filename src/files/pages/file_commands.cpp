@@ -41,8 +41,8 @@ class FileCommands {
 
   private:
     void openVeteran();
-    // A file read whole becomes the current file; one refused or damaged leaves the current file alone,
-    // so that the next Save does not write the tournament on screen over it.
+    // A file read whole becomes the current file of the tournament read from it; one refused, damaged or
+    // of no kind read here changes no current file, so that no Save writes a tournament over it.
     void readList(TournamentId id, const std::string& path, const std::string& damaged);
     void readTournament(TournamentId id, const std::string& path, const std::string& extension);
     bool refusedInProgress(TournamentId id);
@@ -58,7 +58,9 @@ void FileCommands::save(bool asking) {
     if (id != TournamentId::Consolation && id != TournamentId::Veteran) id = TournamentId::Open;
     const std::optional<SaveTarget> target = saveTarget(ctx_, id);
     if (!target) return;
-    const bool straight = !asking && hasExtension(st.currentFilePath, target->extension);
+    auto& t = st.tournament(id);
+    const bool straight = !asking && hasExtension(t.currentFilePath, target->extension);
+    std::string path = t.currentFilePath;
     if (!straight) {
         forms::FileDialogRequest request;
         request.save = true;
@@ -66,15 +68,16 @@ void FileCommands::save(bool asking) {
         request.overwritePrompt = true;
         const auto chosen = ctx_.forms.files().ask(request);
         if (!chosen) return;
-        st.currentFilePath = chosen->path;
+        path = chosen->path;
     }
-    const std::string path = st.currentFilePath;
     if (!saveReplacing(path, target->write())) {
         ctx_.attention("It was not possible to save the file: " + path +
                        ". The file already there is kept as it was.");
         return;
     }
-    if (target->list) st.tournament(id).playerListUnsaved = 0;
+    // Only a file written whole becomes the tournament's own.
+    t.currentFilePath = path;
+    if (target->list) t.playerListUnsaved = 0;
     if (straight) ctx_.forms.msgBox(target->message + path, forms::Buttons::OK, target->title);
 }
 
@@ -98,7 +101,7 @@ void FileCommands::readList(TournamentId id, const std::string& path, const std:
         ctx_.attention(damaged);
         return;
     }
-    ctx_.state.currentFilePath = path;
+    t.currentFilePath = path;
     showReadCompetitorList(ctx_, id);
 }
 
@@ -127,8 +130,8 @@ void FileCommands::readTournament(TournamentId id, const std::string& path, cons
         ctx_.attention(damagedTournament);
         return;
     }
+    staged.state.currentFilePath = path;
     st.tournament(id) = std::move(staged.state);
-    st.currentFilePath = path;
     loadedRefereeLists_ = std::move(staged.refereeLists);
     // The rebuild's guards put the loading flag back as they unwind.
     try {
@@ -176,7 +179,6 @@ void FileCommands::openVeteran() {
                 readTournament(TournamentId::Veteran, path, extension);
             return;
         }
-    st.currentFilePath = path; // a file of no Veteran kind is only chosen
 }
 
 void FileCommands::open() {
@@ -229,7 +231,6 @@ void FileCommands::open() {
             readTournament(TournamentId::Consolation, path, "con");
         return;
     }
-    st.currentFilePath = path; // a file of no kind read here is only chosen
 }
 
 } // namespace

@@ -56,7 +56,7 @@ void runExport(app::Context& ctx, TournamentId id, TextExport kind) {
         ctx.attention("It is not possible to write the file " + chosen->fileName + ".");
         return;
     }
-    ctx.state.currentFilePath = chosen->path;
+    ctx.state.tournament(id).currentFilePath = chosen->path;
 }
 
 } // namespace

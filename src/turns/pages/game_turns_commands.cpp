@@ -48,7 +48,7 @@ void GameTurnsWindow::saveTurns() {
     request.overwritePrompt = true;
     const auto chosen = ctx().forms.files().ask(request);
     if (!chosen) return;
-    ctx().state.currentFilePath = chosen->path;
+    tournament().currentFilePath = chosen->path;
     if (!files::saveReplacing(chosen->path, writeTurnFile(*plan_)))
         ctx().attention("The game turns were not saved: the file " + chosen->fileName +
                         " could not be written.");
@@ -61,7 +61,7 @@ void GameTurnsWindow::openTurns() {
     request.fileMustExist = true;
     const auto chosen = ctx().forms.files().ask(request);
     if (!chosen) return;
-    ctx().state.currentFilePath = chosen->path;
+    tournament().currentFilePath = chosen->path;
     const auto data = files::readWhole(chosen->path);
     if (!data) {
         ctx().attention("The game turns were not opened: the file " + chosen->fileName +

@@ -9,27 +9,8 @@ namespace {
 using namespace files::testing;
 using state::TournamentId;
 
-struct TournamentFile {
-    const char* listWindow; // where File Open is chosen
-    const char* name;       // a golden file
-    TournamentId id;
-};
-
-const TournamentFile everyKind[] = {
-    {"frmGen", "groups_of_3_group_stage.tre", TournamentId::Open},
-    {"frmGen", "groups_of_4_with_a_group_of_3.qtr", TournamentId::Open},
-    {"frmGen", "groups_of_5_group_stage.cnq", TournamentId::Open},
-    {"frmGen", "direct_elimination_semifinals.edi", TournamentId::Open},
-    {"frmGen", "single_group_of_four.uni", TournamentId::Open},
-    {"frmGen", "swiss_of_seven_two_turns_paired.svi", TournamentId::Open},
-    {"frmGenVE", "veteran_groups_of_3_semifinals.3ve", TournamentId::Veteran},
-    {"frmGenVE", "veteran_groups_of_4_fistf_semifinals_defined.4ve", TournamentId::Veteran},
-    {"frmGenVE", "direct_elimination_of_eight_without_byes.eve", TournamentId::Veteran},
-    {"frmGen", "consolation_groups_of_3_lists_twice.con", TournamentId::Consolation},
-    {"frmGen", "consolation_direct_elimination_with_byes.con", TournamentId::Consolation}};
-
 TEST_F(FileCommandsTest, FileCloseOfEveryKindLeavesTheNextSaveAskingForAName) {
-    for (const TournamentFile& file : everyKind) {
+    for (const TournamentFile& file : everyTournamentFile) {
         FreshProgram program;
         const std::string golden = dataFile(file.name);
         const auto path = put(file.name, golden);
@@ -37,7 +18,7 @@ TEST_F(FileCommandsTest, FileCloseOfEveryKindLeavesTheNextSaveAskingForAName) {
         auto& st = program.app.state();
         const auto kind = st.tournament(file.id).tournamentKind;
         program.closeWith(window);
-        EXPECT_EQ(st.currentFilePath, "") << file.name;
+        EXPECT_EQ(st.tournament(file.id).currentFilePath, "") << file.name;
         // A tournament of the same kind: the plain Save asks, and a cancelled dialog writes nothing.
         st.activeTournament = file.id;
         st.tournament(file.id).tournamentKind = kind;
@@ -56,9 +37,9 @@ TEST_F(FileCommandsTest, FileCloseLeavesTheRunningTournamentItsFile) {
     const struct {
         TournamentFile closed, running;
     } cases[] = {
-        {everyKind[0], everyKind[6]},
-        {everyKind[6], everyKind[9]},
-        {everyKind[9], everyKind[0]},
+        {everyTournamentFile[0], everyTournamentFile[6]},
+        {everyTournamentFile[6], everyTournamentFile[9]},
+        {everyTournamentFile[9], everyTournamentFile[0]},
     };
     for (const auto& c : cases) {
         FreshProgram program;
@@ -67,7 +48,7 @@ TEST_F(FileCommandsTest, FileCloseLeavesTheRunningTournamentItsFile) {
         const auto path = put(c.running.name, dataFile(c.running.name));
         const std::string runningWindow = program.open(c.running.listWindow, path);
         program.closeWith(closedWindow);
-        EXPECT_EQ(program.app.state().currentFilePath, path) << c.running.name;
+        EXPECT_EQ(program.app.state().tournament(c.running.id).currentFilePath, path) << c.running.name;
         program.gestures.activate(runningWindow);
         program.app.context().fileSave();
         const auto& last = program.messages().shown.back().request;

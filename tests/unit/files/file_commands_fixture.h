@@ -11,6 +11,27 @@
 
 namespace korvel::files::testing {
 
+// A golden tournament file, and the list window File Open reads it from.
+struct TournamentFile {
+    const char* listWindow;
+    const char* name;
+    state::TournamentId id;
+};
+
+// One file of every tournament kind of the three tournaments.
+inline const TournamentFile everyTournamentFile[] = {
+    {"frmGen", "groups_of_3_group_stage.tre", state::TournamentId::Open},
+    {"frmGen", "groups_of_4_with_a_group_of_3.qtr", state::TournamentId::Open},
+    {"frmGen", "groups_of_5_group_stage.cnq", state::TournamentId::Open},
+    {"frmGen", "direct_elimination_semifinals.edi", state::TournamentId::Open},
+    {"frmGen", "single_group_of_four.uni", state::TournamentId::Open},
+    {"frmGen", "swiss_of_seven_two_turns_paired.svi", state::TournamentId::Open},
+    {"frmGenVE", "veteran_groups_of_3_semifinals.3ve", state::TournamentId::Veteran},
+    {"frmGenVE", "veteran_groups_of_4_fistf_semifinals_defined.4ve", state::TournamentId::Veteran},
+    {"frmGenVE", "direct_elimination_of_eight_without_byes.eve", state::TournamentId::Veteran},
+    {"frmGen", "consolation_groups_of_3_lists_twice.con", state::TournamentId::Consolation},
+    {"frmGen", "consolation_direct_elimination_with_byes.con", state::TournamentId::Consolation}};
+
 // A program of its own, driven through the frame's file commands.
 struct FreshProgram {
     FreshProgram() : app(forms::Services::headless()), gestures(app.forms()) { app.start(); }
@@ -26,7 +47,7 @@ struct FreshProgram {
         app.forms().show(listWindow);
         dialogs().nextAnswer(path);
         app.context().fileOpen();
-        EXPECT_EQ(app.state().currentFilePath, path);
+        EXPECT_EQ(app.state().tournament(app.state().activeTournament).currentFilePath, path);
         return app.forms().activeChild()->name();
     }
     void closeWith(const std::string& window) {

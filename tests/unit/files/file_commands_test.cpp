@@ -76,7 +76,7 @@ TEST_F(FileCommandsTest, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
     forms().show("frmGen");
     const auto kept = put("list.ind", "0\r\n");
     std::filesystem::create_directories(folder / "list.ind.saving");
-    st().currentFilePath = kept;
+    st().open.currentFilePath = kept;
     program.context().fileSave();
     EXPECT_EQ(takeMessages(), std::vector<std::string>{"It was not possible to save the file: " + kept +
                                                        ". The file already there is kept as it was."});

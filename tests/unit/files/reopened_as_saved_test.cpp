@@ -301,7 +301,9 @@ TEST_F(FileCommandsTest, ARefusedOrFailedOpenKeepsTheCurrentFile) {
         const auto path = put(refusal.file, refusal.bytes);
         openFrom(refusal.window, path);
         EXPECT_EQ(takeMessages(), std::vector<std::string>{refusal.message}) << refusal.file;
-        EXPECT_EQ(st().currentFilePath, running) << refusal.file;
+        EXPECT_EQ(st().open.currentFilePath, running) << refusal.file;
+        EXPECT_EQ(st().veteran.currentFilePath, "") << refusal.file;
+        EXPECT_EQ(st().consolation.currentFilePath, "") << refusal.file;
     }
     forms().show("frmGironeU");
     program.context().fileSave();
@@ -309,11 +311,11 @@ TEST_F(FileCommandsTest, ARefusedOrFailedOpenKeepsTheCurrentFile) {
               std::vector<std::string>{"The tournament is been saved in the file:: " + running});
     EXPECT_EQ(readWhole((folder / "other.tre").string()), otherBytes);
 
-    // A file of no kind the command reads is only chosen.
+    // Nor does a file of no kind the command reads.
     const auto notes = put("notes.txt", "");
     openFrom("frmGironeU", notes);
     EXPECT_TRUE(takeMessages().empty());
-    EXPECT_EQ(st().currentFilePath, notes);
+    EXPECT_EQ(st().open.currentFilePath, running);
 }
 
 } // namespace

@@ -100,7 +100,7 @@ TEST_F(GameTurnsTest, SaveAndOpenRestoreThePlanAndItsReferees) {
     files().nextAnswer("plan.tur");
     click("Command4");
     EXPECT_TRUE(takeMessages().empty());
-    EXPECT_EQ(st().currentFilePath, path("plan.tur"));
+    EXPECT_EQ(st().open.currentFilePath, path("plan.tur"));
     EXPECT_EQ(files().requests.back().filter, "Game turns (*.tur)|*.tur");
     std::ifstream in(path("plan.tur"), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -129,7 +129,7 @@ TEST_F(GameTurnsTest, SaveAndOpenRestoreThePlanAndItsReferees) {
     click("Command3", "frmTurniVE");
     files().nextAnswer(std::nullopt);
     click("Command4", "frmTurniVE");
-    EXPECT_EQ(st().currentFilePath, path("plan.tur"));
+    EXPECT_EQ(st().veteran.currentFilePath, path("plan.tur"));
     EXPECT_TRUE(takeMessages().empty());
 }
 
