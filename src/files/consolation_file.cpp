@@ -38,6 +38,7 @@ StagedTournament readConsolationFile(std::string_view bytes, const state::Tourna
         const auto layout = consolationGroupLayout(formula == 1 ? 3 : 4);
         readGroupSections(in, staged, layout);
         settleGroupCounts(t, layout);
+        checkGroupsNameCompetitors(t, layout);
         if (formula == 1) staged.refereeLists.resize(3);
     } else if (formula == 4) {
         readConsolationEliminationSections(in, staged);

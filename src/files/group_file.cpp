@@ -2,6 +2,8 @@
 
 #include "files/competitor_list_file.h"
 
+#include <unordered_set>
+
 namespace korvel::files {
 
 using state::FinalStageDefinition;
@@ -260,6 +262,27 @@ void settleGroupCounts(TournamentState& t, const GroupFileLayout& layout) {
                                                   : TournamentFormula::GroupsOf3;
 }
 
+void checkGroupsNameCompetitors(const TournamentState& t, const GroupFileLayout& layout) {
+    // The Consolation keeps its competitors as their names alone, in ranking order.
+    const state::Cells& list = layout.namesOnlyHead ? t.rankedNames : t.playerNames;
+    std::unordered_set<std::string> competitors;
+    for (int i = 1; i <= t.playerCount; ++i)
+        competitors.insert(list[i].text());
+    const auto check = [&competitors](const StateValue& cell, int g) {
+        const std::string name = cell.text();
+        if (!name.empty() && competitors.count(name) == 0)
+            throw FileDamaged("group " + std::to_string(g) + " names \"" + name +
+                              "\", who is not in the list");
+    };
+    for (int g = 1; g <= t.groupCount; ++g) {
+        for (int slot = 1; slot <= t.groupMemberNames.upper1(); ++slot)
+            check(t.groupMemberNames(slot, g), g);
+        for (std::size_t m = 1; m < t.groupMatchSideNames.size(); ++m)
+            for (std::size_t side = 1; side <= 2; ++side)
+                check(t.groupMatchSideNames[m][side][g], g);
+    }
+}
+
 std::string writeGroupFile(const TournamentState& t, const GroupFileLayout& layout,
                            const StoredRefereeLists& lists) {
     RecordWriter out;
@@ -277,6 +300,7 @@ StagedTournament readGroupFile(std::string_view bytes, const GroupFileLayout& la
     staged.state.tournamentFormula = static_cast<TournamentFormula>(in.count(0, 6));
     readGroupSections(in, staged, layout);
     settleGroupCounts(staged.state, layout);
+    checkGroupsNameCompetitors(staged.state, layout);
     return staged;
 }
 

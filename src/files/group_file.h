@@ -58,6 +58,9 @@ void writeGroupSections(RecordWriter& out, const state::TournamentState& t, cons
 void readGroupSections(RecordReader& in, StagedTournament& staged, const GroupFileLayout& layout);
 // The group count the reader derives, and the formula it sets; throws FileDamaged past the capacity.
 void settleGroupCounts(state::TournamentState& t, const GroupFileLayout& layout);
+// Throws FileDamaged when a group of the tournament (a member, a side of a match) names a player its
+// competitor list does not hold: one player under two names. Referees may be any name typed.
+void checkGroupsNameCompetitors(const state::TournamentState& t, const GroupFileLayout& layout);
 
 // A whole Open or Veteran group file.
 std::string writeGroupFile(const state::TournamentState& t, const GroupFileLayout& layout,

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -140,6 +141,21 @@ class Runner {
     }
 
     app::KorvelApp& program() { return *app_; }
+
+    // The files of the folder the program wrote: all but those write-file made and nothing changed.
+    std::map<std::string, std::string> writtenFiles() const {
+        std::map<std::string, std::string> files;
+        std::error_code ec;
+        for (const auto& entry : fs::recursive_directory_iterator(folder_, ec)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const auto scripted = scripted_.find(entry.path());
+            if (scripted != scripted_.end() && scripted->second == bytes) continue;
+            files[fs::relative(entry.path(), folder_).string()] = std::move(bytes);
+        }
+        return files;
+    }
 
   private:
     static std::string stripCr(const std::string& s) {
@@ -414,9 +430,11 @@ class Runner {
     }
 
     void writeFile(const std::string& name, const std::vector<std::string>& body) {
-        std::ofstream out(resolve(name), std::ios::binary);
+        std::string bytes;
         for (const auto& l : body)
-            out << l << "\r\n";
+            bytes += l + "\r\n";
+        std::ofstream(resolve(name), std::ios::binary) << bytes;
+        scripted_[resolve(name)] = bytes;
     }
 
     void expectFile(const std::string& name, const std::vector<std::string>& body) {
@@ -438,6 +456,7 @@ class Runner {
     }
 
     fs::path folder_;
+    std::map<fs::path, std::string> scripted_; // what write-file put into each file
     std::unique_ptr<app::KorvelApp> app_;
     std::unique_ptr<Gestures> gestures_;
     ScriptedMessages* messages_ = nullptr;
@@ -462,7 +481,7 @@ fs::path makeFolder(const std::string& name) {
 
 } // namespace
 
-Outcome runScenario(const std::string& name, const std::string& text) {
+Outcome runScenario(const std::string& name, const std::string& text, bool keepWrittenFiles) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);)
@@ -478,6 +497,7 @@ Outcome runScenario(const std::string& name, const std::string& text) {
         } catch (const std::exception& e) {
             runner.fail(e.what());
         }
+        if (keepWrittenFiles) outcome.writtenFiles = runner.writtenFiles();
     } catch (const Failure& f) {
         outcome.passed = false;
         outcome.failure = name + ":" + f.what();
@@ -538,7 +558,7 @@ RandomOutcome runRandomGestures(const RandomRun& run) {
 
 Outcome runScenarioFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {false, path + ": cannot be read"};
+    if (!in) return {false, path + ": cannot be read", {}};
     std::stringstream buffer;
     buffer << in.rdbuf();
     return runScenario(path, buffer.str());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,13 @@ Line tokenize(const std::string& text, int number);
 struct Outcome {
     bool passed = true;
     std::string failure; // "file:line: what was expected, what was there"
+    // When asked for, the files the program wrote into the scenario's folder, by their names in it, with
+    // their bytes at the end of a passed run; a file the scenario wrote and nothing changed is none of them.
+    std::map<std::string, std::string> writtenFiles;
 };
 
 // Runs a scenario from its text against a fresh headless program.
-Outcome runScenario(const std::string& name, const std::string& text);
+Outcome runScenario(const std::string& name, const std::string& text, bool keepWrittenFiles = false);
 Outcome runScenarioFile(const std::string& path);
 
 // A robustness run: the start scenario (empty for a fresh program), then random gestures drawn from

@@ -152,14 +152,17 @@ TEST(GroupFile, TheGroupsOf4KindsReadBackWhatTheyWrote) {
         SCOPED_TRACE(k.name);
         TournamentState t(k.capacity);
         // Fourteen players: two groups of 3, then two groups of 4.
-        fillPlayers(t, std::vector<std::string>(14, "Player, \"P\""));
+        std::vector<std::string> names;
+        for (int i = 1; i <= 14; ++i)
+            names.push_back("Player " + std::to_string(i) + ", \"P\"");
+        fillPlayers(t, names);
         t.tournamentFormula = state::TournamentFormula::GroupsOf4;
         t.groupCount = 4;
         t.groupsOf3Count = 2;
         t.groupsOf4Count = 2;
         for (int g = 1; g <= 4; ++g)
             for (int p = 1; p <= 4; ++p) {
-                t.groupMemberNames(p, g) = "M" + std::to_string(p * 10 + g);
+                t.groupMemberNames(p, g) = names[static_cast<std::size_t>((4 * (g - 1) + p - 1) % 14)];
                 t.groupStandingsOrder(p, g) = p;
                 t.groupReferees(p, g) = "R" + std::to_string(p);
                 t.groupScores(p * 10 + 1, g) = std::to_string(p);

@@ -70,7 +70,8 @@ TEST(GroupFile, TheGroupStageOfThreeMatchesTheGoldenFileBothWays) {
     EXPECT_EQ(staged.refereeLists, lists);
 }
 
-// Every cell a group file holds set to something distinct, texts with commas and quotes among them.
+// Every cell a group file holds set to something distinct, texts with commas and quotes among them; the
+// groups name competitors only, as a file the program writes does.
 void fillEverything(TournamentState& t, int groups, int firstLevel) {
     t.playerCount = groups * 3;
     for (int i = 1; i <= t.playerCount; ++i) {
@@ -88,7 +89,7 @@ void fillEverything(TournamentState& t, int groups, int firstLevel) {
         for (int k = 1; k <= 62; ++k)
             if (k % 3) t.groupScores(k, g) = std::to_string(k % 7);
         for (int p = 1; p <= 4; ++p) {
-            t.groupMemberNames(p, g) = "M" + std::to_string(p * 100 + g);
+            t.groupMemberNames(p, g) = t.playerNames[(3 * (g - 1) + p - 1) % t.playerCount + 1];
             t.groupPoints(p, g) = p + g;
             t.groupMatchesPlayed(p, g) = 3;
             t.groupWins(p, g) = 1;
@@ -101,7 +102,8 @@ void fillEverything(TournamentState& t, int groups, int firstLevel) {
         }
         for (std::size_t m = 1; m <= 6; ++m)
             for (std::size_t s = 1; s <= 2; ++s)
-                t.groupMatchSideNames[m][s][g] = "S" + std::to_string(m * 10 + s);
+                t.groupMatchSideNames[m][s][g] =
+                    t.playerNames[(static_cast<int>(m * 2 + s) + g) % t.playerCount + 1];
         t.groupSwap12Flags[g] = g % 2;
         t.groupSwap23Flags[g] = 0;
         t.groupSwap34Flags[g] = 1;
