@@ -35,7 +35,7 @@ def include_edges(src):
     root = os.path.realpath(src)
     for dirpath, _, names in os.walk(src):
         for name in sorted(names):
-            if not name.endswith(('.cpp', '.h', '.hpp', '.cc')):
+            if not name.endswith(('.cpp', '.h', '.hpp', '.cc', '.inc')):
                 continue
             path = os.path.join(dirpath, name)
             here = os.path.dirname(os.path.relpath(path, src)) or '.'
@@ -99,19 +99,25 @@ def in_rules(folder, rules):
     return parts[0] in rules and 'pages' not in parts
 
 
-def main(argv):
-    if len(argv) < 2:
-        sys.exit(__doc__)
-    src = argv[1]
+def layers(args, usage):
+    """The rules folders and the shared ones from '--rules FOLDER... --shared FOLDER...'."""
     rules, shared = set(), set()
     current = None
-    for arg in argv[2:]:
+    for arg in args:
         if arg in ('--rules', '--shared'):
             current = rules if arg == '--rules' else shared
         elif current is not None:
             current.add(arg)
         else:
-            sys.exit(__doc__)
+            sys.exit(usage)
+    return rules, shared
+
+
+def main(argv):
+    if len(argv) < 2:
+        sys.exit(__doc__)
+    src = argv[1]
+    rules, shared = layers(argv[2:], __doc__)
     edges, unreadable = include_edges(src)
     found = loops(edges)
     print(f"{sum(len(v) for v in edges.values())} folder edges; {len(found)} loops")

@@ -31,6 +31,9 @@ class FolderCheck(unittest.TestCase):
             with self.subTest(include=include):
                 self.assertEqual(run_check({'groups/standings.cpp': include + '\n'}), 1)
 
+    def test_an_inc_file_is_read_as_a_source(self):
+        self.assertEqual(run_check({'groups/standings.inc': '#include "forms/types.h"\n'}), 1)
+
     def test_rules_and_shared_folders_and_the_system_pass(self):
         text = '#include "groups/standings.h"\n#include <state/state.h>\n#include "text/collation.h"\n' \
                '#include <vector>\n#include "standings.h"\n// #include "forms/types.h"\n'

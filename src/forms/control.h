@@ -72,8 +72,6 @@ class Control {
     void setBorderStyle(int b);
     int tabIndex() const { return tabIndex_; }
     void setTabIndex(int t) { tabIndex_ = t; }
-    const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
     // Automatic drag: pressing the control and moving the pointer drags it; others only take drops.
     bool draggable() const { return draggable_; }
     void setDraggable(bool d) { draggable_ = d; }
@@ -108,7 +106,6 @@ class Control {
     Alignment alignment_ = Alignment::Left;
     int borderStyle_ = 0;
     int tabIndex_ = 0;
-    std::string tag_;
     bool draggable_ = false;
 };
 
@@ -134,8 +131,7 @@ class TextBox : public Control {
     bool canFocus() const override { return true; }
     const std::string& text() const { return text_; }
     bool setText(const std::string& text);
-    int maxLength() const { return maxLength_; } // 0 = no limit (limits typing only)
-    void setMaxLength(int n) { maxLength_ = n; }
+    void setMaxLength(int n) { maxLength_ = n; } // 0 = no limit (limits typing only)
     bool multiLine() const { return multiLine_; }
     void setMultiLine(bool m) { multiLine_ = m; }
     bool locked() const { return locked_; }

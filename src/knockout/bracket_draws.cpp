@@ -91,7 +91,7 @@ DrawResult drawList1(Bracket& bracket, const PlayerLists& lists, const RandomSou
     if (!confirmed && slotTaken(bracket, confirmationSlot(*round)))
         return outcome(DrawStatus::NeedsConfirmation, round);
 
-    emptyNamesFrom(bracket, *round, true, !twoLists);
+    emptyNamesFrom(bracket, *round, twoLists ? Sides::Side1 : Sides::Both);
     DrawResult result = outcome(DrawStatus::Done, round);
     if (*round == Level::Final) {
         if (std::string* side1 = slotName(bracket, {Level::Final, 1, 1})) *side1 = list1[0];
@@ -121,7 +121,7 @@ DrawResult drawList2(Bracket& bracket, const PlayerLists& lists, int qualifiedPe
     if (!confirmed && *round != Level::Final && slotTaken(bracket, {*round, 1, 2}))
         return outcome(DrawStatus::NeedsConfirmation, round);
 
-    emptyNamesFrom(bracket, *round, false, true);
+    emptyNamesFrom(bracket, *round, Sides::Side2);
     DrawResult result = outcome(DrawStatus::Done, round);
     if (*round == Level::Final) {
         if (std::string* side2 = slotName(bracket, {Level::Final, 1, 2})) *side2 = list2[0];

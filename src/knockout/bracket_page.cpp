@@ -27,7 +27,7 @@ void hideLevelsBefore(PageSetUp& s, Level first) {
 // Entered from the 16th finals: the sixteen 8th-finalists are seated already.
 void afterSixteenthFinals(const PageSetUpInput& in, const Bracket& bracket, PageSetUp& s) {
     s.lists = eighthFinalPlayerLists(bracket);
-    s.firstUnseated = Level::QuarterFinal;
+    s.freshSeats.firstUnseated = Level::QuarterFinal;
     s.counts[levelIndex(Level::EighthFinal)] = 8;
     if (!in.directElimination && in.finalists < 32)
         s.refereeOffers[levelIndex(Level::EighthFinal)] = in.sixteenthPageReferees;
@@ -62,7 +62,7 @@ void afterGroups(const PageSetUpInput& in, const Bracket& bracket, PageSetUp& s)
             s.counts[i] = ladder.matchCounts[i];
         hideMatches(s, first, ladder.matchCount(first) + 1);
         if (ladder.isBarrage(first)) s.barrageHeading = first;
-        if (isPredefined(bracket.definition)) s.seatFromPairingTable = first;
+        if (isPredefined(bracket.definition)) s.freshSeats.fromPairingTable = first;
     }
     s.lists = groupPlayerLists(in.groups, in.qualifiedPerGroup);
     const std::vector<std::string> entries = groupRefereeEntries(in.groups, in.qualifiedPerGroup);
@@ -94,9 +94,13 @@ PageSetUp pageSetUp(const PageSetUpInput& in, const Bracket& bracket) {
     return s;
 }
 
-void seatFreshPage(Bracket& bracket, const PageSetUp& setUp, const GroupTable& groups) {
-    emptyNamesFrom(bracket, setUp.firstUnseated, true, true);
-    if (setUp.seatFromPairingTable) seatFromPairingTable(bracket, groups, *setUp.seatFromPairingTable);
+void seatFreshPage(Bracket& bracket, const FreshSeats& seats, const GroupTable& groups) {
+    emptyNamesFrom(bracket, seats.firstUnseated, Sides::Both, seats.lastUnseated);
+    if (seats.fromPairingTable) seatFromPairingTable(bracket, groups, *seats.fromPairingTable);
+}
+
+FreshSeats roundPageSeats(Level round, state::FinalStageDefinition definition) {
+    return {round, round, isPredefined(definition) ? std::optional(round) : std::nullopt};
 }
 
 void restrictToPage(Bracket& bracket, bool directElimination) {

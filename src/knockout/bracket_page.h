@@ -27,6 +27,15 @@ struct PageSetUpInput {
     std::vector<std::string> sixteenthPageReferees;
 };
 
+// The seats a knock-out page opened afresh starts with: none in its rounds from `firstUnseated` through
+// `lastUnseated`, names an annulled page kept being no seats of the new one; but in predefined mode its
+// first round seated from its pairing cells.
+struct FreshSeats {
+    Level firstUnseated = Level::EighthFinal;
+    Level lastUnseated = Level::Final;
+    std::optional<Level> fromPairingTable;
+};
+
 struct PageSetUp {
     std::array<std::optional<int>, kLevelCount> counts{}; // match counts to store, by levelIndex
     std::array<bool, kBracketRows> rowVisible{};
@@ -35,20 +44,19 @@ struct PageSetUp {
     PlayerLists lists;
     // Set-up entries of each round's referee boxes (the losers of the round before are added apart).
     std::array<std::vector<std::string>, kLevelCount> refereeOffers;
-    // Predefined pairings: the first round is seated from its pairing cells.
-    std::optional<Level> seatFromPairingTable;
-    // The page's rounds from this one on hold no seat yet: names an annulled page kept are not seats of
-    // the new one. From the 16th finals the 8th finals keep the players that page seated.
-    Level firstUnseated = Level::EighthFinal;
+    // From the 16th finals the 8th finals keep the players that page seated.
+    FreshSeats freshSeats;
 };
 
 // The page's set-up. `bracket` holds the counts a direct elimination or the 16th-finals page left, the
 // 8th-final pairings the 16th-finals page seated, and the mode.
 PageSetUp pageSetUp(const PageSetUpInput& input, const Bracket& bracket);
 
-// The seats a fresh page starts with: none from the set-up's first unseated round on, but the first round
-// seated from its pairing cells when the set-up says so.
-void seatFreshPage(Bracket& bracket, const PageSetUp& setUp, const GroupTable& groups);
+// Seats a page opened afresh: the final-stage page by its set-up, a page of one round by `roundPageSeats`.
+void seatFreshPage(Bracket& bracket, const FreshSeats& seats, const GroupTable& groups);
+
+// The fresh seats of a page holding the one round `round`.
+FreshSeats roundPageSeats(Level round, state::FinalStageDefinition definition);
 
 // Rounds played before the page's first round take no part on the page, whatever counts they kept:
 // their counts become 0, but for the 16th finals of a page entered from them (their losers referee).

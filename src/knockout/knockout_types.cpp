@@ -76,11 +76,11 @@ int currentMatchCount(const Bracket& bracket, Level level) {
     return std::min(playedMatchCount(bracket, level), std::max(0, std::min(full, bracket.finalists - full)));
 }
 
-void emptyNamesFrom(Bracket& bracket, Level from, bool side1, bool side2) {
-    for (int i = levelIndex(from); i < kLevelCount; ++i) {
+void emptyNamesFrom(Bracket& bracket, Level from, Sides sides, Level through) {
+    for (int i = levelIndex(from); i <= levelIndex(through); ++i) {
         for (Match& match : bracket.rounds[i].matches) {
-            if (side1) match.side1Name.clear();
-            if (side2) match.side2Name.clear();
+            if (sides != Sides::Side2) match.side1Name.clear();
+            if (sides != Sides::Side1) match.side2Name.clear();
         }
     }
 }

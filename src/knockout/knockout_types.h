@@ -90,8 +90,11 @@ int playedMatchCount(const Bracket& bracket, Level level);
 // nor than the players beyond it, so a count an earlier final stage left reads as none.
 int currentMatchCount(const Bracket& bracket, Level level);
 
-// Empties side 1 and/or side 2 names of every match from level `from` up to the final.
-void emptyNamesFrom(Bracket& bracket, Level from, bool side1, bool side2);
+// The sides of a match a step touches.
+enum class Sides { Both, Side1, Side2 };
+
+// Empties the names on `sides` of every match from level `from` through level `through`.
+void emptyNamesFrom(Bracket& bracket, Level from, Sides sides, Level through = Level::Final);
 
 // A seat of a match: side 1 or 2 of match `match` (1-based) of a level.
 struct Slot {

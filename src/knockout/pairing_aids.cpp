@@ -51,7 +51,7 @@ AutomaticStatus automaticCalculation(Bracket& bracket, const GroupTable& groups,
     const std::optional<Level> first = ladder->firstRound;
     if (!confirmed && slotTaken(bracket, {*first, 1, 1})) return AutomaticStatus::NeedsConfirmation;
 
-    emptyNamesFrom(bracket, *first, true, true);
+    emptyNamesFrom(bracket, *first, Sides::Both);
     auto firstOf = [&](int g) { return groupPlayer(groups, g, 1); };
     auto secondOf = [&](int g) { return groupPlayer(groups, g, 2); };
     auto seat = [&](Level level, int match, int side, const std::string& name) {

@@ -51,6 +51,10 @@ void drawKnockoutSection(printing::PageWriter& page, const state::TournamentStat
 
 // The turns of a single group (every turn) or of the Switzerland formula (the turns drawn), a page each,
 // with the standings after the turn; leaves the standings after the last turn in the state.
-void drawTurnsSection(printing::PageWriter& page, state::TournamentState& t, bool swiss, bool fiveGoalCap);
+struct TurnsSection {
+    bool swiss = false;       // the Switzerland formula, else a single group
+    bool fiveGoalCap = false; // a single group's standings count at most five goals a match
+};
+void drawTurnsSection(printing::PageWriter& page, state::TournamentState& t, TurnsSection section);
 
 } // namespace korvel::printouts

@@ -8,7 +8,8 @@
 
 namespace korvel::printouts {
 
-void drawTurnsSection(printing::PageWriter& page, state::TournamentState& t, bool swiss, bool fiveGoalCap) {
+void drawTurnsSection(printing::PageWriter& page, state::TournamentState& t, TurnsSection section) {
+    const bool swiss = section.swiss, fiveGoalCap = section.fiveGoalCap;
     const roundrobin::TurnTableLayout layout =
         swiss ? roundrobin::kSwissLayout : roundrobin::kSingleGroupLayout;
     roundrobin::TurnPagesRequest request;

@@ -17,8 +17,6 @@ class MainWindow : public forms::Form {
     // The close box ends the program as Quit does, once the director agrees.
     void onQueryUnload(bool& cancel) override { cancel = !mayEnd(); }
 
-    TooltipKind tooltipKind() const { return tooltipKind_; }
-
     // Menu commands, also reached from the toolbar.
     void fileNew();
     void fileClose();

@@ -50,7 +50,7 @@ void FinalStageWindow::setUp() {
     for (Level level : kAllLevels)
         if (auto count = s.counts[levelIndex(level)]) *matchCountCell(t, level) = *count;
     Bracket seats = bracket();
-    seatFreshPage(seats, s, input.groups);
+    seatFreshPage(seats, s.freshSeats, input.groups);
     writeMatches(t, seats);
 
     for (int row = 0; row < kBracketRows; ++row)

@@ -64,7 +64,6 @@ class FinalStageWindow : public app::TournamentWindow, private MatchRowHandler {
 
     void onLoad() override;
 
-    const FinalStageProfile& finalStageProfile() const { return profile_; }
     // After a file reader filled the page under the loading guard: the items of each round's referee
     // boxes become that round's offers, and stored referees missing from them count as chosen.
     void takeRefereeListsFromPage();

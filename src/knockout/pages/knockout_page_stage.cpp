@@ -2,6 +2,7 @@
 #include <map>
 
 #include "knockout/bracket_draws.h"
+#include "knockout/bracket_page.h"
 #include "knockout/bracket_state.h"
 #include "knockout/first_stage.h"
 #include "knockout/match_rules.h"
@@ -139,12 +140,9 @@ void KnockoutPageWindow::setUpSixteenthFinals() {
         t.thirtySecondFinalMatchCount = 0;
         t.sixteenthFinalMatchCount =
             roundLadder(std::clamp(t.finalStagePlayerCount, 17, 32))->matchCount(Level::SixteenthFinal);
-        // The round's seats are its pairing cells' or none: the byes an annulled 32nd-finals page of a
-        // heat with more finalists left are not seats of this round.
+        // The byes an annulled 32nd-finals page of a heat with more finalists left are not seats here.
         Bracket b = bracket();
-        for (Match& m : b.round(Level::SixteenthFinal).matches)
-            m.side1Name.clear(), m.side2Name.clear();
-        if (isPredefined(t.finalStageDefinition)) seatFromPairingTable(b, groups(), Level::SixteenthFinal);
+        seatFreshPage(b, roundPageSeats(Level::SixteenthFinal, t.finalStageDefinition), groups());
         store(b);
     }
     showFromState();

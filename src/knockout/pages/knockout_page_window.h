@@ -69,7 +69,6 @@ class KnockoutPageWindow : public app::TournamentWindow, private MatchRowHandler
     void onLoad() override;
     void onUnload() override;
 
-    const KnockoutPageProfile& pageProfile() const { return profile_; }
     // The level whose records hold the page's results.
     Level level() const;
     // Rows, shown matches, lists and referee lists rebuilt from the state as it stands (the first page

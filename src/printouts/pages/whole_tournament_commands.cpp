@@ -60,11 +60,11 @@ void registerWholeTournamentPrintouts(app::Context& ctx) {
     outputs.printSingleGroup = [&ctx] {
         const bool cap = fiveGoalCapOf(ctx);
         printSections(ctx, TournamentId::Open, [cap](printing::PageWriter& page, state::TournamentState& t) {
-            drawTurnsSection(page, t, false, cap);
+            drawTurnsSection(page, t, {.fiveGoalCap = cap});
         });
     };
     outputs.printSwiss = open([](printing::PageWriter& page, state::TournamentState& t) {
-        drawTurnsSection(page, t, true, false);
+        drawTurnsSection(page, t, {.swiss = true});
     });
     // The Veteran and Consolation tournaments print their cards unless they play a direct elimination.
     for (TournamentId id : {TournamentId::Veteran, TournamentId::Consolation}) {

@@ -98,11 +98,11 @@ TEST(BracketPageSetUp, OnlyPredefinedModesSeatFromTheTable) {
     PageSetUpInput in;
     in.finalists = 10;
     in.groups = groupsOf(5);
-    EXPECT_FALSE(pageSetUp(in, bracketFor(10)).seatFromPairingTable);
-    EXPECT_EQ(pageSetUp(in, bracketFor(10, FinalStageDefinition::UserDefined)).seatFromPairingTable,
+    EXPECT_FALSE(pageSetUp(in, bracketFor(10)).freshSeats.fromPairingTable);
+    EXPECT_EQ(pageSetUp(in, bracketFor(10, FinalStageDefinition::UserDefined)).freshSeats.fromPairingTable,
               Level::EighthFinal);
     in.finalists = 2;
-    EXPECT_FALSE(pageSetUp(in, bracketFor(2, FinalStageDefinition::UserDefined)).seatFromPairingTable);
+    EXPECT_FALSE(pageSetUp(in, bracketFor(2, FinalStageDefinition::UserDefined)).freshSeats.fromPairingTable);
 }
 
 TEST(BracketPageSetUp, AFreshPageKeepsOnlyTheSeatsItsSetUpGives) {
@@ -146,12 +146,35 @@ TEST(BracketPageSetUp, AFreshPageKeepsOnlyTheSeatsItsSetUpGives) {
         const PageSetUp s = pageSetUp(in, bracket);
         for (Level level : kAllLevels)
             if (auto count = s.counts[levelIndex(level)]) bracket.round(level).matchCount = *count;
-        seatFreshPage(bracket, s, in.groups);
+        seatFreshPage(bracket, s.freshSeats, in.groups);
         EXPECT_EQ(testing::seats(bracket, Level::EighthFinal), c.eighthFinals) << c.x;
         for (Level level : {Level::QuarterFinal, Level::SemiFinal, Level::Final})
             for (const std::string& name : testing::seats(bracket, level))
                 EXPECT_EQ(name, "") << c.x << " level " << levelIndex(level);
         EXPECT_EQ(testing::name(bracket, Level::SixteenthFinal, 1, 1), "S1") << "rounds before the page stay";
+    }
+}
+
+TEST(BracketPageSetUp, AFreshPageOfOneRoundEmptiesThatRoundAlone) {
+    // Every seat holds a name an annulled page left; the 16th finals have four matches and a table.
+    for (FinalStageDefinition definition : {FinalStageDefinition::None, FinalStageDefinition::UserDefined}) {
+        Bracket bracket = bracketFor(20, definition);
+        for (Level level : kAllLevels)
+            for (int m = 1; m <= fullMatchCount(level); ++m)
+                testing::seat(bracket, level, m, "K" + std::to_string(m), "K" + std::to_string(m));
+        for (int m = 1; m <= 2; ++m)
+            bracket.round(Level::SixteenthFinal)
+                .sources.push_back({{std::to_string(m), "1"}, {std::to_string(3 - m), "2"}});
+        const Bracket before = bracket;
+        seatFreshPage(bracket, roundPageSeats(Level::SixteenthFinal, definition), groupsOf(2));
+        Strings sixteenth(32, "");
+        if (isPredefined(definition))
+            sixteenth[0] = "A1", sixteenth[1] = "B2", sixteenth[2] = "B1", sixteenth[3] = "A2";
+        EXPECT_EQ(testing::seats(bracket, Level::SixteenthFinal), sixteenth) << isPredefined(definition);
+        for (Level level : kAllLevels) {
+            if (level == Level::SixteenthFinal) continue;
+            EXPECT_EQ(testing::seats(bracket, level), testing::seats(before, level)) << levelIndex(level);
+        }
     }
 }
 

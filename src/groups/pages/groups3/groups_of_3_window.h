@@ -37,8 +37,6 @@ class GroupsOf3Window : public groups::GroupWindow {
 
     void onLoad() override;
 
-    const Groups3Profile& groups3Profile() const { return profile_; }
-
   protected:
     bool showsGroup(int group) const override;
 

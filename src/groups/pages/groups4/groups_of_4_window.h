@@ -37,8 +37,6 @@ class GroupsOf4Window : public groups::GroupWindow {
 
     void onLoad() override;
 
-    const Groups4Profile& groups4Profile() const { return profile_; }
-
   protected:
     bool showsGroup(int group) const override;
     void placeFromBand(int band) override;
