@@ -209,6 +209,13 @@ std::vector<GateGroup> gateGroups(const TournamentState& t) {
     return groups;
 }
 
+bool inAGroup(const TournamentState& t, const std::string& name) {
+    for (int g = 1; g <= t.groupCount && g <= t.capacity.maxGroups; ++g)
+        for (int s = 1; s <= kMaxSlots; ++s)
+            if (t.groupMemberNames(s, g).text() == name) return true;
+    return false;
+}
+
 std::string playerAtPlace(const TournamentState& t, int group, int place) {
     const long slot = t.groupStandingsOrder(place, group).number();
     if (slot < 1 || slot > kMaxSlots) return {};

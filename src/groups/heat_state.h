@@ -58,6 +58,9 @@ void settleKeptOrders(state::TournamentState& t);
 // Every group 1..groupCount as "Go to the next stage" checks it: a group of 4 with its six matches.
 std::vector<GateGroup> gateGroups(const state::TournamentState& t);
 
+// Whether a slot of groups 1..groupCount holds a player of this name.
+bool inAGroup(const state::TournamentState& t, const std::string& name);
+
 // The player at a place of a group's final standings, "" when the place holds no slot.
 std::string playerAtPlace(const state::TournamentState& t, int group, int place);
 

@@ -2,6 +2,7 @@
 
 #include "app/window_catalogue.h"
 #include "forms/application.h"
+#include "groups/heat_state.h"
 
 namespace korvel::registration {
 
@@ -305,6 +306,13 @@ void GeneralDataWindow::cancelCompetitor() {
         return;
     }
     list.erase(list.begin() + k);
+    // A group of the heat may not hold a player the list no longer has: the tournament saved then could
+    // not be opened again.
+    if (findByName(list, name) < 0 && groups::inAGroup(t, name)) {
+        ctx().attention("The player is in a group of the tournament. Close the tournament before cancelling "
+                        "the player.");
+        return;
+    }
     listChanged(list);
 }
 
