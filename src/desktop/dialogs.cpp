@@ -9,12 +9,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QScreen>
 
 namespace korvel::desktop {
 
@@ -105,22 +103,18 @@ std::optional<std::string> DesktopInput::ask(const std::string& prompt, const st
     dialog.setLabelText(toQString(prompt));
     dialog.setTextValue(toQString(defaultText));
     dialog.setMinimumWidth(titleBarWidth(dialog.windowTitle(), dialog));
-    if (place) {
-        const QWidget* over = dialogParent();
-        const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
-        const QPoint corner = screen ? screen->geometry().topLeft() : QPoint();
-        placeOuterCorner(dialog, corner + QPoint(toPixels(place->left), toPixels(place->top)));
-    }
+    if (place)
+        placeOuterCorner(dialog,
+                         screenCorner(dialogParent()) + QPoint(toPixels(place->left), toPixels(place->top)));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return toStdString(dialog.textValue());
 }
 
 QStringList nameFilters(const std::string& filter) {
-    const QStringList parts = QString::fromStdString(filter).split('|');
     QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        const QString description = parts[i].trimmed();
-        QString patterns = parts[i + 1].trimmed();
+    for (const forms::FilterEntry& entry : forms::filterEntries(filter)) {
+        const QString description = toQString(entry.description).trimmed();
+        QString patterns = toQString(entry.patterns).trimmed();
         patterns.replace(';', ' ');
         // Qt reads the patterns from the parentheses ending the description.
         if (description.endsWith("(" + patterns + ")"))
@@ -150,8 +144,8 @@ std::optional<forms::FileDialogResult> DesktopFileDialog::ask(const forms::FileD
         std::string path = toStdString(QDir::toNativeSeparators(dialog.selectedFiles().first()));
         if (request.fileMustExist && !QFileInfo::exists(toQString(path))) return std::nullopt;
         if (request.save) {
-            path = files::savedFilePath(path, request.filter,
-                                        static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
+            const int entry = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+            path = files::withExtension(path, forms::filterExtension(request.filter, entry));
             // Declined, the dialog comes back as it was left.
             if (request.overwritePrompt && !replaceAgreed(dialog.windowTitle(), toQString(path))) continue;
         }

@@ -28,7 +28,7 @@ class DesktopInput : public forms::InputService {
 };
 
 // Open and save dialogs as QFileDialog, with the window's filters, preset name, starting folder, and its
-// overwrite and must-exist flags. A save writes the chosen name as files::savedFilePath makes it, and
+// overwrite and must-exist flags. A save writes the chosen name as files::withExtension makes it, and
 // asks before replacing that file.
 class DesktopFileDialog : public forms::FileDialogService {
   public:

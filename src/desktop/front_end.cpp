@@ -231,9 +231,7 @@ void FrontEnd::formLoaded(Form& form) {
         // screen's corner; what its size does not hold scrolls, as in every window.
         QWidget& top = *window.outer;
         if (form.fixedBorder) top.setFixedSize(design);
-        const QScreen* screen = frameWindow_ ? frameWindow_->screen() : QGuiApplication::primaryScreen();
-        const QPoint corner = screen ? screen->geometry().topLeft() : QPoint();
-        placeOuterCorner(top, corner + toPixels(form.rect()).topLeft(), design);
+        placeOuterCorner(top, screenCorner(frameWindow_) + toPixels(form.rect()).topLeft(), design);
     }
 }
 

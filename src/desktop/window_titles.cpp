@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QPointer>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QWidget>
@@ -97,6 +98,11 @@ class FramePlacement : public QObject {
 };
 
 } // namespace
+
+QPoint screenCorner(const QWidget* over) {
+    const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().topLeft() : QPoint();
+}
 
 void placeOuterCorner(QWidget& window, const QPoint& corner, std::optional<QSize> outerSize) {
     // A window not yet created is placed by its outer corner where the platform knows its frame then.

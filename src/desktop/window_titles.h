@@ -40,6 +40,9 @@ class FrameTitle : public QObject {
 // bold face of the desktop's font, beside the bar's icon and three buttons.
 int titleBarWidth(const QString& title, const QWidget& window);
 
+// The top-left corner of the screen the window `over` stands on; the primary screen's without one.
+QPoint screenCorner(const QWidget* over);
+
 // Places a window not yet shown with its outer corner, title bar and border included, at the screen
 // point, and gives it that outer size if one is given: the window manager, which frames it only as it
 // shows, is told the point is the frame's. A window of a fixed size keeps its size fixed.

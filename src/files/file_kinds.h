@@ -20,17 +20,11 @@ const std::vector<std::string>& tournamentFileExtensions(state::TournamentId id)
 // Save of its next tournament of that kind asks for a name instead of writing over it. A list file stays.
 void forgetTournamentFile(state::ProgramState& st, state::TournamentId id);
 
-// The path written for a name chosen in a save dialog: one ending in "." and the extension is kept as
-// typed, every other gets it added ("Cup 14.06" -> "Cup 14.06.tre", "X.TRE" -> "X.TRE.tre"), since File
-// Open knows a file only by its lower-case extension. An empty extension keeps every name.
+// The path written for a name chosen in a save dialog, the extension being the one its filter entry
+// names: one ending in "." and the extension is kept as typed, every other gets it added ("Cup 14.06" ->
+// "Cup 14.06.tre", "X.TRE" -> "X.TRE.tre"), since File Open knows a file only by its lower-case
+// extension. The one naming rule of every save dialog, on the desktop and in the scripted runs alike. An
+// empty extension keeps every name.
 std::string withExtension(const std::string& path, const std::string& extension);
-
-// The lower-case extension that entry `index` (from 1) of a dialog filter names
-// ("Tournament (*.tre)|*.tre" -> "tre"); "" for an entry of several patterns or of any extension.
-std::string filterExtension(const std::string& filter, int index);
-
-// What a save dialog writes for the chosen path under entry `index` of its filter: the one naming rule of
-// every save dialog, on the desktop and in the scripted runs alike.
-std::string savedFilePath(const std::string& chosen, const std::string& filter, int index);
 
 } // namespace korvel::files

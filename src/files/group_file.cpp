@@ -1,6 +1,7 @@
 #include "files/group_file.h"
 
 #include "files/competitor_list_file.h"
+#include "groups/heat_state.h"
 
 #include <unordered_set>
 
@@ -268,19 +269,13 @@ void checkGroupsNameCompetitors(const TournamentState& t, const GroupFileLayout&
     std::unordered_set<std::string> competitors;
     for (int i = 1; i <= t.playerCount; ++i)
         competitors.insert(list[i].text());
-    const auto check = [&competitors](const StateValue& cell, int g) {
-        const std::string name = cell.text();
-        if (!name.empty() && competitors.count(name) == 0)
-            throw FileDamaged("group " + std::to_string(g) + " names \"" + name +
-                              "\", who is not in the list");
-    };
-    for (int g = 1; g <= t.groupCount; ++g) {
-        for (int slot = 1; slot <= t.groupMemberNames.upper1(); ++slot)
-            check(t.groupMemberNames(slot, g), g);
-        for (std::size_t m = 1; m < t.groupMatchSideNames.size(); ++m)
-            for (std::size_t side = 1; side <= 2; ++side)
-                check(t.groupMatchSideNames[m][side][g], g);
-    }
+    groups::everyNameInGroups(t, groups::GroupNames::MembersAndMatchSides,
+                              [&competitors](int g, const std::string& name) {
+                                  if (competitors.count(name) == 0)
+                                      throw FileDamaged("group " + std::to_string(g) + " names \"" + name +
+                                                        "\", who is not in the list");
+                                  return true;
+                              });
 }
 
 std::string writeGroupFile(const TournamentState& t, const GroupFileLayout& layout,

@@ -1,6 +1,7 @@
 #include "forms/services.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace korvel::forms {
@@ -19,6 +20,33 @@ const std::vector<Answer>& answersOf(Buttons buttons) {
         break;
     }
     return ok;
+}
+
+std::vector<FilterEntry> filterEntries(const std::string& filter) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t bar; (bar = filter.find('|', from)) != std::string::npos; from = bar + 1)
+        parts.push_back(filter.substr(from, bar - from));
+    parts.push_back(filter.substr(from));
+    std::vector<FilterEntry> entries;
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+        entries.push_back({parts[i], parts[i + 1]});
+    return entries;
+}
+
+std::string filterExtension(const std::string& filter, int index) {
+    const std::vector<FilterEntry> entries = filterEntries(filter);
+    if (entries.empty()) return "";
+    const int count = static_cast<int>(entries.size());
+    const std::string& pattern = entries[static_cast<std::size_t>(std::clamp(index, 1, count) - 1)].patterns;
+    if (pattern.size() < 3 || pattern.compare(0, 2, "*.") != 0) return "";
+    std::string extension = pattern.substr(2);
+    const bool plain =
+        std::all_of(extension.begin(), extension.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+    if (!plain) return "";
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
 }
 
 Answer ScriptedMessages::show(const MessageRequest& request) {

@@ -58,6 +58,19 @@ struct FileDialogRequest {
     bool fileMustExist = false;
 };
 
+// One entry of a dialog's filter.
+struct FilterEntry {
+    std::string description; // "Tournament (*.tre)"
+    std::string patterns;    // "*.tre", or several separated by ';'
+};
+
+// The entries of a filter, in order; a description without its patterns is no entry.
+std::vector<FilterEntry> filterEntries(const std::string& filter);
+
+// The lower-case extension that entry `index` (from 1; out of range, the nearest entry, as the dialog
+// shows it) names as its single pattern ("tre"); "" for an entry of several patterns or of any extension.
+std::string filterExtension(const std::string& filter, int index);
+
 struct FileDialogResult {
     std::string path;     // full path
     std::string fileName; // name with extension, no folder

@@ -43,11 +43,9 @@ std::vector<SlotStatistics> storedStatistics(const TournamentState& t, int group
     return slots;
 }
 
-const state::SettledTies& settledTiesOf(const TournamentState& t, int group) {
-    static const state::SettledTies none;
-    return static_cast<std::size_t>(group) < t.groupSettledTies.size()
-               ? t.groupSettledTies[static_cast<std::size_t>(group)]
-               : none;
+// A group's settled ties; out of range throws, as every group cell does.
+template <class State> auto& settledTiesOf(State& t, int group) {
+    return t.groupSettledTies.at(static_cast<std::size_t>(group));
 }
 
 int roundsFrom(Round firstRound) {
@@ -168,8 +166,7 @@ void storeStandings(TournamentState& t, int group, const Standings& standings) {
     }
     for (std::size_t p = 0; p < standings.order.size(); ++p)
         t.groupStandingsOrder(static_cast<int>(p) + 1, group) = standings.order[p];
-    if (static_cast<std::size_t>(group) < t.groupSettledTies.size())
-        t.groupSettledTies[static_cast<std::size_t>(group)] = standings.settledTies;
+    settledTiesOf(t, group) = standings.settledTies;
 }
 
 void storeExchanges(TournamentState& t, int group, const ExchangeFlags& flags) {
@@ -180,8 +177,7 @@ void storeExchanges(TournamentState& t, int group, const ExchangeFlags& flags) {
 
 void clearExchanges(TournamentState& t, int group) {
     storeExchanges(t, group, ExchangeFlags{});
-    if (static_cast<std::size_t>(group) < t.groupSettledTies.size())
-        t.groupSettledTies[static_cast<std::size_t>(group)].clear();
+    settledTiesOf(t, group).clear();
 }
 
 void settleKeptOrders(TournamentState& t) {
@@ -195,7 +191,7 @@ void settleKeptOrders(TournamentState& t) {
         const PlaceOrder places = orderOfPlaces(input.keptStatistics, input);
         for (std::size_t p = 0; p < places.order.size(); ++p)
             t.groupStandingsOrder(static_cast<int>(p) + 1, g) = places.order[p];
-        t.groupSettledTies[static_cast<std::size_t>(g)] = places.settledTies;
+        settledTiesOf(t, g) = places.settledTies;
     }
 }
 
@@ -209,11 +205,26 @@ std::vector<GateGroup> gateGroups(const TournamentState& t) {
     return groups;
 }
 
-bool inAGroup(const TournamentState& t, const std::string& name) {
-    for (int g = 1; g <= t.groupCount && g <= t.capacity.maxGroups; ++g)
+bool everyNameInGroups(const TournamentState& t, GroupNames which,
+                       const std::function<bool(int group, const std::string& name)>& visit) {
+    auto visited = [&visit](const StateValue& cell, int g) {
+        const std::string name = cell.text();
+        return name.empty() || visit(g, name);
+    };
+    for (int g = 1; g <= t.groupCount && g <= t.capacity.maxGroups; ++g) {
         for (int s = 1; s <= kMaxSlots; ++s)
-            if (t.groupMemberNames(s, g).text() == name) return true;
-    return false;
+            if (!visited(t.groupMemberNames(s, g), g)) return false;
+        if (which == GroupNames::Members) continue;
+        for (std::size_t m = 1; m < t.groupMatchSideNames.size(); ++m)
+            for (std::size_t side = 1; side <= 2; ++side)
+                if (!visited(t.groupMatchSideNames[m][side][g], g)) return false;
+    }
+    return true;
+}
+
+bool inAGroup(const TournamentState& t, const std::string& name) {
+    return !everyNameInGroups(t, GroupNames::Members,
+                              [&name](int, const std::string& held) { return held != name; });
 }
 
 std::string playerAtPlace(const TournamentState& t, int group, int place) {

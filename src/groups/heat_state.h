@@ -10,6 +10,7 @@
 #include "groups/standings.h"
 #include "state/tournament_state.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,16 @@ void settleKeptOrders(state::TournamentState& t);
 
 // Every group 1..groupCount as "Go to the next stage" checks it: a group of 4 with its six matches.
 std::vector<GateGroup> gateGroups(const state::TournamentState& t);
+
+enum class GroupNames {
+    Members,              // the players of slots 1..5
+    MembersAndMatchSides, // and the sides of matches 1..10
+};
+
+// Calls visit(group, name) for every name but "" that groups 1..groupCount hold, stopping at the first
+// visit that returns false; false then.
+bool everyNameInGroups(const state::TournamentState& t, GroupNames which,
+                       const std::function<bool(int group, const std::string& name)>& visit);
 
 // Whether a slot of groups 1..groupCount holds a player of this name.
 bool inAGroup(const state::TournamentState& t, const std::string& name);

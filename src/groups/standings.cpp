@@ -88,12 +88,18 @@ std::vector<int> rankedOrder(const std::vector<SlotStatistics>& slots,
     return order;
 }
 
+// Sees the order after each flagged exchange, with the index of the pair's upper place.
+using AfterExchange = std::function<void(const std::vector<int>& order, std::size_t upper)>;
+
 // The flagged exchanges made on `order` in turn: 1-2, then 2-3, then 3-4.
-std::vector<int> exchangedOrder(std::vector<int> order, const ExchangeFlags& flags) {
+std::vector<int> exchangedOrder(std::vector<int> order, const ExchangeFlags& flags,
+                                const AfterExchange& made = {}) {
     const int pairs = exchangeablePairCount(static_cast<int>(order.size()));
-    for (int p = 1; p <= pairs; ++p)
-        if (flags.of(p))
-            std::swap(order[static_cast<std::size_t>(p - 1)], order[static_cast<std::size_t>(p)]);
+    for (int p = 1; p <= pairs; ++p) {
+        if (!flags.of(p)) continue;
+        std::swap(order[static_cast<std::size_t>(p - 1)], order[static_cast<std::size_t>(p)]);
+        if (made) made(order, static_cast<std::size_t>(p - 1));
+    }
     return order;
 }
 
@@ -110,39 +116,39 @@ bool holdsPlayer(const std::vector<std::string>& names, int slot) {
            !names[static_cast<std::size_t>(slot - 1)].empty();
 }
 
-// Puts the slot at place p + 1 above the one at place p and records it as the director's decision; a
-// slot without a player is never a party to one.
-void settle(std::vector<int>& order, std::size_t p, const std::vector<std::string>& names,
-            SettledTies& ties) {
-    std::swap(order[p], order[p + 1]);
+// Records the slots at places p and p + 1 as the director's decision; a slot without a player is never a
+// party to one.
+void recordTie(const std::vector<int>& order, std::size_t p, const std::vector<std::string>& names,
+               SettledTies& ties) {
     if (holdsPlayer(names, order[p]) && holdsPlayer(names, order[p + 1]))
         ties.push_back({order[p], order[p + 1]});
 }
 
+// Puts the slot at place p + 1 above the one at place p, as the director's decision.
+void settle(std::vector<int>& order, std::size_t p, const std::vector<std::string>& names,
+            SettledTies& ties) {
+    std::swap(order[p], order[p + 1]);
+    recordTie(order, p, names, ties);
+}
+
 // The flagged exchanges made on `order` in turn, as decisions between the players they move.
-SettledTies flaggedTies(std::vector<int> order, const ExchangeFlags& flags,
+SettledTies flaggedTies(const std::vector<int>& order, const ExchangeFlags& flags,
                         const std::vector<std::string>& names) {
     SettledTies ties;
-    const int pairs = exchangeablePairCount(static_cast<int>(order.size()));
-    for (int p = 1; p <= pairs; ++p)
-        if (flags.of(p)) settle(order, static_cast<std::size_t>(p - 1), names, ties);
+    exchangedOrder(order, flags,
+                   [&](const std::vector<int>& o, std::size_t p) { recordTie(o, p, names, ties); });
     return ties;
 }
 
 // Whether each flagged exchange made on `order` in turn is between players level in these figures.
-bool exchangesTiedPlayers(std::vector<int> order, const ExchangeFlags& flags,
+bool exchangesTiedPlayers(const std::vector<int>& order, const ExchangeFlags& flags,
                           const std::vector<SlotStatistics>& figures) {
-    const int pairs = exchangeablePairCount(static_cast<int>(order.size()));
-    for (int p = 1; p <= pairs; ++p) {
-        if (!flags.of(p)) continue;
-        auto& upper = order[static_cast<std::size_t>(p - 1)];
-        auto& lower = order[static_cast<std::size_t>(p)];
-        if (!fullyTied(figures[static_cast<std::size_t>(upper - 1)],
-                       figures[static_cast<std::size_t>(lower - 1)]))
-            return false;
-        std::swap(upper, lower);
-    }
-    return true;
+    bool tied = true;
+    exchangedOrder(order, flags, [&](const std::vector<int>& o, std::size_t p) {
+        tied = tied && fullyTied(figures[static_cast<std::size_t>(o[p] - 1)],
+                                 figures[static_cast<std::size_t>(o[p + 1] - 1)]);
+    });
+    return tied;
 }
 
 // Decisions that lead from `from` to `to`, each between neighbours, made top down pass by pass as the

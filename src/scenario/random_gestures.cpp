@@ -1,5 +1,7 @@
 #include "scenario/random_gestures.h"
 
+#include "groups/heat_state.h"
+
 #include <fstream>
 #include <set>
 
@@ -56,22 +58,15 @@ std::string ref(const Form& f, const Control& c) {
 
 // The extensions a file dialog's filter offers: "List (*.ind)|*.ind|All (*.*)|*.*" gives ind.
 std::vector<std::string> filterExtensions(const std::string& filter) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= filter.size()) {
-        const std::size_t bar = filter.find('|', start);
-        parts.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
     std::vector<std::string> extensions;
-    for (std::size_t i = 1; i < parts.size(); i += 2) {
+    for (const FilterEntry& entry : filterEntries(filter)) {
+        const std::string& patterns = entry.patterns;
         std::size_t at = 0;
-        while ((at = parts[i].find("*.", at)) != std::string::npos) {
+        while ((at = patterns.find("*.", at)) != std::string::npos) {
             at += 2;
             std::string ext;
-            while (at < parts[i].size() && parts[i][at] != ';' && parts[i][at] != ' ')
-                ext += parts[i][at++];
+            while (at < patterns.size() && patterns[at] != ';' && patterns[at] != ' ')
+                ext += patterns[at++];
             if (!ext.empty() && ext != "*") extensions.push_back(ext);
         }
     }
@@ -290,15 +285,14 @@ std::string checkTournament(const std::string& which, const state::TournamentSta
         competitors.insert(t.rankedNames[i].text());
         if (i <= t.playerNames.upper()) competitors.insert(t.playerNames[i].text());
     }
-    const int groups = std::min(t.groupCount, t.groupMemberNames.upper2());
-    for (int g = 1; g <= groups; ++g)
-        for (int slot = 1; slot <= std::min(5, t.groupMemberNames.upper1()); ++slot) {
-            const std::string name = t.groupMemberNames(slot, g).text();
-            if (!name.empty() && competitors.count(name) == 0)
-                return which + " group " + std::to_string(g) + " holds " + quoted(name) +
-                       ", who is not a competitor";
-        }
-    return "";
+    std::string stranger;
+    groups::everyNameInGroups(t, groups::GroupNames::Members, [&](int g, const std::string& name) {
+        if (competitors.count(name) != 0) return true;
+        stranger =
+            which + " group " + std::to_string(g) + " holds " + quoted(name) + ", who is not a competitor";
+        return false;
+    });
+    return stranger;
 }
 
 } // namespace

@@ -9,7 +9,8 @@ namespace korvel::scenario {
 std::optional<forms::FileDialogResult> SavedNameDialog::ask(const forms::FileDialogRequest& request) {
     auto chosen = answers_->ask(request);
     if (!chosen || !request.save) return chosen;
-    chosen->path = files::savedFilePath(chosen->path, request.filter, request.filterIndex);
+    chosen->path =
+        files::withExtension(chosen->path, forms::filterExtension(request.filter, request.filterIndex));
     chosen->fileName = std::filesystem::path(chosen->path).filename().string();
     return chosen;
 }

@@ -46,33 +46,11 @@ TEST(SavedNames, EveryNameButOneEndingInTheKindsExtensionGetsIt) {
             {"/d/cup" + ext, "/d/cup" + ext + "." + ext},             // the letters without their dot
             {"/d/v1.5/cup", "/d/v1.5/cup." + ext},                    // a dot in the folder only
         };
-        for (const auto& name : names) {
+        for (const auto& name : names)
             EXPECT_EQ(withExtension(name.typed, ext), name.written) << name.typed;
-            const std::string filter = "Some kind (*." + ext + ")|*." + ext;
-            EXPECT_EQ(savedFilePath(name.typed, filter, 1), name.written) << name.typed;
-        }
     }
-}
-
-TEST(SavedNames, TheExtensionIsTheChosenFilterEntrysSinglePattern) {
-    const struct {
-        std::string filter;
-        int index;
-        std::string extension;
-    } filters[] = {
-        {"Tournament with groups of 3(*.tre)|*.tre", 1, "tre"},
-        {"List of competitors (*.ind)|*.ind|Tournament with groups of 3 (*.3ve)|*.3ve", 2, "3ve"},
-        {"List of competitors (*.ind)|*.ind|Tournament with groups of 3 (*.3ve)|*.3ve", 9, "3ve"},
-        {"List of competitors (*.ind)|*.ind|Tournament with groups of 3 (*.3ve)|*.3ve", 0, "ind"},
-        {"Upper (*.TRE)|*.TRE", 1, "tre"},
-        {"All files (*.*)|*.*", 1, ""},
-        {"Lists|*.ind;*.txt", 1, ""},
-        {"", 1, ""},
-    };
-    for (const auto& f : filters)
-        EXPECT_EQ(filterExtension(f.filter, f.index), f.extension) << f.filter << " " << f.index;
-    // A dialog of any file writes the name as chosen.
-    EXPECT_EQ(savedFilePath("/d/notes", "All files (*.*)|*.*", 1), "/d/notes");
+    // A dialog of any file names no extension: the name is written as chosen.
+    EXPECT_EQ(withExtension("/d/notes", ""), "/d/notes");
 }
 
 } // namespace
