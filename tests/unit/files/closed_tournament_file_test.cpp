@@ -15,7 +15,7 @@ TEST_F(FileCommandsTest, FileCloseOfEveryKindLeavesTheNextSaveAskingForAName) {
         const std::string golden = dataFile(file.name);
         const auto path = put(file.name, golden);
         const std::string window = program.open(file.listWindow, path);
-        auto& st = program.app.state();
+        auto& st = program.st();
         const auto kind = st.tournament(file.id).tournamentKind;
         program.closeWith(window);
         EXPECT_EQ(st.tournament(file.id).currentFilePath, "") << file.name;
@@ -25,7 +25,7 @@ TEST_F(FileCommandsTest, FileCloseOfEveryKindLeavesTheNextSaveAskingForAName) {
         const std::size_t asked = program.dialogs().requests.size();
         const std::size_t shown = program.messages().shown.size();
         program.dialogs().nextAnswer(std::nullopt);
-        program.app.context().fileSave();
+        program.program.context().fileSave();
         ASSERT_EQ(program.dialogs().requests.size(), asked + 1) << file.name;
         EXPECT_TRUE(program.dialogs().requests.back().save) << file.name;
         EXPECT_EQ(program.messages().shown.size(), shown) << file.name;
@@ -48,9 +48,9 @@ TEST_F(FileCommandsTest, FileCloseLeavesTheRunningTournamentItsFile) {
         const auto path = put(c.running.name, dataFile(c.running.name));
         const std::string runningWindow = program.open(c.running.listWindow, path);
         program.closeWith(closedWindow);
-        EXPECT_EQ(program.app.state().tournament(c.running.id).currentFilePath, path) << c.running.name;
+        EXPECT_EQ(program.st().tournament(c.running.id).currentFilePath, path) << c.running.name;
         program.gestures.activate(runningWindow);
-        program.app.context().fileSave();
+        program.program.context().fileSave();
         const auto& last = program.messages().shown.back().request;
         EXPECT_EQ(last.title, "Save of tournament OK") << c.running.name;
         EXPECT_EQ(last.text.substr(last.text.size() - path.size()), path) << c.running.name;

@@ -33,32 +33,22 @@ inline const TournamentFile everyTournamentFile[] = {
     {"frmGen", "consolation_direct_elimination_with_byes.con", state::TournamentId::Consolation}};
 
 // A program of its own, driven through the frame's file commands.
-struct FreshProgram {
-    FreshProgram() : app(forms::Services::headless()), gestures(app.forms()) { app.start(); }
-
-    forms::ScriptedFileDialog& dialogs() {
-        return static_cast<forms::ScriptedFileDialog&>(app.forms().files());
-    }
-    forms::ScriptedMessages& messages() {
-        return static_cast<forms::ScriptedMessages&>(app.forms().messages());
-    }
+struct FreshProgram : korvel::testing::Program {
+    forms::ScriptedFileDialog& dialogs() { return static_cast<forms::ScriptedFileDialog&>(forms().files()); }
     // Opens the file from its list window; the name of the window the tournament is shown on.
     std::string open(const char* listWindow, const std::string& path) {
-        app.forms().show(listWindow);
+        forms().show(listWindow);
         dialogs().nextAnswer(path);
-        app.context().fileOpen();
-        EXPECT_EQ(app.state().tournament(app.state().activeTournament).currentFilePath, path);
-        return app.forms().activeChild()->name();
+        program.context().fileOpen();
+        EXPECT_EQ(st().tournament(st().activeTournament).currentFilePath, path);
+        return forms().activeChild()->name();
     }
     void closeWith(const std::string& window) {
         gestures.activate(window);
         messages().nextAnswer(forms::Answer::Yes);
         gestures.chooseMenu("mnuchiudi");
-        EXPECT_FALSE(app.forms().isLoaded(window)) << window;
+        EXPECT_FALSE(forms().isLoaded(window)) << window;
     }
-
-    app::KorvelApp app;
-    forms::Gestures gestures;
 };
 
 struct FileCommandsTest : korvel::testing::ProgramTest {

@@ -29,7 +29,7 @@ void expectStraightSave(FreshProgram& program, const std::string& window, const 
                         const std::string& context) {
     program.gestures.activate(window);
     const std::size_t asked = program.dialogs().requests.size();
-    program.app.context().fileSave();
+    program.program.context().fileSave();
     EXPECT_EQ(program.dialogs().requests.size(), asked) << context;
     ASSERT_FALSE(program.messages().shown.empty()) << context;
     const auto& last = program.messages().shown.back().request;
@@ -54,7 +54,7 @@ TEST_F(FileCommandsTest, AFileNoCommandReadsLeavesEveryTournamentItsOwnFile) {
                                       : unread.command == TournamentId::Veteran ? "frmGenVE"
                                                                                 : "frmGen");
             program.dialogs().nextAnswer(other);
-            program.app.context().fileOpen();
+            program.program.context().fileOpen();
             expectStraightSave(program, window, path, context);
             EXPECT_EQ(readWhole(other), "junk\r\n") << context;
         }

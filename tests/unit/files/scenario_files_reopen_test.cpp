@@ -3,9 +3,11 @@
 // unseen.
 
 #include "file_commands_fixture.h"
+#include "files/file_kinds.h"
 #include "scenario/random_gestures.h"
 #include "scenario/scenario.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -19,10 +21,14 @@ namespace fs = std::filesystem;
 // The general-data window File Open is chosen from for a file of this extension; none for a file that
 // is no list or tournament file (game turns, text exports).
 const char* openedFrom(const std::string& extension) {
-    for (const char* veteran : {".3ve", ".4ve", ".eve"})
-        if (extension == veteran) return "frmGenVE";
-    for (const char* open : {".ind", ".tre", ".qtr", ".cnq", ".edi", ".uni", ".svi", ".con"})
-        if (extension == open) return "frmGen";
+    const std::string kind = extension.empty() ? "" : extension.substr(1);
+    auto holds = [&kind](state::TournamentId id) {
+        const auto& kinds = tournamentFileExtensions(id);
+        return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+    };
+    if (holds(state::TournamentId::Veteran)) return "frmGenVE";
+    if (kind == "ind" || holds(state::TournamentId::Open) || holds(state::TournamentId::Consolation))
+        return "frmGen";
     return nullptr;
 }
 
@@ -49,7 +55,7 @@ TEST_F(FileCommandsTest, EveryFileTheScenariosSaveOpensAgain) {
                 for (const char* damaged :
                      {"There is an error in the saved file.", "You want to open a damaged file."})
                     EXPECT_NE(shown.request.text, damaged);
-            EXPECT_EQ(scenario::brokenInvariant(program.app.state()), "");
+            EXPECT_EQ(scenario::brokenInvariant(program.st()), "");
         }
     }
     for (const char* kind : {".ind", ".tre", ".qtr", ".cnq", ".3ve", ".4ve", ".con"})

@@ -43,13 +43,13 @@ TEST_F(FileCommandsTest, AGroupFileSavedRightAfterTheSetUpWritesEveryExchangeFla
     };
     for (const auto& setUp : setUps) {
         FreshProgram program;
-        auto& t = program.app.state().tournament(setUp.id);
+        auto& t = program.st().tournament(setUp.id);
         enter(t, setUp.players);
-        program.app.forms().show(setUp.window);
-        ASSERT_EQ(program.app.state().activeTournament, setUp.id) << setUp.file;
+        program.forms().show(setUp.window);
+        ASSERT_EQ(program.st().activeTournament, setUp.id) << setUp.file;
         const auto path = (folder / setUp.file).string();
         program.dialogs().nextAnswer(path);
-        program.app.context().fileSave();
+        program.program.context().fileSave();
         const auto bytes = readWhole(path);
         ASSERT_TRUE(bytes) << setUp.file;
         const std::vector<std::string> records = lines(*bytes);
@@ -66,13 +66,13 @@ TEST_F(FileCommandsTest, AGroupFileSavedRightAfterTheSetUpWritesEveryExchangeFla
 TEST_F(FileCommandsTest, ASingleGroupSavedRightAfterTheSetUpWritesItsEmptyTurnsAsEmptyTexts) {
     for (const int manual : {0, 1}) {
         FreshProgram program;
-        auto& t = program.app.state().open;
+        auto& t = program.st().open;
         enter(t, 4);
         t.manualGroupsFlag = manual;
-        program.app.forms().show("frmGironeU");
+        program.forms().show("frmGironeU");
         const auto path = (folder / ("single" + std::to_string(manual) + ".uni")).string();
         program.dialogs().nextAnswer(path);
-        program.app.context().fileSave();
+        program.program.context().fileSave();
         const auto bytes = readWhole(path);
         ASSERT_TRUE(bytes);
         const std::vector<std::string> records = lines(*bytes);

@@ -11,8 +11,8 @@
 namespace korvel::testing {
 
 // The whole program headless with its frame window up, driven through the director's gestures.
-struct ProgramTest : ::testing::Test {
-    ProgramTest() : program(forms::Services::headless()), gestures(program.forms()) { program.start(); }
+struct Program {
+    Program() : program(forms::Services::headless()), gestures(program.forms()) { program.start(); }
 
     state::ProgramState& st() { return program.state(); }
     forms::Application& forms() { return program.forms(); }
@@ -33,5 +33,7 @@ struct ProgramTest : ::testing::Test {
     forms::Gestures gestures;
     std::size_t seenMessages = 0;
 };
+
+struct ProgramTest : ::testing::Test, Program {};
 
 } // namespace korvel::testing
