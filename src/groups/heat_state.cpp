@@ -222,9 +222,19 @@ bool everyNameInGroups(const TournamentState& t, GroupNames which,
     return true;
 }
 
-bool inAGroup(const TournamentState& t, const std::string& name) {
-    return !everyNameInGroups(t, GroupNames::Members,
-                              [&name](int, const std::string& held) { return held != name; });
+bool someNameInGroups(const TournamentState& t, GroupNames which,
+                      const std::function<bool(int group, const std::string& name)>& test) {
+    bool found = false;
+    everyNameInGroups(t, which, [&](int g, const std::string& name) {
+        found = test(g, name);
+        return !found;
+    });
+    return found;
+}
+
+bool groupsHoldName(const TournamentState& t, const std::string& name) {
+    return someNameInGroups(t, GroupNames::MembersAndMatchSides,
+                            [&name](int, const std::string& held) { return held == name; });
 }
 
 std::string playerAtPlace(const TournamentState& t, int group, int place) {
