@@ -1,3 +1,4 @@
+#include "app/window_catalogue.h"
 #include "forms/application.h"
 #include "registration/creation_checks.h"
 #include "registration/list_printout.h"
@@ -110,6 +111,16 @@ void GeneralDataWindow::buildButtons() {
     print.onClick = [this] { printList(); };
 }
 
+OptionButton* GeneralDataWindow::formulaOption(TournamentFormula formula) {
+    for (const FormulaOption& f : formulaOptions)
+        if (f.formula == formula) return dynamic_cast<OptionButton*>(find(f.name));
+    return nullptr;
+}
+
+bool GeneralDataWindow::tournamentRunning() const {
+    return app::tournamentInProgress(ctx(), profile_.tournament);
+}
+
 TournamentFormula GeneralDataWindow::selectedFormula() const {
     for (const FormulaOption& f : formulaOptions)
         if (auto* o = dynamic_cast<const OptionButton*>(find(f.name)); o && o->value()) return f.formula;
@@ -117,19 +128,28 @@ TournamentFormula GeneralDataWindow::selectedFormula() const {
 }
 
 void GeneralDataWindow::selectFormula(TournamentFormula formula) {
-    for (const FormulaOption& f : formulaOptions) {
-        if (f.formula != formula) continue;
-        auto* o = dynamic_cast<OptionButton*>(find(f.name));
-        if (!o) return;
-        if (o->value())
-            formulaChosen(formula);
-        else
-            o->setValue(true);
-    }
+    OptionButton* o = formulaOption(formula);
+    if (!o) return;
+    if (o->value())
+        formulaChosen(formula);
+    else
+        o->setValue(true);
 }
 
 void GeneralDataWindow::formulaChosen(TournamentFormula formula) {
     auto& t = tournament();
+    // The formula, and in the Veteran window the FISTF mode it brings, belong to the stage that runs: its
+    // saves and its windows read them. The option goes back to it; that option's own click lands here
+    // again with the running formula and changes nothing either.
+    if (tournamentRunning()) {
+        if (formula == t.tournamentFormula) return;
+        if (OptionButton* running = formulaOption(t.tournamentFormula))
+            running->setValue(true);
+        else if (OptionButton* clicked = formulaOption(formula))
+            clicked->setValue(false);
+        ctx().attention("The tournament is in progress. Close the tournament before changing its formula.");
+        return;
+    }
     t.tournamentFormula = formula;
     if (profile_.fistfFollowsFormula)
         t.finalStageDefinition = formula == TournamentFormula::DirectElimination
@@ -190,6 +210,17 @@ void GeneralDataWindow::buildRankedNames() {
 
 void GeneralDataWindow::createFirstStage(bool manual) {
     auto& t = tournament();
+    // A first stage's set-up over the running one would overwrite its groups. Its own window, still
+    // loaded, only comes forward again, as showing a loaded window runs no set-up.
+    if (tournamentRunning()) {
+        const std::string running =
+            app::firstStageWindow(app::windowsOf(profile_.tournament), t.tournamentFormula);
+        if (selectedFormula() != t.tournamentFormula || running.empty() || !ctx().forms.isLoaded(running)) {
+            ctx().attention(
+                "The tournament is in progress. Close the tournament before creating another one.");
+            return;
+        }
+    }
     const CreationRequest request{selectedFormula(),
                                   t.finalStageDefinition == FinalStageDefinition::FistfGuidelines,
                                   t.playerCount, manual};

@@ -86,6 +86,9 @@ class GeneralDataWindow : public app::TournamentWindow {
     void recallCompetitor();
     void exitWindow();
     void printList();
+    forms::OptionButton* formulaOption(state::TournamentFormula formula);
+    // A stage of the tournament is open: its formula is no longer the window's to choose.
+    bool tournamentRunning() const;
     void formulaChosen(state::TournamentFormula formula);
     void fistfBoxChanged();
     void createFirstStage(bool manual);
