@@ -75,12 +75,7 @@ void GroupWindow::onUnload() {
     if (fistfSetAside_ && t.finalStageDefinition == FinalStageDefinition::None)
         t.finalStageDefinition = FinalStageDefinition::FistfGuidelines;
     if (config_.generalDataWindow.empty()) {
-        if (Form* frame = ctx().forms.frame()) {
-            auto& entry = frame->menu(app::windowMenuEntry(profile().tournament));
-            entry.setChecked(false);
-            entry.setVisible(false);
-        }
-        t.currentWindow = state::code(state::ConsolationStageWindow::None);
+        app::endTournamentWithoutList(ctx(), profile().tournament);
     } else if (ctx().forms.isRegistered(config_.generalDataWindow)) {
         ctx().forms.show(config_.generalDataWindow);
     }

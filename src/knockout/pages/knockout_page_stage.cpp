@@ -84,12 +84,7 @@ void KnockoutPageWindow::onUnload() {
             ctx().forms.show(profile_.generalDataWindow);
         return;
     }
-    if (forms::Form* frame = ctx().forms.frame()) {
-        auto& entry = frame->menu(app::windowMenuEntry(profile_.activation.tournament));
-        entry.setChecked(false);
-        entry.setVisible(false);
-    }
-    tournament().currentWindow = state::code(state::ConsolationStageWindow::None);
+    app::endTournamentWithoutList(ctx(), profile_.activation.tournament);
 }
 
 void KnockoutPageWindow::setUpFirstStage() {
