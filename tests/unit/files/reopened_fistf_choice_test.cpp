@@ -3,7 +3,6 @@
 
 #include "file_commands_fixture.h"
 #include "knockout/bracket_state.h"
-#include "scenario/scenario.h"
 
 namespace korvel::files {
 namespace {
@@ -32,17 +31,25 @@ TEST_F(FileCommandsTest, TheFistfChoiceOfAHeatGoesThroughItsFileRowOrNot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ", " + std::to_string(c.players) + " players");
-        // The general-data window's FISTF box ticked as it comes.
-        const std::string gestures = std::string("menu ") + c.menu + "\nregister-players " + c.generalData +
-                                     " " + std::to_string(c.players) + "\nclick " + c.generalData + "." +
-                                     c.formula + "\nclick " + c.generalData + ".Command3\nchoose-file \"" +
-                                     c.file + "\"\nmenu mnusalva\nexpect-no-message\n";
-        const scenario::Outcome played = scenario::runScenario("fistf choice", gestures, true);
-        ASSERT_TRUE(played.passed) << played.failure;
-        ASSERT_EQ(played.writtenFiles.count(c.file), 1u);
-
+        const auto path = (folder / c.file).string();
+        {
+            // The heat created with the general-data window's FISTF box ticked as it comes, and saved.
+            FreshProgram played;
+            played.gestures.chooseMenu(c.menu);
+            auto& general = played.forms().form(c.generalData);
+            for (int i = 1; i <= c.players; ++i) {
+                played.gestures.typeText(general.control("txtnome"), "Player " + std::to_string(i));
+                played.gestures.typeText(general.control("txtrank"), std::to_string(i));
+                played.gestures.click(general.control("Command2"));
+            }
+            played.gestures.click(general.control(c.formula));
+            played.gestures.click(general.control("Command3"));
+            played.dialogs().nextAnswer(path);
+            played.program.context().fileSave();
+            ASSERT_TRUE(played.messages().shown.empty());
+        }
         FreshProgram fresh;
-        fresh.open(c.generalData, put(c.file, played.writtenFiles.at(c.file)));
+        fresh.open(c.generalData, path);
         EXPECT_TRUE(fresh.messages().shown.empty());
         const auto& t = fresh.st().tournament(c.id);
         EXPECT_EQ(t.finalStageDefinition, FinalStageDefinition::FistfGuidelines);
