@@ -11,24 +11,13 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <optional>
 
 namespace {
 
-// Whether the start names a display or a platform of Qt's, in the environment or as Qt's own option
-// (one dash or two).
-bool displayNamed(int argc, char** argv) {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (!qEnvironmentVariableIsEmpty(variable)) return true;
-    for (int i = 1; i < argc; ++i) {
-        const char* option = std::strncmp(argv[i], "--", 2) == 0 ? argv[i] + 1 : argv[i];
-        if (std::strcmp(option, "-display") == 0 || std::strcmp(option, "-platform") == 0) return true;
-    }
-    return false;
-}
-
-// The program's options.
+// The program's options, read before anything graphical starts, so that the usage and a wrong option never
+// need a display. Qt's own start options are known too, and left to the application object.
 struct Options {
     QCommandLineParser parser;
     QCommandLineOption help{{"?", "h", "help", "help-all"}, "Displays help on commandline options."};
@@ -42,51 +31,84 @@ struct Options {
         parser.addOption(help);
         parser.addOption(screenshot);
         parser.addOption(choose);
+        // Those Qt's application objects and its X11 screen take, with a value or alone; a platform that
+        // does not read one ignores it.
+        for (const char* name : {"qmljsdebugger", "platform", "platformpluginpath", "platformtheme", "plugin",
+                                 "qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon",
+                                 "icon", "session", "style", "stylesheet", "display", "name", "visual"})
+            addQtOption(name, "value");
+        for (const char* name :
+             {"reverse", "testability", "widgetcount", "qdevel", "qdebug", "nograb", "dograb"})
+            addQtOption(name, "");
     }
 
-    // Reads the command line Qt has left; the program's exit code when it ends here: 0 after the usage,
-    // 1 after a wrong option.
-    std::optional<int> read() {
-        if (!parser.parse(QCoreApplication::arguments())) {
+    void addQtOption(const char* name, const QString& valueName) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    // Reads the command line as given; the program's exit code when it ends here: 0 after the usage, 1
+    // after a wrong option.
+    std::optional<int> read(int argc, char** argv) {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (!parser.parse(arguments)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                          qPrintable(parser.errorText()));
             return 1;
         }
         if (parser.isSet(help)) {
+            // The usage names the program as started, which only an application object tells.
+            QCoreApplication core(argc, argv);
             std::fputs(qPrintable(parser.helpText()), stdout);
             return 0;
         }
         return std::nullopt;
     }
+
+    // Whether the start names a display or a platform of Qt's, in the environment or as Qt's own option.
+    bool displayNamed() const {
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            if (!qEnvironmentVariableIsEmpty(variable)) return true;
+        return parser.isSet("display") || parser.isSet("platform");
+    }
 };
 
-// Qt's screen aborts a program that reaches no display. Without one named, the command line is read by
-// an application object that needs none, and a start ends with a word on what it lacks.
-int withoutDisplay(int argc, char** argv) {
-    QCoreApplication core(argc, argv);
-    korvel::desktop::nameProgram();
-    Options options;
-    if (const std::optional<int> code = options.read()) return *code;
-    std::fprintf(stderr,
-                 "%s: a graphical display is needed and none is set (DISPLAY); scripts/run.sh provides one\n",
-                 qPrintable(QCoreApplication::applicationName()));
-    return 1;
+QtMessageHandler qtMessages = nullptr;
+
+// Qt ends a start whose screen it cannot reach (a display named where no server runs) with a fatal message,
+// which aborts with a core. After Qt's own words the start ends as the failure it is: nothing is shown
+// yet, and _Exit runs no destructor or exit handler, so nothing is torn down under Qt.
+void endFailedStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    qtMessages(type, context, message);
+    if (type == QtFatalMsg) std::_Exit(1);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!displayNamed(argc, argv)) return withoutDisplay(argc, argv);
+    // The name goes into the words said before any application object; the icon comes with the screen's.
+    korvel::desktop::nameProgram();
+    Options options;
+    if (const std::optional<int> code = options.read(argc, argv)) return *code;
+    if (!options.displayNamed()) {
+        std::fprintf(
+            stderr,
+            "%s: a graphical display is needed and none is set (DISPLAY); scripts/run.sh provides one\n",
+            qPrintable(QCoreApplication::applicationName()));
+        return 1;
+    }
     // Before the application object, whose font database then finds the layout's screen faces.
     korvel::desktop::prepareScreenFonts();
+    qtMessages = qInstallMessageHandler(endFailedStart);
     QApplication qt(argc, argv);
+    qInstallMessageHandler(qtMessages);
     korvel::desktop::nameProgram();
 
     // The program starts no thread (reading the fonts or connecting the session bus beside the start
     // gained nothing), and every way out of it is a return: exit() would tear Qt down under the windows.
-    Options options;
-    if (const std::optional<int> code = options.read()) return *code;
-
     korvel::app::KorvelApp program(korvel::desktop::desktopServices());
     korvel::desktop::FrontEnd frontEnd(program.forms());
     frontEnd.run([&] { program.start(); });

@@ -16,12 +16,6 @@ const std::vector<std::string>& tournamentFileExtensions(TournamentId id) {
     return state::ofTournament(id, open, veteran, consolation);
 }
 
-void forgetTournamentFile(state::ProgramState& st, TournamentId id) {
-    std::string& current = st.tournament(id).currentFilePath;
-    for (const std::string& extension : tournamentFileExtensions(id))
-        if (hasExtension(current, extension)) current.clear();
-}
-
 std::string withExtension(const std::string& path, const std::string& extension) {
     if (extension.empty() || hasExtension(path, "." + extension)) return path;
     return path + "." + extension;

@@ -16,10 +16,6 @@ bool hasExtension(const std::string& path, const std::string& extension);
 // The extensions of the tournament files of `id`; the competitor list's "ind" is none of them.
 const std::vector<std::string>& tournamentFileExtensions(state::TournamentId id);
 
-// Once the tournament `id` has been closed, its tournament file is no longer its current file: a plain
-// Save of its next tournament of that kind asks for a name instead of writing over it. A list file stays.
-void forgetTournamentFile(state::ProgramState& st, state::TournamentId id);
-
 // The path written for a name chosen in a save dialog, the extension being the one its filter entry
 // names: one ending in "." and the extension is kept as typed, every other gets it added ("Cup 14.06" ->
 // "Cup 14.06.tre", "X.TRE" -> "X.TRE.tre"), since File Open knows a file only by its lower-case

@@ -17,19 +17,6 @@ void writeSource(state::Cells& groups, state::Cells& positions, int match, const
     positions[match] = source.position;
 }
 
-// The eight arrays of a round that hold its matches (the pairing cells stay).
-void clearMatches(KnockoutRound& r) {
-    for (state::Cells* c : {&r.side1Names, &r.side2Names, &r.side1Scores, &r.side2Scores,
-                            &r.side1TiebreakScores, &r.side2TiebreakScores, &r.tiebreakKinds, &r.referees})
-        c->clear();
-}
-
-void clearDefinitions(KnockoutRound& r) {
-    for (state::Cells* c :
-         {&r.side1SourceGroups, &r.side1SourcePositions, &r.side2SourceGroups, &r.side2SourcePositions})
-        c->clear();
-}
-
 // The statistics of slots 1..size as the group's last recount stored them.
 std::vector<SlotStatistics> storedStatistics(const TournamentState& t, int group, int size) {
     std::vector<SlotStatistics> slots;
@@ -85,8 +72,8 @@ void clearHeat(TournamentState& t, Round firstRound, bool keepDefinitions) {
     t.clearGroupData();
     for (int r = roundsFrom(firstRound); r < kRoundCount; ++r) {
         KnockoutRound& round = *knockout::roundCells(t, static_cast<Round>(r));
-        clearMatches(round);
-        if (!keepDefinitions) clearDefinitions(round);
+        round.clearMatches();
+        if (!keepDefinitions) round.clearPairings();
     }
     t.finalMatch.clear();
 }
@@ -222,9 +209,19 @@ bool everyNameInGroups(const TournamentState& t, GroupNames which,
     return true;
 }
 
-bool inAGroup(const TournamentState& t, const std::string& name) {
-    return !everyNameInGroups(t, GroupNames::Members,
-                              [&name](int, const std::string& held) { return held != name; });
+bool someNameInGroups(const TournamentState& t, GroupNames which,
+                      const std::function<bool(int group, const std::string& name)>& test) {
+    bool found = false;
+    everyNameInGroups(t, which, [&](int g, const std::string& name) {
+        found = test(g, name);
+        return !found;
+    });
+    return found;
+}
+
+bool groupsHoldName(const TournamentState& t, const std::string& name) {
+    return someNameInGroups(t, GroupNames::MembersAndMatchSides,
+                            [&name](int, const std::string& held) { return held == name; });
 }
 
 std::string playerAtPlace(const TournamentState& t, int group, int place) {

@@ -195,15 +195,7 @@ void clearKnockoutData(TournamentState& t) {
     for (state::Cells* c : {&t.firstStageSide1Names, &t.firstStageSide2Names, &t.firstStageList1ByeNames,
                             &t.firstStageList2ByeNames, &t.firstStageQualifiedNames})
         c->clear();
-    for (Level level : kAllLevels) {
-        if (level == Level::Final) {
-            t.finalMatch.clear();
-            continue;
-        }
-        state::KnockoutRound& r = *roundCells(t, level);
-        for (state::Cells* c : recordFields(r))
-            c->clear();
-    }
+    t.clearKnockout();
 }
 
 void annulFinalStage(Bracket& bracket) {

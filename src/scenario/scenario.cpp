@@ -3,12 +3,14 @@
 #include "app/top/korvel_app.h"
 #include "forms/gestures.h"
 #include "scenario/random_gestures.h"
+#include "scenario/reopen_check.h"
 #include "scenario/save_names.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <unistd.h>
@@ -121,9 +123,10 @@ class Runner {
                     writeFile(arg(line, 1), body);
                 else
                     expectFile(arg(line, 1), body);
-                continue;
+            } else {
+                step(line);
             }
-            step(line);
+            if (afterStep) afterStep(line, *app_, folder_);
         }
         if (randomAnswers_) return;
         if (checkedMessages_ < messages_->shown.size())
@@ -141,6 +144,27 @@ class Runner {
     }
 
     app::KorvelApp& program() { return *app_; }
+    std::function<void(const Line&, app::KorvelApp&, const fs::path&)> afterStep;
+
+    // What File Save would write now, each file opened in a program just started; written beside the
+    // scenario's folder, whose files the run itself reads.
+    std::string reopenFailure() {
+        const fs::path aside = folder_.string() + "-reopened";
+        fs::create_directories(aside);
+        std::string failure;
+        for (const SavedFile& file : filesToSave(*app_)) {
+            // A file already checked in this run, unchanged since, holds as it did.
+            std::string key =
+                std::to_string(static_cast<int>(file.tournament)) + file.extension + "\n" + file.bytes;
+            if (reopened_.count(key) != 0) continue;
+            failure = scenario::reopenFailure(file, aside);
+            if (!failure.empty()) break;
+            reopened_.insert(std::move(key));
+        }
+        std::error_code ec;
+        fs::remove_all(aside, ec);
+        return failure;
+    }
 
     // The files of the folder the program wrote: all but those write-file made and nothing changed.
     std::map<std::string, std::string> writtenFiles() const {
@@ -231,6 +255,9 @@ class Runner {
         } else if (verb == "check-invariants") {
             const std::string broken = brokenInvariant(app_->state());
             if (!broken.empty()) fail("broken invariant: " + broken);
+        } else if (verb == "check-reopen") {
+            const std::string failure = reopenFailure();
+            if (!failure.empty()) fail(failure);
         } else if (verb == "menu") {
             gestures_->chooseMenu(arg(line, 1));
         } else if (verb == "click") {
@@ -457,6 +484,7 @@ class Runner {
 
     fs::path folder_;
     std::map<fs::path, std::string> scripted_; // what write-file put into each file
+    std::set<std::string> reopened_;           // the files check-reopen has found holding
     std::unique_ptr<app::KorvelApp> app_;
     std::unique_ptr<Gestures> gestures_;
     ScriptedMessages* messages_ = nullptr;
@@ -481,7 +509,7 @@ fs::path makeFolder(const std::string& name) {
 
 } // namespace
 
-Outcome runScenario(const std::string& name, const std::string& text, bool keepWrittenFiles) {
+Outcome runScenario(const std::string& name, const std::string& text, const ScenarioOptions& options) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);)
@@ -490,6 +518,7 @@ Outcome runScenario(const std::string& name, const std::string& text, bool keepW
     Outcome outcome;
     try {
         Runner runner(folder);
+        runner.afterStep = options.afterStep;
         try {
             runner.run(lines);
         } catch (const Failure&) {
@@ -497,7 +526,7 @@ Outcome runScenario(const std::string& name, const std::string& text, bool keepW
         } catch (const std::exception& e) {
             runner.fail(e.what());
         }
-        if (keepWrittenFiles) outcome.writtenFiles = runner.writtenFiles();
+        if (options.keepWrittenFiles) outcome.writtenFiles = runner.writtenFiles();
     } catch (const Failure& f) {
         outcome.passed = false;
         outcome.failure = name + ":" + f.what();
@@ -509,6 +538,9 @@ Outcome runScenario(const std::string& name, const std::string& text, bool keepW
     fs::remove_all(folder, ec);
     return outcome;
 }
+
+// The points of a random run at which its files are opened again, the last at its end.
+constexpr int kReopenChecks = 4;
 
 RandomOutcome runRandomGestures(const RandomRun& run) {
     RandomOutcome outcome;
@@ -526,6 +558,14 @@ RandomOutcome runRandomGestures(const RandomRun& run) {
         outcome.replay.push_back("random-answers " + std::to_string(run.seed));
         runner.runLine(outcome.replay.back(), static_cast<int>(outcome.replay.size()));
         GestureGenerator generator(run.seed);
+        // What the program would save is opened again at a few points of the run and at its end.
+        const int reopenEvery = std::max(1, run.gestures / kReopenChecks);
+        auto reopenCheck = [&] {
+            const std::string failure = runner.reopenFailure();
+            if (failure.empty()) return;
+            outcome.replay.push_back("check-reopen");
+            runner.runLine(outcome.replay.back(), static_cast<int>(outcome.replay.size()));
+        };
         for (int i = 0; i < run.gestures && !runner.program().forms().quitRequested(); ++i) {
             std::string gesture = generator.next(runner.program().forms());
             if (gesture.empty()) break;
@@ -543,7 +583,9 @@ RandomOutcome runRandomGestures(const RandomRun& run) {
                 outcome.replay.push_back("check-invariants");
                 runner.fail("broken invariant: " + broken);
             }
+            if ((i + 1) % reopenEvery == 0) reopenCheck();
         }
+        reopenCheck();
     } catch (const Failure& f) {
         outcome.passed = false;
         outcome.failure = run.name + " seed " + std::to_string(run.seed) + ":" + f.what();

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
+
+namespace korvel::app {
+class KorvelApp;
+}
 
 namespace korvel::scenario {
 
@@ -26,8 +32,17 @@ struct Outcome {
     std::map<std::string, std::string> writtenFiles;
 };
 
+// How a scenario is run.
+struct ScenarioOptions {
+    // Outcome::writtenFiles is filled.
+    bool keepWrittenFiles = false;
+    // Called after every step with its line, the program and the scenario's folder.
+    std::function<void(const Line& line, app::KorvelApp& program, const std::filesystem::path& folder)>
+        afterStep;
+};
+
 // Runs a scenario from its text against a fresh headless program.
-Outcome runScenario(const std::string& name, const std::string& text, bool keepWrittenFiles = false);
+Outcome runScenario(const std::string& name, const std::string& text, const ScenarioOptions& options = {});
 Outcome runScenarioFile(const std::string& path);
 
 // A robustness run: the start scenario (empty for a fresh program), then random gestures drawn from

@@ -8,10 +8,14 @@ KnockoutRound::KnockoutRound(int matches)
       side1SourceGroups(matches), side1SourcePositions(matches), side2SourceGroups(matches),
       side2SourcePositions(matches) {}
 
-void KnockoutRound::clear() {
+void KnockoutRound::clearMatches() {
     for (Cells* c : {&side1Names, &side2Names, &side1Scores, &side2Scores, &side1TiebreakScores,
-                     &side2TiebreakScores, &tiebreakKinds, &referees, &side1SourceGroups,
-                     &side1SourcePositions, &side2SourceGroups, &side2SourcePositions})
+                     &side2TiebreakScores, &tiebreakKinds, &referees})
+        c->clear();
+}
+
+void KnockoutRound::clearPairings() {
+    for (Cells* c : {&side1SourceGroups, &side1SourcePositions, &side2SourceGroups, &side2SourcePositions})
         c->clear();
 }
 
@@ -73,7 +77,7 @@ int TournamentState::matchCountAt(int level) const {
 
 void TournamentState::clearKnockout() {
     for (KnockoutRound* r : {&thirtySecondFinal, &sixteenthFinal, &eighthFinal, &quarterFinal, &semiFinal})
-        r->clear();
+        r->clearMatches();
     finalMatch.clear();
 }
 

@@ -26,7 +26,9 @@ struct KnockoutRound {
     explicit KnockoutRound(int matches = 0);
 
     int size() const { return side1Names.upper(); }
-    void clear();
+    // Blanks the matches: names, scores, tie-breaks, referees. The pairing cells stay.
+    void clearMatches();
+    void clearPairings();
 
     Cells side1Names, side2Names;                   // "" = not placed yet
     Cells side1Scores, side2Scores;                 // regulation goals as typed, "" = not entered
@@ -126,7 +128,7 @@ struct TournamentState {
     // Blanks the group data: members, scores, statistics, standings, referees, match sides, settled
     // ties; every exchange flag becomes 0.
     void clearGroupData();
-    // Blanks the knock-out rounds and their pairing tables.
+    // Blanks every knock-out match, the final's too; the rounds' pairing cells stay.
     void clearKnockout();
 };
 

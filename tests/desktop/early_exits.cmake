@@ -1,15 +1,16 @@
-# Runs the program RUNS times with a command line that ends it before its first window, and fails unless
-# every run ends with EXPECTED_CODE and says WORDS, in LINES lines unless LINES is empty: an exit that
-# races a thread crashes only now and then.
-#   cmake -DKORVEL=... -DARGUMENT=--help -DEXPECTED_CODE=0 -DWORDS=Usage: -DLINES= -DRUNS=40 -P early_exits.cmake
+# Runs the program RUNS times with a command line that ends it by itself, most before its first window, and
+# fails unless every run ends with EXPECTED_CODE and says WORDS, in LINES lines unless LINES is empty: an
+# exit that races a thread crashes only now and then. ARGUMENTS are words apart.
+#   cmake -DKORVEL=... -DARGUMENTS=--help -DEXPECTED_CODE=0 -DWORDS=Usage: -DLINES= -DRUNS=40 -P early_exits.cmake
+separate_arguments(words_apart UNIX_COMMAND "${ARGUMENTS}")
 foreach(run RANGE 1 ${RUNS})
-  execute_process(COMMAND ${KORVEL} ${ARGUMENT} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND ${KORVEL} ${words_apart} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code STREQUAL EXPECTED_CODE)
-    message(FATAL_ERROR "run ${run} of '${ARGUMENT}' ended with '${code}', not ${EXPECTED_CODE}\n${out}${err}")
+    message(FATAL_ERROR "run ${run} of '${ARGUMENTS}' ended with '${code}', not ${EXPECTED_CODE}\n${out}${err}")
   endif()
   string(FIND "${out}${err}" "${WORDS}" at)
   if(at EQUAL -1)
-    message(FATAL_ERROR "run ${run} of '${ARGUMENT}' did not say '${WORDS}':\n${out}${err}")
+    message(FATAL_ERROR "run ${run} of '${ARGUMENTS}' did not say '${WORDS}':\n${out}${err}")
   endif()
   if(NOT LINES STREQUAL "")
     string(STRIP "${out}${err}" said)
@@ -17,8 +18,8 @@ foreach(run RANGE 1 ${RUNS})
     list(LENGTH breaks count)
     math(EXPR count "${count} + 1")
     if(NOT count EQUAL LINES)
-      message(FATAL_ERROR "run ${run} of '${ARGUMENT}' said ${count} lines, not ${LINES}:\n${out}${err}")
+      message(FATAL_ERROR "run ${run} of '${ARGUMENTS}' said ${count} lines, not ${LINES}:\n${out}${err}")
     endif()
   endif()
 endforeach()
-message(STATUS "${RUNS} runs of '${ARGUMENT}' ended with ${EXPECTED_CODE}")
+message(STATUS "${RUNS} runs of '${ARGUMENTS}' ended with ${EXPECTED_CODE}")

@@ -2,7 +2,7 @@
 
 #include "app/activation.h"
 #include "app/window_catalogue.h"
-#include "files/file_kinds.h"
+#include "files/current_file.h"
 #include "forms/application.h"
 
 namespace korvel::app {

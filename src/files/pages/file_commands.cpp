@@ -4,9 +4,9 @@
 
 #include "files/competitor_list_file.h"
 #include "files/consolation_file.h"
+#include "files/current_file.h"
 #include "files/elimination_file.h"
 #include "files/file_kinds.h"
-#include "files/file_store.h"
 #include "files/group_file.h"
 #include "files/pages/save_targets.h"
 #include "files/pages/window_rebuild.h"
@@ -32,6 +32,19 @@ const char* const veteranOpenFilter =
     "List of competitors (*.ind)|*.ind|Tournament with groups of 3 (*.3ve)|*.3ve|Tournament with groups of "
     "4 (*.4ve)|*.4ve|Tournament with direct elimination (*.eve)|*.eve";
 
+// The staged tournament of a file of the kind `extension`; a file that is not one throws FileDamaged.
+StagedTournament readTournamentFile(const std::string& bytes, const std::string& extension,
+                                    const state::TournamentState& base) {
+    if (extension == "tre") return readGroupFile(bytes, treLayout(), base);
+    if (extension == "qtr") return readGroupFile(bytes, qtrLayout(), base);
+    if (extension == "cnq") return readGroupFile(bytes, cnqLayout(), base);
+    if (extension == "3ve" || extension == "4ve")
+        return readGroupFile(bytes, veteranLayout(extension == "3ve" ? 3 : 4), base);
+    if (extension == "edi" || extension == "eve") return readEliminationFile(bytes, base);
+    if (extension == "uni" || extension == "svi") return readRoundRobinFile(bytes, extension == "svi", base);
+    return readConsolationFile(bytes, base);
+}
+
 class FileCommands {
   public:
     explicit FileCommands(app::Context& ctx) : ctx_(ctx) {}
@@ -41,8 +54,7 @@ class FileCommands {
 
   private:
     void openVeteran();
-    // A file read whole becomes the current file of the tournament read from it; one refused, damaged or
-    // of no kind read here changes no current file, so that no Save writes a tournament over it.
+    // Each takes the file whole or leaves the tournament and its current file as they were.
     void readList(TournamentId id, const std::string& path, const std::string& damaged);
     void readTournament(TournamentId id, const std::string& path, const std::string& extension);
     bool refusedInProgress(TournamentId id);
@@ -70,13 +82,11 @@ void FileCommands::save(bool asking) {
         if (!chosen) return;
         path = chosen->path;
     }
-    if (!saveReplacing(path, target->write())) {
+    if (!writeOwnFile(t, path, target->write())) {
         ctx_.attention("It was not possible to save the file: " + path +
                        ". The file already there is kept as it was.");
         return;
     }
-    // Only a file written whole becomes the tournament's own.
-    t.currentFilePath = path;
     if (target->list) t.playerListUnsaved = 0;
     if (straight) ctx_.forms.msgBox(target->message + path, forms::Buttons::OK, target->title);
 }
@@ -93,52 +103,35 @@ bool FileCommands::refusedInProgress(TournamentId id) {
 
 void FileCommands::readList(TournamentId id, const std::string& path, const std::string& damaged) {
     auto& t = ctx_.state.tournament(id);
-    const auto bytes = readWhole(path);
     try {
-        if (!bytes) throw FileDamaged("the file cannot be read");
-        t = readCompetitorListFile(*bytes, t);
+        const auto take = [&t](const std::string& bytes) {
+            t = readCompetitorListFile(bytes, t);
+            return true;
+        };
+        if (readOwnFile(t, path, take) == ReadEnd::Taken) {
+            showReadCompetitorList(ctx_, id);
+            return;
+        }
     } catch (const FileDamaged&) {
-        ctx_.attention(damaged);
-        return;
     }
-    t.currentFilePath = path;
-    showReadCompetitorList(ctx_, id);
+    ctx_.attention(damaged);
 }
 
 void FileCommands::readTournament(TournamentId id, const std::string& path, const std::string& extension) {
-    auto& st = ctx_.state;
-    const auto bytes = readWhole(path);
-    StagedTournament staged{st.tournament(id), {}};
-    try {
-        if (!bytes) throw FileDamaged("the file cannot be read");
-        const auto& base = st.tournament(id);
-        if (extension == "tre")
-            staged = readGroupFile(*bytes, treLayout(), base);
-        else if (extension == "qtr")
-            staged = readGroupFile(*bytes, qtrLayout(), base);
-        else if (extension == "cnq")
-            staged = readGroupFile(*bytes, cnqLayout(), base);
-        else if (extension == "3ve" || extension == "4ve")
-            staged = readGroupFile(*bytes, veteranLayout(extension == "3ve" ? 3 : 4), base);
-        else if (extension == "edi" || extension == "eve")
-            staged = readEliminationFile(*bytes, base);
-        else if (extension == "uni" || extension == "svi")
-            staged = readRoundRobinFile(*bytes, extension == "svi", base);
-        else
-            staged = readConsolationFile(*bytes, base);
-    } catch (const FileDamaged&) {
-        ctx_.attention(damagedTournament);
-        return;
-    }
-    staged.state.currentFilePath = path;
-    st.tournament(id) = std::move(staged.state);
-    loadedRefereeLists_ = std::move(staged.refereeLists);
-    // The rebuild's guards put the loading flag back as they unwind.
-    try {
+    auto& t = ctx_.state.tournament(id);
+    const auto take = [&](const std::string& bytes) {
+        StagedTournament staged = readTournamentFile(bytes, extension, t);
+        t = std::move(staged.state);
+        loadedRefereeLists_ = std::move(staged.refereeLists);
+        // The rebuild's guards put the loading flag back as they unwind.
         rebuildTournament(ctx_, id, loadedRefereeLists_);
+        return true;
+    };
+    try {
+        if (readOwnFile(t, path, take) == ReadEnd::Taken) return;
     } catch (const std::exception&) {
-        ctx_.attention(damagedTournament);
     }
+    ctx_.attention(damagedTournament);
 }
 
 void FileCommands::openVeteran() {

@@ -50,7 +50,7 @@ std::string groupWriter(app::Context& ctx, TournamentId id, const GroupFileLayou
     return writeGroupFile(ctx.state.tournament(id), layout, comboLists(ctx, window, lists));
 }
 
-std::optional<SaveTarget> openTarget(app::Context& ctx) {
+std::optional<SaveTarget> openTarget(app::Context& ctx, std::string& refusal) {
     const auto& t = ctx.state.open;
     const std::string tournamentSaved = "The tournament is been saved in the file:: ";
     const std::string savedTitle = "Save of tournament OK";
@@ -65,7 +65,7 @@ std::optional<SaveTarget> openTarget(app::Context& ctx) {
                           [&ctx] { return writeCompetitorListFile(ctx.state.open); }};
     case TournamentKind::GroupsOf3:
         if (t.tournamentFormula == TournamentFormula::GroupsOf4) {
-            ctx.attention(refusedOf4);
+            refusal = refusedOf4;
             return std::nullopt;
         }
         return SaveTarget{"tre",
@@ -80,7 +80,7 @@ std::optional<SaveTarget> openTarget(app::Context& ctx) {
                           }};
     case TournamentKind::GroupsOf4:
         if (t.tournamentFormula == TournamentFormula::GroupsOf3) {
-            ctx.attention(refusedOf3);
+            refusal = refusedOf3;
             return std::nullopt;
         }
         return SaveTarget{"qtr",
@@ -137,7 +137,7 @@ std::optional<SaveTarget> openTarget(app::Context& ctx) {
     return std::nullopt;
 }
 
-std::optional<SaveTarget> veteranTarget(app::Context& ctx) {
+std::optional<SaveTarget> veteranTarget(app::Context& ctx, std::string& refusal) {
     const auto& t = ctx.state.veteran;
     const std::string tournamentSaved = "The tournament is been saved in the file: ";
     const std::string savedTitle = "Save of tournament OK";
@@ -154,7 +154,7 @@ std::optional<SaveTarget> veteranTarget(app::Context& ctx) {
     }
     case TournamentKind::GroupsOf3: {
         if (t.tournamentFormula == TournamentFormula::GroupsOf4) {
-            ctx.attention(refusedOf4);
+            refusal = refusedOf4;
             return std::nullopt;
         }
         const std::string filter = "Tournament with groups of 3 (*.3ve)|*.3ve";
@@ -165,7 +165,7 @@ std::optional<SaveTarget> veteranTarget(app::Context& ctx) {
     }
     case TournamentKind::GroupsOf4: {
         if (t.tournamentFormula == TournamentFormula::GroupsOf3) {
-            ctx.attention(refusedOf3);
+            refusal = refusedOf3;
             return std::nullopt;
         }
         const std::string filter = "Tournament with groups of 4 (*.4ve)|*.4ve";
@@ -206,15 +206,23 @@ SaveTarget consolationTarget(app::Context& ctx) {
 
 } // namespace
 
-std::optional<SaveTarget> saveTarget(app::Context& ctx, TournamentId id) {
+std::optional<SaveTarget> saveTarget(app::Context& ctx, TournamentId id, std::string& refusal) {
+    refusal.clear();
     switch (id) {
     case TournamentId::Consolation:
         return consolationTarget(ctx);
     case TournamentId::Veteran:
-        return veteranTarget(ctx);
+        return veteranTarget(ctx, refusal);
     default:
-        return openTarget(ctx);
+        return openTarget(ctx, refusal);
     }
+}
+
+std::optional<SaveTarget> saveTarget(app::Context& ctx, TournamentId id) {
+    std::string refusal;
+    auto target = saveTarget(ctx, id, refusal);
+    if (!refusal.empty()) ctx.attention(refusal);
+    return target;
 }
 
 } // namespace korvel::files

@@ -23,5 +23,7 @@ struct SaveTarget {
 // What Save and Save As write for the tournament `id` in its present kind; nullopt when nothing is written
 // (a refusal has been told).
 std::optional<SaveTarget> saveTarget(app::Context& ctx, state::TournamentId id);
+// The same, telling nothing: the refusal it would tell is left in `refusal` ("" when there is none).
+std::optional<SaveTarget> saveTarget(app::Context& ctx, state::TournamentId id, std::string& refusal);
 
 } // namespace korvel::files

@@ -1,8 +1,8 @@
 #include "printouts/pages/text_export_commands.h"
 
 #include "app/window_catalogue.h"
+#include "files/current_file.h"
 #include "files/field_codec.h"
-#include "files/file_store.h"
 #include "printouts/text_export.h"
 #include "registration/competitor_list.h"
 #include "roundrobin/pages/single_group_window.h"
@@ -52,11 +52,8 @@ void runExport(app::Context& ctx, TournamentId id, TextExport kind) {
     for (const std::string& line : exportLines(ctx.state.tournament(id), kind, optionsOf(ctx)))
         bytes += files::toCodePage(line) + "\r\n";
     // The old file stays whole until the new one is complete; a failure is told, not swallowed.
-    if (!files::saveReplacing(chosen->path, bytes)) {
+    if (!files::writeOwnFile(ctx.state.tournament(id), chosen->path, bytes))
         ctx.attention("It is not possible to write the file " + chosen->fileName + ".");
-        return;
-    }
-    ctx.state.tournament(id).currentFilePath = chosen->path;
 }
 
 } // namespace

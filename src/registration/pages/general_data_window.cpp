@@ -296,23 +296,25 @@ void GeneralDataWindow::cancelCompetitor() {
         ctx().attention("There isn't the player's name for cancelling.");
         return;
     }
+    auto list = competitors(t);
+    const int k = findByName(list, name);
+    // A group of the heat, in a square or on a side of a match, may not name a player the list would no
+    // longer have: the tournament saved then could not be opened again. Told before the question, whose
+    // Yes would otherwise be refused.
+    const bool lastOfTheName = k >= 0 && findByName({list.begin() + k + 1, list.end()}, name) < 0;
+    if (lastOfTheName && groups::groupsHoldName(t, name)) {
+        ctx().attention("The player is in a group of the tournament. Close the tournament before cancelling "
+                        "the player.");
+        return;
+    }
     if (ctx().forms.msgBox("Are you sure to cancel the player?", forms::Buttons::YesNo,
                            "Confirm of cancellation") != forms::Answer::Yes)
         return;
-    auto list = competitors(t);
-    const int k = findByName(list, name);
     if (k < 0) {
         ctx().attention("The name of the player to cancel is not been saved in the list.");
         return;
     }
     list.erase(list.begin() + k);
-    // A group of the heat may not hold a player the list no longer has: the tournament saved then could
-    // not be opened again.
-    if (findByName(list, name) < 0 && groups::inAGroup(t, name)) {
-        ctx().attention("The player is in a group of the tournament. Close the tournament before cancelling "
-                        "the player.");
-        return;
-    }
     listChanged(list);
 }
 

@@ -1,7 +1,7 @@
 // The commands of the game-turn windows: automatic scheduling, Save and Open of the .tur file, and
 // the printout.
 
-#include "files/file_store.h"
+#include "files/current_file.h"
 #include "turns/pages/game_turns_window.h"
 #include "turns/plan_sources.h"
 #include "turns/turn_file.h"
@@ -48,8 +48,7 @@ void GameTurnsWindow::saveTurns() {
     request.overwritePrompt = true;
     const auto chosen = ctx().forms.files().ask(request);
     if (!chosen) return;
-    tournament().currentFilePath = chosen->path;
-    if (!files::saveReplacing(chosen->path, writeTurnFile(*plan_)))
+    if (!files::writeOwnFile(tournament(), chosen->path, writeTurnFile(*plan_)))
         ctx().attention("The game turns were not saved: the file " + chosen->fileName +
                         " could not be written.");
 }
@@ -61,18 +60,21 @@ void GameTurnsWindow::openTurns() {
     request.fileMustExist = true;
     const auto chosen = ctx().forms.files().ask(request);
     if (!chosen) return;
-    tournament().currentFilePath = chosen->path;
-    const auto data = files::readWhole(chosen->path);
-    if (!data) {
+    auto staged = std::make_unique<TurnPlan>(*plan_);
+    std::string error;
+    const auto take = [&](const std::string& data) {
+        return readTurnFile(data, heatBoundsOf(tournament()), *staged, error);
+    };
+    switch (files::readOwnFile(tournament(), chosen->path, take)) {
+    case files::ReadEnd::Unreadable:
         ctx().attention("The game turns were not opened: the file " + chosen->fileName +
                         " could not be read.");
         return;
-    }
-    auto staged = std::make_unique<TurnPlan>(*plan_);
-    std::string error;
-    if (!readTurnFile(*data, heatBoundsOf(tournament()), *staged, error)) {
+    case files::ReadEnd::Refused:
         ctx().attention("The game turns were not opened: the file is damaged (" + error + ").");
         return;
+    case files::ReadEnd::Taken:
+        break;
     }
     plan_ = std::move(staged);
     auto& t = tournament();

@@ -98,5 +98,30 @@ TEST(BracketState, AnnulmentKeepsOnlyTheEighthFinalPairings) {
     }
 }
 
+TEST(BracketState, ANewDirectEliminationEmptiesTheFirstStageAndEveryMatchButNotThePairings) {
+    for (const Capacity capacity : {Capacity::open(), Capacity::consolation()}) {
+        TournamentState t(capacity);
+        const int last = capacity.firstStageMatches;
+        t.firstStageSide1Names[last] = "Neri";
+        t.firstStageList2ByeNames[last] = "Gialli";
+        t.firstStageQualifiedNames[last] = "Neri";
+        t.thirtySecondFinal.side2TiebreakScores[last] = "4";
+        t.semiFinal.referees[2] = "Verdi";
+        t.quarterFinal.side1SourceGroups[4] = "O";
+        t.quarterFinal.side2SourcePositions[4] = 2L;
+        t.eighthFinalMatchCount = 8;
+        t.finalMatch.side2Score = "5";
+        clearKnockoutData(t);
+        for (const StateValue* cell :
+             {&t.firstStageSide1Names[last], &t.firstStageList2ByeNames[last],
+              &t.firstStageQualifiedNames[last], &t.thirtySecondFinal.side2TiebreakScores[last],
+              &t.semiFinal.referees[2], &t.finalMatch.side2Score})
+            EXPECT_TRUE(cell->isEmpty());
+        EXPECT_EQ(t.quarterFinal.side1SourceGroups[4].text(), "O");
+        EXPECT_TRUE(t.quarterFinal.side2SourcePositions[4] == 2L);
+        EXPECT_EQ(t.eighthFinalMatchCount, 8);
+    }
+}
+
 } // namespace
 } // namespace korvel::knockout

@@ -188,5 +188,42 @@ TEST(TournamentStateTest, CopiesOfATournamentAreIndependent) {
     EXPECT_EQ(t.turnSide1Names(1, 1).text(), "Verdi");
 }
 
+TEST(TournamentStateTest, ClearingTheKnockoutBlanksEveryMatchAndKeepsThePairings) {
+    ProgramState st;
+    for (TournamentState* t : {&st.open, &st.veteran, &st.consolation}) {
+        for (int level = 0; level < 5; ++level) {
+            KnockoutRound& r = *t->roundAt(level);
+            for (int m = 1; m <= r.size(); ++m) {
+                for (Cells* c :
+                     {&r.side1Names, &r.side2Names, &r.side1Scores, &r.side2Scores, &r.side1TiebreakScores,
+                      &r.side2TiebreakScores, &r.tiebreakKinds, &r.referees})
+                    (*c)[m] = "x";
+                for (Cells* c : {&r.side1SourceGroups, &r.side1SourcePositions, &r.side2SourceGroups,
+                                 &r.side2SourcePositions})
+                    (*c)[m] = 3;
+            }
+            *t->matchCountAt(level) = r.size();
+        }
+        t->finalMatch.side1Name = "Rossi";
+        t->finalMatch.referee = "Verdi";
+        t->clearKnockout();
+        for (int level = 0; level < 5; ++level) {
+            const KnockoutRound& r = *t->roundAt(level);
+            EXPECT_EQ(*t->matchCountAt(level), r.size()) << level;
+            for (int m = 1; m <= r.size(); ++m) {
+                for (const Cells* c :
+                     {&r.side1Names, &r.side2Names, &r.side1Scores, &r.side2Scores, &r.side1TiebreakScores,
+                      &r.side2TiebreakScores, &r.tiebreakKinds, &r.referees})
+                    EXPECT_TRUE((*c)[m].isEmpty()) << level << " " << m;
+                for (const Cells* c : {&r.side1SourceGroups, &r.side1SourcePositions, &r.side2SourceGroups,
+                                       &r.side2SourcePositions})
+                    EXPECT_TRUE((*c)[m] == 3) << "a pairing stays: " << level << " " << m;
+            }
+        }
+        EXPECT_TRUE(t->finalMatch.side1Name.isEmpty());
+        EXPECT_TRUE(t->finalMatch.referee.isEmpty());
+    }
+}
+
 } // namespace
 } // namespace korvel::state

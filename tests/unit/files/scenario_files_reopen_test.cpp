@@ -32,6 +32,9 @@ const char* openedFrom(const std::string& extension) {
     return nullptr;
 }
 
+// The scenarios run keeping the files the program wrote.
+const scenario::ScenarioOptions kKeepWrittenFiles{.keepWrittenFiles = true, .afterStep = nullptr};
+
 TEST_F(FileCommandsTest, EveryFileTheScenariosSaveOpensAgain) {
     std::set<std::string> kinds;
     for (const auto& entry : fs::directory_iterator(KORVEL_SCENARIO_DIR)) {
@@ -40,7 +43,7 @@ TEST_F(FileCommandsTest, EveryFileTheScenariosSaveOpensAgain) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        const scenario::Outcome outcome = scenario::runScenario(scenario, text.str(), true);
+        const scenario::Outcome outcome = scenario::runScenario(scenario, text.str(), kKeepWrittenFiles);
         ASSERT_TRUE(outcome.passed) << outcome.failure;
         for (const auto& [name, bytes] : outcome.writtenFiles) {
             const std::string extension = fs::path(name).extension().string();

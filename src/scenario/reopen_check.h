@@ -1,0 +1,47 @@
+#pragma once
+
+// The files a program holds now, each written as File Save writes it and opened again in a program just
+// started: a file the program writes and then refuses, or reads as something else, is found where it is
+// made rather than when the director needs it.
+
+#include "app/top/korvel_app.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvel::scenario {
+
+struct SavedFile {
+    state::TournamentId tournament = state::TournamentId::Open;
+    std::string extension; // "ind" for a competitor list
+    std::string bytes;
+    // The tournament it was written from, while its program runs; none for a list.
+    const state::TournamentState* savedFrom = nullptr;
+};
+
+// Every tournament that holds data and every competitor list of the program, as File Save would write
+// them now; nothing of the program changes, and no message is shown.
+std::vector<SavedFile> filesToSave(app::KorvelApp& program);
+
+// A program just started that has opened the file from its list window.
+struct Reopened {
+    std::unique_ptr<app::KorvelApp> program;
+    std::string failure; // "" when the file was read whole and became the tournament's own
+};
+Reopened openInNewProgram(const SavedFile& file, const std::filesystem::path& path);
+
+// What the program that opened the file saves again: as it opened it, and with the figures and order of
+// places of every group as the tournament it was written from had them.
+std::vector<std::string> savedBack(app::KorvelApp& program, const SavedFile& file);
+
+// "" when the file, written into the folder, opens whole in a program just started, leaves its state
+// holding together and is saved back from there byte for byte, but for the group figures its windows
+// recount on opening; else what went wrong.
+std::string reopenFailure(const SavedFile& file, const std::filesystem::path& folder);
+
+// The first failure of every file of filesToSave; "" when each one holds.
+std::string reopenFailure(app::KorvelApp& program, const std::filesystem::path& folder);
+
+} // namespace korvel::scenario
