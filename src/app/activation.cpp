@@ -29,6 +29,15 @@ void deactivateTournament(Context& ctx, TournamentId id) {
     if (forms::Form* frame = ctx.forms.frame()) frame->menu(windowMenuEntry(id)).setChecked(false);
 }
 
+void endTournamentWithoutList(Context& ctx, TournamentId id) {
+    if (forms::Form* frame = ctx.forms.frame()) {
+        auto& entry = frame->menu(windowMenuEntry(id));
+        entry.setChecked(false);
+        entry.setVisible(false);
+    }
+    ctx.state.tournament(id).currentWindow = state::code(state::ConsolationStageWindow::None);
+}
+
 bool tournamentInProgress(Context& ctx, TournamentId id) {
     if (ctx.state.tournament(id).currentWindow > 0) return true;
     for (const std::string& name : inProgressWindows(id))

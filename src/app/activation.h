@@ -27,6 +27,10 @@ void deactivateTournament(Context& ctx, state::TournamentId id);
 // fresh list must not replace what those windows show.
 bool tournamentInProgress(Context& ctx, state::TournamentId id);
 
+// A tournament without a list of its own (the Consolation, whose players come from the Open final stage)
+// ends with its windows: none of its pages is the current one, and its Window-menu entry goes.
+void endTournamentWithoutList(Context& ctx, state::TournamentId id);
+
 // Base of every tournament window: the activation protocol and the background hint.
 class TournamentWindow : public forms::Form {
   public:

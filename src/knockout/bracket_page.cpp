@@ -61,7 +61,6 @@ void afterGroups(const PageSetUpInput& in, const Bracket& bracket, PageSetUp& s)
         for (int i = levelIndex(first); i < levelIndex(Level::Final); ++i)
             s.counts[i] = ladder.matchCounts[i];
         hideMatches(s, first, ladder.matchCount(first) + 1);
-        if (ladder.isBarrage(first)) s.barrageHeading = first;
         if (isPredefined(bracket.definition)) s.freshSeats.fromPairingTable = first;
     }
     s.lists = groupPlayerLists(in.groups, in.qualifiedPerGroup);
@@ -82,6 +81,13 @@ std::vector<int> usedRows(const Bracket& bracket) {
 
 } // namespace
 
+std::optional<Level> barrageRound(bool directElimination, int finalists) {
+    if (directElimination || finalists > 16) return std::nullopt;
+    const RoundLadder ladder = *roundLadder(std::clamp(finalists, kMinFinalists, 16));
+    if (!ladder.isBarrage(ladder.firstRound)) return std::nullopt;
+    return ladder.firstRound;
+}
+
 PageSetUp pageSetUp(const PageSetUpInput& in, const Bracket& bracket) {
     PageSetUp s;
     s.rowVisible.fill(true);
@@ -91,6 +97,7 @@ PageSetUp pageSetUp(const PageSetUpInput& in, const Bracket& bracket) {
         afterDirectElimination(in, bracket, s);
     else
         afterGroups(in, bracket, s);
+    s.barrageHeading = barrageRound(in.directElimination, in.finalists);
     return s;
 }
 

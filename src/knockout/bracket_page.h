@@ -48,6 +48,11 @@ struct PageSetUp {
     FreshSeats freshSeats;
 };
 
+// The round whose heading reads "BARRAGES": after a group stage of up to 16 finalists, the first round
+// when it is short of its full size. None after a direct elimination, whose first stage played the short
+// round, nor past 16 finalists, whose short round the 16th-finals page played.
+std::optional<Level> barrageRound(bool directElimination, int finalists);
+
 // The page's set-up. `bracket` holds the counts a direct elimination or the 16th-finals page left, the
 // 8th-final pairings the 16th-finals page seated, and the mode.
 PageSetUp pageSetUp(const PageSetUpInput& input, const Bracket& bracket);

@@ -6,6 +6,7 @@
 
 namespace korvel::knockout {
 
+using state::FinalStageDefinition;
 using state::StateValue;
 using state::TournamentState;
 
@@ -49,10 +50,23 @@ int* matchCountCell(TournamentState& t, Level level) {
     return t.matchCountAt(static_cast<int>(level));
 }
 
+FinalStageDefinition pairingDefinition(const TournamentState& t) {
+    if (t.finalStageDefinition != FinalStageDefinition::FistfGuidelines) return t.finalStageDefinition;
+    for (Level level : kAllLevels) {
+        const state::KnockoutRound* r = roundCells(t, level);
+        if (!r) continue;
+        for (const state::Cells* cells : {&r->side1SourceGroups, &r->side1SourcePositions,
+                                          &r->side2SourceGroups, &r->side2SourcePositions})
+            for (int m = 1; m <= sharedMatches(*r, level); ++m)
+                if (!(*cells)[m].text().empty()) return FinalStageDefinition::FistfGuidelines;
+    }
+    return FinalStageDefinition::None;
+}
+
 Bracket readBracket(const TournamentState& t) {
     Bracket bracket;
     bracket.finalists = t.finalStagePlayerCount;
-    bracket.definition = t.finalStageDefinition;
+    bracket.definition = pairingDefinition(t);
     for (Level level : kAllLevels) {
         Round& round = bracket.round(level);
         if (level == Level::Final) {

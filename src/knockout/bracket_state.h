@@ -16,7 +16,13 @@ const state::KnockoutRound* roundCells(const state::TournamentState& t, Level le
 // The stored match count of a level; nullptr for the final.
 int* matchCountCell(state::TournamentState& t, Level level);
 
-// Every round's matches (as far as the state's arrays reach), counts, pairing cells, finalists and mode.
+// How the knock-out pairings are fixed. The FISTF guidelines fix them only where a row of their table
+// wrote the pairing cells: a heat composed plainly for want of a row leaves the cells blank, and its
+// final stage is paired on its pages like a free one while the guidelines stay chosen.
+state::FinalStageDefinition pairingDefinition(const state::TournamentState& t);
+
+// Every round's matches (as far as the state's arrays reach), counts, pairing cells, finalists and mode
+// (by pairingDefinition).
 Bracket readBracket(const state::TournamentState& t);
 // Writes the match records of every round back; cells whose text is unchanged keep their stored form.
 void writeMatches(state::TournamentState& t, const Bracket& bracket);

@@ -279,6 +279,9 @@ void MainWindow::fileClose() {
     // The predefinition window goes too: left open, it would offer the closed heat's pairings to the next.
     for (const auto& name : toClose)
         ctx_.forms.unload(name);
+    // Each closing page activates the one behind it, which may be another of its own; the tournament ends
+    // here whichever was shown last.
+    if (!*windowsOf(id).generalData) endTournamentWithoutList(ctx_, id);
     // Left current, the closed tournament's file would take the next tournament's plain Save unasked.
     if (!tournamentInProgress(ctx_, id)) files::forgetTournamentFile(st, id);
 }

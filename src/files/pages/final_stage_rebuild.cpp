@@ -7,6 +7,7 @@
 #include "files/pages/window_rebuild.h"
 
 #include "groups/pages/group_page.h"
+#include "knockout/bracket_page.h"
 #include "knockout/bracket_state.h"
 #include "knockout/match_rules.h"
 #include "knockout/pages/final_stage_window.h"
@@ -113,25 +114,18 @@ bool rebuildFinalStagePage(app::Context& ctx, TournamentId id) {
     if (x > 8) {
         // After a direct elimination the page leads back to the first stage below 32 finalists.
         if (x <= 16 || (!fromGroups && x < 32)) page.button("Command2").setCaption("To the preliminary heat");
-        if (k8 < 8) {
-            hideRows(page, k8, 7);
-            page.label("Label3").setCaption("BARRAGES");
-        }
+        if (k8 < 8) hideRows(page, k8, 7);
     } else if (x > 4) {
         page.button("Command2").setCaption("To the preliminary heat");
-        if (kq < 4) {
-            hideRows(page, kq + 8, 11);
-            page.label("Label4").setCaption("BARRAGES");
-        }
+        if (kq < 4) hideRows(page, kq + 8, 11);
         hideRows(page, 0, 7);
     } else if (x > 2) {
         page.button("Command2").setCaption("To the preliminary heat");
-        if (ks < 2) {
-            hideRows(page, 13, 13);
-            page.label("Label5").setCaption("BARRAGES");
-        }
+        if (ks < 2) hideRows(page, 13, 13);
         hideRows(page, 0, 11);
     }
+    // Headed as the page's own set-up heads it: a direct elimination's first stage played its short round.
+    page.showBarrageHeading(knockout::barrageRound(!fromGroups, x));
     {
         LoadingGuard guard(ctx.state);
         const struct {

@@ -72,15 +72,8 @@ void GroupWindow::onActivate() {
 void GroupWindow::onUnload() {
     auto& t = tournament();
     t.clearGroupData();
-    if (fistfSetAside_ && t.finalStageDefinition == FinalStageDefinition::None)
-        t.finalStageDefinition = FinalStageDefinition::FistfGuidelines;
     if (config_.generalDataWindow.empty()) {
-        if (Form* frame = ctx().forms.frame()) {
-            auto& entry = frame->menu(app::windowMenuEntry(profile().tournament));
-            entry.setChecked(false);
-            entry.setVisible(false);
-        }
-        t.currentWindow = state::code(state::ConsolationStageWindow::None);
+        app::endTournamentWithoutList(ctx(), profile().tournament);
     } else if (ctx().forms.isRegistered(config_.generalDataWindow)) {
         ctx().forms.show(config_.generalDataWindow);
     }
@@ -98,12 +91,14 @@ HeatPlan GroupWindow::setUpHeatPlan(state::TournamentFormula formula, const Heat
     t.qualifiedPerGroup = 2;
     const bool fistfChosen = t.finalStageDefinition == FinalStageDefinition::FistfGuidelines;
     const HeatPlan plan = compose(heat, t.playerCount, fistfByPlayerCount || fistfChosen);
-    // Pairings stay predefined only where a table row fixes them: a count without a row, like a new heat
-    // after a user-defined one, must not be seated from cells the clearing blanks or an older heat left.
-    // The general-data window's FISTF box still stands for the guidelines, and its next heats follow it.
-    fistfSetAside_ = !fistfByPlayerCount && fistfChosen && !plan.usesFistf();
-    t.finalStageDefinition =
-        plan.usesFistf() ? FinalStageDefinition::FistfGuidelines : FinalStageDefinition::None;
+    // Pairings are predefined only where a table row fixes them. Without a row the guidelines stay chosen,
+    // as the general-data window's box and the file show them: the clearing below blanks the pairing
+    // cells, and the final stage reads blank cells as pairings to make on its pages. A definition made for
+    // an older heat does not fit this one.
+    if (plan.usesFistf())
+        t.finalStageDefinition = FinalStageDefinition::FistfGuidelines;
+    else if (fistfByPlayerCount || !fistfChosen)
+        t.finalStageDefinition = FinalStageDefinition::None;
     if (plan.usesFistf()) writeFistfRow(t, *plan.fistfRow, heat.firstRound);
     writeComposition(t, plan.composition);
     t.qualifiedPerGroup = 2;

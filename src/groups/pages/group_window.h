@@ -124,8 +124,6 @@ class GroupWindow : public app::TournamentWindow, public GroupPageLink {
     void fillBandLists(forms::Form& window, const std::vector<std::string>& rankedNames,
                        const std::vector<Band>& bands) const;
 
-    // The set-up turned the guidelines off for a count without a table row; closing turns them back on.
-    bool fistfSetAside_ = false;
     // The page is being rewritten or a drag is under way: squares copy nothing into the matches.
     bool screenBusy_ = false;
 

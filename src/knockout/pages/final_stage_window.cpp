@@ -55,7 +55,7 @@ void FinalStageWindow::setUp() {
 
     for (int row = 0; row < kBracketRows; ++row)
         showRow(row, s.rowVisible[row]);
-    if (s.barrageHeading) label(headingOf(*s.barrageHeading)).setCaption("BARRAGES");
+    showBarrageHeading(s.barrageHeading);
     if (s.backToPreliminaryHeat) button("Command2").setCaption("To the preliminary heat");
     if (directElimination && profile_.listCommandsAfterDirectElimination)
         for (const char* name : {"Command5", "Command6", "Command1"})
@@ -87,6 +87,10 @@ std::vector<std::string> FinalStageWindow::sixteenthPageReferees() const {
     const forms::Form* page = ctx().forms.find(profile_.sixteenthFinalPage);
     const auto* combo = page ? dynamic_cast<const ComboBox*>(page->find("cmbarbitro", 0)) : nullptr;
     return combo ? combo->texts() : std::vector<std::string>{};
+}
+
+void FinalStageWindow::showBarrageHeading(std::optional<Level> round) {
+    if (round) label(headingOf(*round)).setCaption("BARRAGES");
 }
 
 void FinalStageWindow::showRow(int row, bool visible) {

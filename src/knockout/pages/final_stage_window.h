@@ -67,6 +67,8 @@ class FinalStageWindow : public app::TournamentWindow, private MatchRowHandler {
     // After a file reader filled the page under the loading guard: the items of each round's referee
     // boxes become that round's offers, and stored referees missing from them count as chosen.
     void takeRefereeListsFromPage();
+    // The heading over the round reads "BARRAGES"; nothing changes without a round.
+    void showBarrageHeading(std::optional<Level> round);
     // The name boxes show the seats as the state holds them.
     void showNames();
     // An earlier page moved its winners again: the seats as the state holds them, and referee boxes that

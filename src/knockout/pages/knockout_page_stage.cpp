@@ -84,12 +84,7 @@ void KnockoutPageWindow::onUnload() {
             ctx().forms.show(profile_.generalDataWindow);
         return;
     }
-    if (forms::Form* frame = ctx().forms.frame()) {
-        auto& entry = frame->menu(app::windowMenuEntry(profile_.activation.tournament));
-        entry.setChecked(false);
-        entry.setVisible(false);
-    }
-    tournament().currentWindow = state::code(state::ConsolationStageWindow::None);
+    app::endTournamentWithoutList(ctx(), profile_.activation.tournament);
 }
 
 void KnockoutPageWindow::setUpFirstStage() {
@@ -124,7 +119,7 @@ void KnockoutPageWindow::setUpThirtySecondFinals() {
     for (Level level : {Level::ThirtySecondFinal, Level::SixteenthFinal, Level::EighthFinal,
                         Level::QuarterFinal, Level::SemiFinal})
         *matchCountCell(t, level) = ladder.matchCount(level);
-    if (isPredefined(t.finalStageDefinition)) {
+    if (isPredefined(pairingDefinition(t))) {
         Bracket b = bracket();
         seatFromPairingTable(b, groups(), Level::ThirtySecondFinal);
         store(b);
@@ -142,7 +137,7 @@ void KnockoutPageWindow::setUpSixteenthFinals() {
             roundLadder(std::clamp(t.finalStagePlayerCount, 17, 32))->matchCount(Level::SixteenthFinal);
         // The byes an annulled 32nd-finals page of a heat with more finalists left are not seats here.
         Bracket b = bracket();
-        seatFreshPage(b, roundPageSeats(Level::SixteenthFinal, t.finalStageDefinition), groups());
+        seatFreshPage(b, roundPageSeats(Level::SixteenthFinal, pairingDefinition(t)), groups());
         store(b);
     }
     showFromState();

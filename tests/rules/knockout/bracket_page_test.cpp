@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "knockout/bracket_page.h"
+#include "knockout/round_ladder.h"
 #include "knockout_fixture.h"
 
 namespace korvel::knockout {
@@ -58,6 +59,21 @@ TEST(BracketPageSetUp, DirectEliminationStartsWhereTheFirstStageLeft) {
         EXPECT_FALSE(s.backToPreliminaryHeat);
         for (const auto& count : s.counts)
             EXPECT_FALSE(count) << "a direct elimination's counts stay as its first stage wrote them";
+    }
+}
+
+// "BARRAGES" heads a round that some of its players skip: after groups, the first round of a page whose
+// finalists are no power of two; never after a direct elimination, whose first stage gave the byes, and
+// never past 16 finalists, whose short round is played before this page.
+TEST(BracketPageSetUp, BarragesHeadTheRoundThatSomePlayersSkip) {
+    for (int x = 0; x <= 64; ++x) {
+        const bool powerOfTwo = x > 0 && (x & (x - 1)) == 0;
+        const auto afterGroups = barrageRound(false, x);
+        EXPECT_EQ(afterGroups.has_value(), x >= 3 && x <= 16 && !powerOfTwo) << x;
+        if (afterGroups) {
+            EXPECT_EQ(afterGroups, bracketPageFirstRound(x)) << x;
+        }
+        EXPECT_FALSE(barrageRound(true, x)) << x;
     }
 }
 

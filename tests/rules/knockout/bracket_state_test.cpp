@@ -9,6 +9,19 @@ using state::Capacity;
 using state::StateValue;
 using state::TournamentState;
 
+// The guidelines fix the pairings only through the cells a row of their table wrote.
+TEST(BracketState, TheGuidelinesPredefineThePairingsOnlyWithTheirCells) {
+    using enum state::FinalStageDefinition;
+    for (const auto definition : {None, UserDefined, FistfGuidelines}) {
+        TournamentState t(Capacity::open());
+        t.finalStageDefinition = definition;
+        EXPECT_EQ(pairingDefinition(t), definition == FistfGuidelines ? None : definition);
+        t.semiFinal.side2SourcePositions[2] = 1L;
+        EXPECT_EQ(pairingDefinition(t), definition);
+        EXPECT_EQ(readBracket(t).definition, definition);
+    }
+}
+
 TEST(BracketState, ReadsEveryRoundAndWritesBackOnlyWhatChanged) {
     TournamentState t(Capacity::open());
     t.finalStagePlayerCount = 12;

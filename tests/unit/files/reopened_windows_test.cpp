@@ -46,9 +46,12 @@ const Expected kExpected[] = {
      "the referees a page offers are gathered anew, as no file keeps them"},
     {"program just started frmGen: was Option1[34]:",
      "the formula of a consolation tournament is chosen anew: no Open file keeps it"},
-    {"frmOttavi[A-Z]*: was (Label[0-9]+|Command2):", "BARRAGES over a played round", true},
-    {"File Close and Open the file was not opened", "a closed Consolation that stays open", true},
-    {"frmGen: was Check1: .* ticked, now", "the FISTF box lost", true},
+    {"frmOttavi[A-Z]*: was Command2: \"To the page of 16th\"",
+     "a direct elimination's bracket page opened from its file names its way back to the first stage, where "
+     "its own set-up keeps the designed caption"},
+    {"frmOttaviVE: was Command[156]: \"[^\"]*\", now Command[156]: disabled",
+     "the Veteran bracket page's draws and list update open disabled, as designed: only its own set-up after "
+     "a direct elimination enables them"},
 };
 
 const char* expectedReason(const std::string& difference) {

@@ -1,6 +1,7 @@
 #include "groups3_window_fixture.h"
 
 #include "groups/heat_state.h"
+#include "knockout/bracket_state.h"
 
 #include <set>
 
@@ -16,7 +17,7 @@ struct SetUpCase {
     bool fistf; // the general-data window's FISTF box (the Consolation window decides by itself)
     int groups, groupsOf3, groupsOf4;
     int qualified;
-    FinalStageDefinition definition; // after the set-up
+    FinalStageDefinition definition; // how the set-up leaves the final-stage pairings fixed
     std::size_t band3;
 };
 
@@ -55,7 +56,11 @@ TEST_F(Groups3WindowTest, SetUpComposesByWindowAndPlayerCount) {
         EXPECT_EQ(t.groupsOf3Count, c.groupsOf3);
         EXPECT_EQ(t.groupsOf4Count, c.groupsOf4);
         EXPECT_EQ(t.qualifiedPerGroup, c.qualified);
-        EXPECT_EQ(t.finalStageDefinition, c.definition);
+        EXPECT_EQ(knockout::pairingDefinition(t), c.definition);
+        // The Consolation decides by its count; elsewhere the choice stays as the set-up found it.
+        EXPECT_EQ(t.finalStageDefinition, c.tournament == TournamentId::Consolation ? c.definition
+                                          : c.fistf ? FinalStageDefinition::FistfGuidelines
+                                                    : FinalStageDefinition::None);
         EXPECT_EQ(text("etcnumgir", c.window), std::to_string(c.groups));
         EXPECT_EQ(text("etcnumerogirone", c.window), "1");
         EXPECT_EQ(items("lstElenco3", c.window).size(), c.band3);
@@ -68,22 +73,23 @@ TEST_F(Groups3WindowTest, SetUpComposesByWindowAndPlayerCount) {
     }
 }
 
-TEST_F(Groups3WindowTest, ACountWithoutATableRowSetsTheGuidelinesAsideForItsOwnHeatOnly) {
+TEST_F(Groups3WindowTest, ACountWithoutATableRowKeepsTheGuidelinesChosenButPredefinesNoPairing) {
     struct Case {
         const char* window;
         TournamentId tournament;
         int players;
-        FinalStageDefinition before, during, afterClose;
+        FinalStageDefinition before, during, pairings, afterClose;
     };
     using enum FinalStageDefinition;
     const std::vector<Case> cases = {
-        {"frmGironida3", TournamentId::Open, 3, FistfGuidelines, None, FistfGuidelines},
-        {"frmGironida3VE", TournamentId::Veteran, 5, FistfGuidelines, None, FistfGuidelines},
-        {"frmGironida3VE", TournamentId::Veteran, 6, FistfGuidelines, FistfGuidelines, FistfGuidelines},
-        {"frmGironida3", TournamentId::Open, 6, None, None, None},
-        {"frmGironida3", TournamentId::Open, 6, UserDefined, None, None},
+        {"frmGironida3", TournamentId::Open, 3, FistfGuidelines, FistfGuidelines, None, FistfGuidelines},
+        {"frmGironida3VE", TournamentId::Veteran, 5, FistfGuidelines, FistfGuidelines, None, FistfGuidelines},
+        {"frmGironida3VE", TournamentId::Veteran, 6, FistfGuidelines, FistfGuidelines, FistfGuidelines,
+         FistfGuidelines},
+        {"frmGironida3", TournamentId::Open, 6, None, None, None, None},
+        {"frmGironida3", TournamentId::Open, 6, UserDefined, None, None, None},
         // The Consolation set-up decides by its own count every time.
-        {"frmGironi3IV", TournamentId::Consolation, 4, FistfGuidelines, None, None},
+        {"frmGironi3IV", TournamentId::Consolation, 4, FistfGuidelines, None, None, None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + std::to_string(c.players));
@@ -92,6 +98,7 @@ TEST_F(Groups3WindowTest, ACountWithoutATableRowSetsTheGuidelinesAsideForItsOwnH
         t.finalStageDefinition = c.before;
         show(c.window);
         EXPECT_EQ(t.finalStageDefinition, c.during);
+        EXPECT_EQ(knockout::pairingDefinition(t), c.pairings);
         forms().unload(c.window);
         EXPECT_EQ(t.finalStageDefinition, c.afterClose);
     }

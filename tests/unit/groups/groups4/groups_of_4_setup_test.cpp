@@ -1,6 +1,7 @@
 #include "groups4_window_fixture.h"
 
 #include "groups/heat_state.h"
+#include "knockout/bracket_state.h"
 
 #include <utility>
 
@@ -94,12 +95,14 @@ TEST_F(Groups4WindowTest, ACountWithoutACompositionRowIsComposedPlainlyAndNeverW
     EXPECT_EQ(tour().groupCount, 2);
     EXPECT_EQ(tour().groupsOf3Count, 0);
     EXPECT_EQ(tour().groupsOf4Count, 2);
-    EXPECT_EQ(tour().finalStageDefinition, FinalStageDefinition::None) << "no predefined pairings";
+    EXPECT_EQ(knockout::pairingDefinition(tour()), FinalStageDefinition::None) << "no predefined pairings";
+    EXPECT_EQ(tour().finalStageDefinition, FinalStageDefinition::FistfGuidelines)
+        << "the guidelines stay chosen, as the general-data window shows them";
     EXPECT_EQ(tour().groupMemberNames(3, 1), "P05");
     EXPECT_EQ(tour().groupMemberNames(3, 2), "");
     forms().unload("frmGironida4");
     EXPECT_EQ(tour().finalStageDefinition, FinalStageDefinition::FistfGuidelines)
-        << "the guidelines come back for the next heat";
+        << "the guidelines hold for the next heat";
 }
 
 TEST_F(Groups4WindowTest, AUserDefinitionWhoseTablesAreBlankedGoesBackToNone) {

@@ -2,6 +2,7 @@
 
 #include "groups/heat_state.h"
 #include "groups/pages/group_page.h"
+#include "knockout/bracket_state.h"
 #include "state/loading_guard.h"
 
 namespace korvel::groups5::testing {
@@ -117,8 +118,10 @@ TEST_F(Groups5SetupTest, FivePlayersHaveNoRowAndAreNotSeatedFromAnOlderHeat) {
     closeTournament();
     enter(5, true);
     show();
-    EXPECT_EQ(tour().finalStageDefinition, FinalStageDefinition::None)
+    EXPECT_EQ(knockout::pairingDefinition(tour()), FinalStageDefinition::None)
         << "the row of 32 groups left in the cells is not read as this heat's";
+    EXPECT_EQ(tour().finalStageDefinition, FinalStageDefinition::FistfGuidelines)
+        << "the set-up leaves the guidelines chosen";
     EXPECT_EQ(tour().groupCount, 1);
     closeTournament();
     EXPECT_EQ(tour().finalStageDefinition, FinalStageDefinition::FistfGuidelines)
