@@ -11,7 +11,8 @@ namespace {
 using korvel::groups::scoreCell;
 using korvel::groups::StandingsInput;
 
-// A finished group whose players are all fully tied, so every stored exchange is tested and made.
+// A finished group whose players are all fully tied, with the ties every exchange flag makes, so that
+// every settled tie is tested and made.
 StandingsInput finishedGroup(std::vector<std::string> members,
                              const std::vector<std::pair<int, int>>& pairing) {
     StandingsInput input;
@@ -24,8 +25,9 @@ StandingsInput finishedGroup(std::vector<std::string> members,
         input.scores[scoreCell(match, 1)] = "12";
         input.scores[scoreCell(match, 2)] = "12";
     }
-    input.fiveGoalCap = true;
     input.exchanges = {true, true, true};
+    input.settledTies = korvel::groups::tiesOfExchangeFlags(input);
+    input.fiveGoalCap = true;
     return input;
 }
 

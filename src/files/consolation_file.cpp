@@ -37,8 +37,6 @@ StagedTournament readConsolationFile(std::string_view bytes, const state::Tourna
     if (formula == 1 || formula == 2) {
         const auto layout = consolationGroupLayout(formula == 1 ? 3 : 4);
         readGroupSections(in, staged, layout);
-        settleGroupCounts(t, layout);
-        checkGroupsNameCompetitors(t, layout);
         if (formula == 1) staged.refereeLists.resize(3);
     } else if (formula == 4) {
         readConsolationEliminationSections(in, staged);

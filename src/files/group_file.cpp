@@ -68,6 +68,72 @@ StateValue numeric(RecordReader& in) {
     return v;
 }
 
+// A file holds fewer records than bytes: no count of settled ties can be more.
+constexpr int kMostSettledTies = static_cast<int>(maxFileBytes);
+
+// A number of the record just read, from low to high; damage otherwise.
+int numberBetween(const StateValue& v, int low, int high, const RecordReader& in, const std::string& what) {
+    const long n = RecordReader::numberIn(v, in.recordNumber());
+    if (n < low || n > high) throw FileDamaged("record " + std::to_string(in.recordNumber()) + ": " + what);
+    return static_cast<int>(n);
+}
+
+// After every record a file held before them, so that a reader of those alone reads it as before: each
+// group holding settled ties, in group order, as its number and how many, then each tie in the order the
+// director settled them as the slot he put above and the slot directly below.
+void writeSettledTies(RecordWriter& out, const TournamentState& t) {
+    for (int g = 1; g <= t.groupCount; ++g) {
+        const state::SettledTies& ties = t.groupSettledTies.at(static_cast<std::size_t>(g));
+        if (ties.empty()) continue;
+        out.record({StateValue(g), StateValue(static_cast<long>(ties.size()))});
+        for (const state::SettledTie& tie : ties)
+            out.record({StateValue(tie.above), StateValue(tie.below)});
+    }
+}
+
+// The settled ties into the state, none but those the file holds; false for a file that ends before them,
+// saved when only the flags were kept. Slots are checked against the group sizes once the counts settle.
+bool readSettledTies(RecordReader& in, TournamentState& t, int slots) {
+    for (state::SettledTies& ties : t.groupSettledTies)
+        ties.clear();
+    if (in.atEnd()) return false;
+    for (int last = 0; !in.atEnd();) {
+        const auto head = in.next(2);
+        const int g = numberBetween(head[0], 1, t.capacity.maxGroups, in, "settled ties of no group");
+        if (g <= last)
+            throw FileDamaged("record " + std::to_string(in.recordNumber()) +
+                              ": settled ties of a group out of order");
+        const int count = numberBetween(head[1], 1, kMostSettledTies, in, "a count of settled ties");
+        state::SettledTies& ties = t.groupSettledTies.at(static_cast<std::size_t>(g));
+        for (int i = 0; i < count; ++i) {
+            const auto tie = in.next(2);
+            const int above = numberBetween(tie[0], 1, slots, in, "a settled tie naming no slot");
+            const int below = numberBetween(tie[1], 1, slots, in, "a settled tie naming no slot");
+            if (above == below)
+                throw FileDamaged("record " + std::to_string(in.recordNumber()) +
+                                  ": a settled tie of one slot with itself");
+            ties.push_back({above, below});
+        }
+        last = g;
+    }
+    return true;
+}
+
+// Every group holding settled ties is one of the tournament's, and its ties name its own slots.
+void checkSettledTies(const TournamentState& t) {
+    const groups::Composition composition = groups::compositionOf(t);
+    for (int g = 1; g < static_cast<int>(t.groupSettledTies.size()); ++g) {
+        const state::SettledTies& ties = t.groupSettledTies[static_cast<std::size_t>(g)];
+        if (ties.empty()) continue;
+        const std::string group = "the settled ties of group " + std::to_string(g);
+        if (g > t.groupCount) throw FileDamaged(group + ", past the tournament's groups");
+        const int size = groups::groupSize(composition, g);
+        for (const state::SettledTie& tie : ties)
+            if (tie.above > size || tie.below > size)
+                throw FileDamaged(group + " name a slot past the group");
+    }
+}
+
 void clearGroup(TournamentState& t, int g) {
     for (Grid* grid : {&t.groupMemberNames, &t.groupScores, &t.groupPoints, &t.groupMatchesPlayed,
                        &t.groupWins, &t.groupDraws, &t.groupLosses, &t.groupGoalsFor, &t.groupGoalsAgainst,
@@ -172,6 +238,7 @@ void writeGroupSections(RecordWriter& out, const TournamentState& t, const Group
         out.record({t.groupSwap23Flags[g]});
         out.record({t.groupSwap34Flags[g]});
     }
+    writeSettledTies(out, t);
 }
 
 void readGroupSections(RecordReader& in, StagedTournament& staged, const GroupFileLayout& layout) {
@@ -237,6 +304,13 @@ void readGroupSections(RecordReader& in, StagedTournament& staged, const GroupFi
         t.groupSwap23Flags[g] = numeric(in);
         t.groupSwap34Flags[g] = numeric(in);
     }
+    const bool tiesWritten = readSettledTies(in, t, layout.positionRecords);
+    settleGroupCounts(t, layout);
+    checkGroupsNameCompetitors(t, layout);
+    if (tiesWritten)
+        checkSettledTies(t);
+    else
+        groups::settleTiesOfFlags(t);
 }
 
 void settleGroupCounts(TournamentState& t, const GroupFileLayout& layout) {
@@ -294,8 +368,6 @@ StagedTournament readGroupFile(std::string_view bytes, const GroupFileLayout& la
     readCompetitorBlock(in, staged.state);
     staged.state.tournamentFormula = static_cast<TournamentFormula>(in.count(0, 6));
     readGroupSections(in, staged, layout);
-    settleGroupCounts(staged.state, layout);
-    checkGroupsNameCompetitors(staged.state, layout);
     return staged;
 }
 

@@ -52,9 +52,11 @@ void readMatchRecords(RecordReader& in, state::KnockoutRound& r, int i);
 void writeFinalRecords(RecordWriter& out, const state::FinalMatch& f);
 void readFinalRecords(RecordReader& in, state::FinalMatch& f);
 
-// Sections 3 to 11 of a group file, after the head and the formula.
+// Sections 3 to 11 of a group file, after the head and the formula, then the director's settled ties.
 void writeGroupSections(RecordWriter& out, const state::TournamentState& t, const GroupFileLayout& layout,
                         const StoredRefereeLists& lists);
+// Reads them and settles the group counts; checks the groups against the competitor list and the settled
+// ties against the groups. A file without the ties gets those its exchange flags make. Throws FileDamaged.
 void readGroupSections(RecordReader& in, StagedTournament& staged, const GroupFileLayout& layout);
 // The group count the reader derives, and the formula it sets; throws FileDamaged past the capacity.
 void settleGroupCounts(state::TournamentState& t, const GroupFileLayout& layout);

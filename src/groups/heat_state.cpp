@@ -2,8 +2,6 @@
 
 #include "knockout/bracket_state.h"
 
-#include <algorithm>
-
 namespace korvel::groups {
 
 using state::KnockoutRound;
@@ -15,19 +13,6 @@ namespace {
 void writeSource(state::Cells& groups, state::Cells& positions, int match, const PairingSource& source) {
     groups[match] = source.isRoundSource() ? StateValue(source.roundLetter) : StateValue(source.groupNumber);
     positions[match] = source.position;
-}
-
-// The statistics of slots 1..size as the group's last recount stored them.
-std::vector<SlotStatistics> storedStatistics(const TournamentState& t, int group, int size) {
-    std::vector<SlotStatistics> slots;
-    for (int s = 1; s <= size; ++s)
-        slots.push_back({static_cast<int>(t.groupPoints(s, group).number()),
-                         static_cast<int>(t.groupMatchesPlayed(s, group).number()),
-                         static_cast<int>(t.groupWins(s, group).number()),
-                         static_cast<int>(t.groupDraws(s, group).number()),
-                         static_cast<int>(t.groupLosses(s, group).number()),
-                         t.groupGoalsFor(s, group).number(), t.groupGoalsAgainst(s, group).number()});
-    return slots;
 }
 
 // A group's settled ties; out of range throws, as every group cell does.
@@ -129,13 +114,6 @@ StandingsInput standingsInput(const TournamentState& t, int group, int groupSize
     input.exchanges.swap23 = t.groupSwap23Flags[group] == 1;
     input.exchanges.swap34 = groupSize > 3 && t.groupSwap34Flags[group] == 1;
     input.settledTies = settledTiesOf(t, group);
-    // The stored order is the director's only while an exchange of his stands.
-    if (input.exchanges != ExchangeFlags{}) {
-        for (int p = 1; p <= groupSize && p <= kMaxSlots; ++p)
-            input.keptOrder.push_back(
-                static_cast<int>(std::clamp(t.groupStandingsOrder(p, group).number(), 0L, long{kMaxSlots})));
-        input.keptStatistics = storedStatistics(t, group, static_cast<int>(input.memberNames.size()));
-    }
     return input;
 }
 
@@ -167,19 +145,13 @@ void clearExchanges(TournamentState& t, int group) {
     settledTiesOf(t, group).clear();
 }
 
-void settleKeptOrders(TournamentState& t) {
-    // Only what the file tells stands: nothing of an earlier heat's decisions.
+void settleTiesOfFlags(TournamentState& t) {
     for (state::SettledTies& ties : t.groupSettledTies)
         ties.clear();
     const Composition composition = compositionOf(t);
-    for (int g = 1; g <= t.groupCount && g <= t.capacity.maxGroups; ++g) {
-        const StandingsInput input = standingsInput(t, g, groupSize(composition, g), false);
-        if (input.keptOrder.empty()) continue;
-        const PlaceOrder places = orderOfPlaces(input.keptStatistics, input);
-        for (std::size_t p = 0; p < places.order.size(); ++p)
-            t.groupStandingsOrder(static_cast<int>(p) + 1, g) = places.order[p];
-        settledTiesOf(t, g) = places.settledTies;
-    }
+    // A group window opens with the five-goal box clear: the flags stood on the order counted without it.
+    for (int g = 1; g <= t.groupCount && g <= t.capacity.maxGroups; ++g)
+        settledTiesOf(t, g) = tiesOfExchangeFlags(standingsInput(t, g, groupSize(composition, g), false));
 }
 
 std::vector<GateGroup> gateGroups(const TournamentState& t) {

@@ -41,9 +41,8 @@ SlotNames slotNames(const state::TournamentState& t, int group);
 MatchSides storedMatchSides(const state::TournamentState& t, int group, int match);
 void storeMatchSide(state::TournamentState& t, int group, int match, int side, const std::string& name);
 
-// Everything the standings of a group of groupSize players depend on, from the state; the five-goal
-// option lives on the window that asks. The stored order and statistics are the kept ones while a flag of
-// the group is 1; the settled ties are the director's decisions the state keeps.
+// Everything the standings of a group of groupSize players depend on, from the state, the director's
+// settled ties and the group's flags among them; the five-goal option lives on the window that asks.
 StandingsInput standingsInput(const state::TournamentState& t, int group, int groupSize, bool fiveGoalCap);
 // Statistics of slots, order of places and settled ties as `computeStandings` or "Modify final
 // standings" left them.
@@ -51,10 +50,9 @@ void storeStandings(state::TournamentState& t, int group, const Standings& stand
 void storeExchanges(state::TournamentState& t, int group, const ExchangeFlags& flags);
 // Forgets the director's exchanges of the group: its flags and its settled ties.
 void clearExchanges(state::TournamentState& t, int group);
-// A tournament just read: every group holding an exchange of the director's gets the ties its order read
-// and its flags tell, and its order of places as its stored statistics and those ties give it (a file may
-// hold the flags alone).
-void settleKeptOrders(state::TournamentState& t);
+// A tournament read from a file that kept the exchange flags alone: every group's settled ties become
+// those its flags make. The stored orders stand until their groups are counted again.
+void settleTiesOfFlags(state::TournamentState& t);
 
 // Every group 1..groupCount as "Go to the next stage" checks it: a group of 4 with its six matches.
 std::vector<GateGroup> gateGroups(const state::TournamentState& t);

@@ -62,18 +62,6 @@ bool ahead(const SlotStatistics& a, const SlotStatistics& b) {
     return a.goalsFor > b.goalsFor;
 }
 
-// Slots 1..n each once: an order of places the group can hold.
-bool isOrderOf(const std::vector<int>& order, std::size_t slotCount) {
-    if (order.size() != slotCount) return false;
-    std::vector<bool> seen(slotCount + 1, false);
-    for (int slot : order) {
-        if (slot < 1 || static_cast<std::size_t>(slot) > slotCount || seen[static_cast<std::size_t>(slot)])
-            return false;
-        seen[static_cast<std::size_t>(slot)] = true;
-    }
-    return true;
-}
-
 // Places by the rules; slots level in all three keys keep slot order.
 std::vector<int> rankedOrder(const std::vector<SlotStatistics>& slots,
                              const std::vector<std::string>& names) {
@@ -100,14 +88,6 @@ std::vector<int> exchangedOrder(std::vector<int> order, const ExchangeFlags& fla
         std::swap(order[static_cast<std::size_t>(p - 1)], order[static_cast<std::size_t>(p)]);
         if (made) made(order, static_cast<std::size_t>(p - 1));
     }
-    return order;
-}
-
-// The flagged exchanges undone on `order`: 3-4, then 2-3, then 1-2.
-std::vector<int> undoneOrder(std::vector<int> order, const ExchangeFlags& flags) {
-    for (int p = exchangeablePairCount(static_cast<int>(order.size())); p >= 1; --p)
-        if (flags.of(p))
-            std::swap(order[static_cast<std::size_t>(p - 1)], order[static_cast<std::size_t>(p)]);
     return order;
 }
 
@@ -138,57 +118,6 @@ SettledTies flaggedTies(const std::vector<int>& order, const ExchangeFlags& flag
     exchangedOrder(order, flags,
                    [&](const std::vector<int>& o, std::size_t p) { recordTie(o, p, names, ties); });
     return ties;
-}
-
-// Whether each flagged exchange made on `order` in turn is between players level in these figures.
-bool exchangesTiedPlayers(const std::vector<int>& order, const ExchangeFlags& flags,
-                          const std::vector<SlotStatistics>& figures) {
-    bool tied = true;
-    exchangedOrder(order, flags, [&](const std::vector<int>& o, std::size_t p) {
-        tied = tied && fullyTied(figures[static_cast<std::size_t>(o[p] - 1)],
-                                 figures[static_cast<std::size_t>(o[p + 1] - 1)]);
-    });
-    return tied;
-}
-
-// Decisions that lead from `from` to `to`, each between neighbours, made top down pass by pass as the
-// command's questions come.
-SettledTies tiesLeading(std::vector<int> from, const std::vector<int>& to,
-                        const std::vector<std::string>& names) {
-    auto rank = [&](int slot) { return std::find(to.begin(), to.end(), slot) - to.begin(); };
-    SettledTies ties;
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (std::size_t p = 0; p + 1 < from.size(); ++p)
-            if (rank(from[p + 1]) < rank(from[p])) {
-                settle(from, p, names, ties);
-                moved = true;
-            }
-    }
-    return ties;
-}
-
-// The ties a stored order tells when the state keeps none of them: a file keeps the order, the figures
-// it was counted with and the flags of the director's exchanges.
-SettledTies tiesTold(const std::vector<SlotStatistics>& counted, const StandingsInput& input) {
-    if (input.exchanges == ExchangeFlags{}) return {};
-    const std::vector<std::string>& names = input.memberNames;
-    const std::size_t n = counted.size();
-    const std::vector<SlotStatistics>& figures =
-        input.keptStatistics.size() == n ? input.keptStatistics : counted;
-    const std::vector<int> before = rankedOrder(figures, names);
-    if (!isOrderOf(input.keptOrder, n)) return flaggedTies(before, input.exchanges, names); // the flags alone
-    const std::vector<int>& kept = input.keptOrder;
-    if (kept == before) {
-        // Exchanges still to make are between fully tied players: the file keeps the flags alone.
-        // Otherwise the rules came to put the players in his order after he settled it, and the flags,
-        // undone on that order, give the order he settled from.
-        if (exchangesTiedPlayers(kept, input.exchanges, figures))
-            return flaggedTies(kept, input.exchanges, names);
-        return flaggedTies(undoneOrder(kept, input.exchanges), input.exchanges, names);
-    }
-    if (exchangedOrder(before, input.exchanges) == kept) return flaggedTies(before, input.exchanges, names);
-    return tiesLeading(before, kept, names);
 }
 
 // The director's decisions made again in turn on `order`: two players are put back in his order only
@@ -262,20 +191,15 @@ Standings computeStandings(const StandingsInput& input) {
         if (slot2 != 0) addResult(result.slots[static_cast<std::size_t>(slot2 - 1)], goals2, goals1);
     }
     result.computedOrder = rankedOrder(result.slots, input.memberNames);
-    PlaceOrder places = orderOfPlaces(result.slots, input);
-    result.order = std::move(places.order);
-    result.settledTies = std::move(places.settledTies);
+    // The director settled ties between players, not places: whatever the five-goal box does to the
+    // figures, the player he put first stays first wherever the two still meet.
+    result.order = withSettledTies(result.computedOrder, input.settledTies, input.memberNames);
+    result.settledTies = input.settledTies;
     return result;
 }
 
-PlaceOrder orderOfPlaces(const std::vector<SlotStatistics>& slots, const StandingsInput& input) {
-    // The director settled ties between players, not places: whatever the five-goal box does to the
-    // figures, the player he put first stays first wherever the two still meet.
-    PlaceOrder places;
-    places.settledTies = input.settledTies.empty() ? tiesTold(slots, input) : input.settledTies;
-    places.order =
-        withSettledTies(rankedOrder(slots, input.memberNames), places.settledTies, input.memberNames);
-    return places;
+SettledTies tiesOfExchangeFlags(const StandingsInput& input) {
+    return flaggedTies(computeStandings(input).computedOrder, input.exchanges, input.memberNames);
 }
 
 bool fullyTied(const SlotStatistics& a, const SlotStatistics& b) {

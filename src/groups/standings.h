@@ -62,13 +62,7 @@ struct StandingsInput {
     bool fiveGoalCap = false;             // "For the difference goals you consider maximum 5 goals" ticked
     bool creditNamedSide = false;         // a match one side of which names no member counts for the other
     ExchangeFlags exchanges;              // the group's stored manual exchanges
-    // The ties the director settled, in the order he settled them. Empty while the state holds none of
-    // them (a file just read): then the stored order and flags tell them.
-    SettledTies settledTies;
-    // The stored order ([place - 1] = slot) while an exchange of his stands; empty = none.
-    std::vector<int> keptOrder;
-    // The statistics stored with that order ([slot - 1]); empty = the figures counted now.
-    std::vector<SlotStatistics> keptStatistics;
+    SettledTies settledTies;              // the ties the director settled, in the order he settled them
 };
 
 // Result of one recomputation. Slots and places are numbered from 1, as `groupStandingsOrder` holds them.
@@ -100,14 +94,10 @@ long scoreValue(std::string_view text);
 //   changed result is the window's to forget them.
 Standings computeStandings(const StandingsInput& input);
 
-struct PlaceOrder {
-    std::vector<int> order;  // [place - 1] = slot
-    SettledTies settledTies; // the decisions it was made with
-};
-
-// The places of slots with these statistics, ordered as `computeStandings` orders them with the names
-// and the settled ties of input, or the ties its stored order and flags tell when it holds none.
-PlaceOrder orderOfPlaces(const std::vector<SlotStatistics>& slots, const StandingsInput& input);
+// The ties the group's exchange flags make, for a file that kept the flags alone: each flag exchanges in
+// turn (1-2, then 2-3, then 3-4) the places of the order the rules give from input's scores, whoever stands
+// there, and each exchange of two players is a tie between them.
+SettledTies tiesOfExchangeFlags(const StandingsInput& input);
 
 // Equal points, goal difference and goals scored: nothing of the rules separates the two.
 bool fullyTied(const SlotStatistics& a, const SlotStatistics& b);
@@ -140,7 +130,7 @@ using AskExchange = std::function<bool(int upperPlace)>;
 struct ModifyOutcome {
     bool refused = false;    // a result is missing: show kResultsMissingMessage, change nothing
     Standings standings;     // to show and store (statistics unchanged, the order and ties as decided)
-    ExchangeFlags exchanges; // to store as the group's flags, with the order as its kept order
+    ExchangeFlags exchanges; // to store as the group's flags, which a reader of the flags alone goes by
 };
 
 // The command: refuses an incomplete group; otherwise offers each fully tied pair 1-2, 2-3 (and 3-4) of

@@ -3,7 +3,6 @@
 #include "app/activation.h"
 #include "app/window_catalogue.h"
 #include "groups/composition.h"
-#include "groups/heat_state.h"
 #include "groups/pages/group_page.h"
 #include "groups/pages/group_window.h"
 #include "groups/pages/groups5/groups_of_5_window.h"
@@ -75,8 +74,6 @@ void rebuildGeneralData(app::Context& ctx, TournamentId id) {
 
 void rebuildGroupStage(app::Context& ctx, TournamentId id, const StoredRefereeLists& lists) {
     auto& t = ctx.state.tournament(id);
-    // Every group, shown or not, stands as the director left it before a page reads it.
-    groups::settleKeptOrders(t);
     if (t.tournamentFormula == state::TournamentFormula::GroupsOf5) {
         {
             LoadingGuard guard(ctx.state);

@@ -107,7 +107,10 @@ void fillEverything(TournamentState& t, int groups, int firstLevel) {
         t.groupSwap12Flags[g] = g % 2;
         t.groupSwap23Flags[g] = 0;
         t.groupSwap34Flags[g] = 1;
+        // The director's ties, a pair he put back among them.
+        if (g % 2) t.groupSettledTies[static_cast<std::size_t>(g)] = {{2, 1}, {3, 1}, {1, 3}};
     }
+    t.groupSettledTies[static_cast<std::size_t>(groups)] = {{4, 3}};
     t.finalStagePlayerCount = 12;
     t.qualifiedPerGroup = 2;
     for (int level = firstLevel; level < 5; ++level) {

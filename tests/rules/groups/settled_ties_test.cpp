@@ -1,5 +1,6 @@
 // The director's settled ties and the five-goal box: a tie he settled stays his decision between two
-// players whatever the box does to the figures, and a stored order tells his ties again after a read.
+// players whatever the box does to the figures, and the flags of a file that kept them alone are ties
+// between the players they exchange on the order counted as the window opens.
 #include "groups/standings.h"
 #include "standings_fixture.h"
 
@@ -182,8 +183,10 @@ TEST(SettledTies, AnOrderNoFlagsRebuildOutlivesTheBox) {
                   {{"0", "6"}, {"8", "2"}, {"1", "3"}, {"2", "6"}, {"2", "3"}, {"8", "1"}});
     ASSERT_EQ(computeStandings(group).order, (std::vector<int>{2, 3, 4, 1}));
     ASSERT_EQ(computeStandings(capped(group)).order, (std::vector<int>{4, 2, 3, 1}));
+    // As his presses left it: C above B, D above B, then D above C.
     Standings settled = computeStandings(group);
     settled.order = {4, 3, 2, 1};
+    settled.settledTies = {{3, 2}, {4, 2}, {4, 3}};
     const ExchangeFlags flags{true, true, false};
     const Standings ticked = computeStandings(recount(group, flags, settled, true));
     EXPECT_EQ(ticked.order, (std::vector<int>{4, 3, 2, 1}));
@@ -201,51 +204,46 @@ TEST(SettledTies, AChangedResultIsTheWindowsToForget) {
     EXPECT_EQ(computeStandings(changed).order, (std::vector<int>{1, 2, 3}));
 }
 
-TEST(SettledTies, AStoredOrderTellsTheDirectorsTies) {
+TEST(SettledTies, TheFlagsOfAFileThatKeptThemAloneAreTiesOnTheCountedOrder) {
     const StandingsInput tied = annBobCyd({{"1", "1"}, {"1", "1"}, {"1", "1"}});
     const StandingsInput ranked = annBobCyd({{"2", "0"}, {"2", "0"}, {"1", "0"}}); // Ann, Bob, Cyd apart
+    const StandingsInput oneShort = makeGroup({"A", "B", ""}, kGroupOf3, {{"", ""}, {"", ""}, {"1", "1"}});
     struct Case {
         const char* name;
         const StandingsInput& group;
-        std::vector<int> order; // as stored
         ExchangeFlags flags;
-        std::vector<int> expected;
         SettledTies ties;
+        std::vector<int> order;
     };
     const std::vector<Case> cases = {
-        {"the flags alone on the computed order",
-         tied,
-         {1, 2, 3},
-         {true, true, false},
-         {2, 3, 1},
-         {{2, 1}, {3, 1}}},
-        {"the rules came to give his order", ranked, {1, 2, 3}, {true, false, false}, {1, 2, 3}, {{1, 2}}},
-        {"an order never computed", tied, {0, 0, 0}, {true, false, false}, {2, 1, 3}, {{2, 1}}},
-        {"no order of the group's slots", tied, {1, 1, 2}, {false, true, false}, {1, 3, 2}, {{3, 2}}},
-        {"the flags rebuild it", tied, {2, 3, 1}, {true, true, false}, {2, 3, 1}, {{2, 1}, {3, 1}}},
-        {"no flags rebuild it", tied, {3, 1, 2}, {true, true, false}, {3, 1, 2}, {{3, 2}, {3, 1}}},
-        {"flags of another order", tied, {2, 1, 3}, {false, true, false}, {2, 1, 3}, {{2, 1}}},
-        {"no flag: no tie", tied, {2, 1, 3}, {}, {1, 2, 3}, {}},
+        {"both flags on a full tie", tied, {true, true, false}, {{2, 1}, {3, 1}}, {2, 3, 1}},
+        {"whoever stands there", ranked, {true, false, false}, {{2, 1}}, {2, 1, 3}},
+        {"places 2 and 3 of players apart", ranked, {false, true, false}, {{3, 2}}, {1, 3, 2}},
+        {"no places 3 and 4 in a group of 3", tied, {false, false, true}, {}, {1, 2, 3}},
+        {"no flag, no tie", tied, {}, {}, {1, 2, 3}},
+        {"an empty slot is no party to one", oneShort, {false, true, false}, {}, {1, 2, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Standings read = computeStandings(kept(c.group, c.flags, c.order));
-        EXPECT_EQ(read.order, c.expected);
+        StandingsInput read = withFlags(c.group, c.flags);
+        EXPECT_EQ(tiesOfExchangeFlags(read), c.ties);
         EXPECT_EQ(read.settledTies, c.ties);
+        EXPECT_EQ(computeStandings(read).order, c.order);
     }
 }
 
 TEST(SettledTies, AReadWithTheBoxTickedKeepsTheDirectorsFirst) {
-    // The capped figures of a file saved with the box ticked, where the rules came to put Bob first.
+    // The director puts Bob first; with the box ticked the rules alone come to put him first, and the file
+    // keeps that order and the 1-2 flag alone.
     const StandingsInput group = annBobCyd({{"6", "0"}, {"1", "5"}, {"0", "5"}});
     const ModifyOutcome settled = modifyFinalStandings(group, [](int pair) { return pair == 1; });
     ASSERT_EQ(settled.standings.order, (std::vector<int>{2, 1, 3}));
     const Standings saved = computeStandings(recount(group, settled.exchanges, settled.standings, true));
     ASSERT_EQ(saved.computedOrder, (std::vector<int>{2, 1, 3}));
 
-    // The file keeps the flags, the order and the figures; a window loaded anew counts without the cap.
-    StandingsInput read = kept(group, settled.exchanges, saved.order);
-    read.keptStatistics = saved.slots;
+    // Read, the flag exchanges places 1 and 2 of the order counted without the cap: his decision again.
+    const StandingsInput read = withFlags(group, settled.exchanges);
+    EXPECT_EQ(read.settledTies, settled.standings.settledTies);
     const Standings reopened = computeStandings(read);
     EXPECT_EQ(reopened.order, (std::vector<int>{2, 1, 3}));
     EXPECT_EQ(computeStandings(recount(group, settled.exchanges, reopened, true)).order,

@@ -41,24 +41,25 @@ inline StandingsInput capped(StandingsInput in, bool cap = true) {
     return in;
 }
 
+// The group as a file that kept the flags alone gives it: the flags, and the ties they make on the order
+// counted without the five-goal cap, as a group window opens.
 inline StandingsInput withFlags(StandingsInput in, ExchangeFlags flags) {
     in.exchanges = flags;
+    in.settledTies = tiesOfExchangeFlags(capped(in, false));
     return in;
 }
 
-// The group as a file keeps it: the flags, the order stored and no settled ties.
-inline StandingsInput kept(StandingsInput in, ExchangeFlags flags, std::vector<int> order) {
-    in.exchanges = flags;
-    in.keptOrder = std::move(order);
+// The group as the window stores it after a press of "Modify final standings": its flags and its ties.
+inline StandingsInput settled(StandingsInput in, const ModifyOutcome& outcome) {
+    in.exchanges = outcome.exchanges;
+    in.settledTies = outcome.standings.settledTies;
     return in;
 }
 
-// The window's next recount of a group: the flags it stored, the order, figures and ties of its last count.
+// The window's next recount of a group: the flags it stored and the ties of its last count.
 inline StandingsInput recount(StandingsInput in, const ExchangeFlags& flags, const Standings& last,
                               bool cap) {
     in.exchanges = flags;
-    in.keptOrder = last.order;
-    in.keptStatistics = last.slots;
     in.settledTies = last.settledTies;
     in.fiveGoalCap = cap;
     return in;

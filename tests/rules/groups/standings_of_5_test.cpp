@@ -106,6 +106,7 @@ TEST(StandingsOf5, ModifyNeedsAllTwentyScoresAndSkipsEmptySlots) {
     EXPECT_EQ(outcome.standings.order, (std::vector<int>{2, 3, 4, 1, 5}));
     StandingsInput again = four;
     again.exchanges = outcome.exchanges;
+    again.settledTies = outcome.standings.settledTies;
     EXPECT_EQ(computeStandings(again).order, outcome.standings.order)
         << "the exchanges hold at the next recount";
 

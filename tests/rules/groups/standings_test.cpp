@@ -281,20 +281,24 @@ TEST(ModifyFinalStandings, PressingAgainUndoesTheExchange) {
 TEST(ModifyFinalStandings, EveryFullyTiedPairIsAskedOnEveryPress) {
     // Order 1, 3, 2 left by the director: exchanging places 1 and 2 gives an order no flags can rebuild.
     const StandingsInput tied = annBobCyd({{"1", "1"}, {"1", "1"}, {"1", "1"}});
+    Director first{{false, true}};
+    const StandingsInput left = settled(tied, modifyFinalStandings(tied, first.ask()));
+    ASSERT_EQ(computeStandings(left).order, (std::vector<int>{1, 3, 2}));
     Director director{{true, true}};
-    const auto outcome = modifyFinalStandings(kept(tied, {false, true, false}, {1, 3, 2}), director.ask());
+    const auto outcome = modifyFinalStandings(left, director.ask());
     EXPECT_EQ(director.asked, (std::vector<int>{1, 2}));
     EXPECT_EQ(outcome.standings.order, (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(outcome.exchanges, (ExchangeFlags{true, true, false})) << "both pairs hold a moved place";
-    EXPECT_EQ(computeStandings(kept(tied, outcome.exchanges, outcome.standings.order)).order,
-              (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(computeStandings(settled(tied, outcome)).order, (std::vector<int>{3, 2, 1}));
 
-    // Back to the computed order: no exchange stands.
+    // Back to the computed order: no exchange stands, whatever flags stood before.
     Director back{{true, false}};
-    const auto undone = modifyFinalStandings(kept(tied, {false, true, false}, {1, 3, 2}), back.ask());
+    const auto undone = modifyFinalStandings(left, back.ask());
     EXPECT_EQ(undone.standings.order, (std::vector<int>{3, 1, 2}));
+    StandingsInput staleFlags = left;
+    staleFlags.exchanges = {true, true, false};
     Director again{{false, true}};
-    const auto computed = modifyFinalStandings(kept(tied, {true, true, false}, {1, 3, 2}), again.ask());
+    const auto computed = modifyFinalStandings(staleFlags, again.ask());
     EXPECT_EQ(computed.standings.order, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(computed.exchanges, ExchangeFlags{});
 }
@@ -338,10 +342,8 @@ TEST(ModifyFinalStandings, EveryOrderOfATieIsReachedAndKept) {
                 TargetDirector director{target, computeStandings(input).order};
                 const auto outcome = modifyFinalStandings(input, director.ask());
                 ASSERT_EQ(outcome.standings.order, director.order);
-                input = kept(input, outcome.exchanges, outcome.standings.order);
-                input.settledTies = outcome.standings.settledTies;
-                EXPECT_EQ(input.exchanges == ExchangeFlags{}, input.keptOrder == computed);
-                if (input.exchanges == ExchangeFlags{}) input.keptOrder.clear();
+                input = settled(input, outcome);
+                EXPECT_EQ(outcome.exchanges == ExchangeFlags{}, outcome.standings.order == computed);
             }
             EXPECT_EQ(computeStandings(input).order, target);
             EXPECT_EQ(computeStandings(capped(input)).order, target);

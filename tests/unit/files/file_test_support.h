@@ -12,8 +12,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace korvel::state {
+
+inline void PrintTo(const SettledTie& tie, std::ostream* out) {
+    *out << tie.above << " above " << tie.below;
+}
+
+} // namespace korvel::state
 
 namespace korvel::files::testing {
 
@@ -80,6 +89,7 @@ inline void expectSameTournament(const state::TournamentState& a, const state::T
     expectSameCells(a.groupSwap12Flags, b.groupSwap12Flags, "swap 1-2");
     expectSameCells(a.groupSwap23Flags, b.groupSwap23Flags, "swap 2-3");
     expectSameCells(a.groupSwap34Flags, b.groupSwap34Flags, "swap 3-4");
+    EXPECT_EQ(a.groupSettledTies, b.groupSettledTies) << "settled ties";
     EXPECT_EQ(a.finalStagePlayerCount, b.finalStagePlayerCount);
     EXPECT_EQ(a.qualifiedPerGroup, b.qualifiedPerGroup);
     EXPECT_EQ(a.finalStageDefinition, b.finalStageDefinition);

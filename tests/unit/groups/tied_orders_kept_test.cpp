@@ -251,13 +251,14 @@ TEST_F(FileCommandsTest, AFileWithFlagsAndNoOtherOrderMakesTheExchangesOfEveryGr
         ASSERT_TRUE(forms().isShown(kind.window));
         EXPECT_EQ(caption(kind.window, "etcclass1"), "A2");
         EXPECT_EQ(caption(kind.window, "etcclass2"), "A1");
-        // Group 2, not shown yet, already stands as its flags say: the knock-out pages read it from here.
+        // Group 2, not shown yet, stands as the file stored it until it is counted again; its flags are
+        // the director's ties already.
         for (int p = 1; p <= 3; ++p)
-            EXPECT_EQ(st().tournament(kind.id).groupStandingsOrder(p, 2).number(),
-                      (std::vector<long>{2, 3, 1})[static_cast<std::size_t>(p - 1)])
-                << p;
+            EXPECT_EQ(st().tournament(kind.id).groupStandingsOrder(p, 2).number(), p) << p;
+        EXPECT_EQ(st().tournament(kind.id).groupSettledTies[2], (SettledTies{{2, 1}, {3, 1}}));
         gestures.click(forms().form(kind.window).control("Command1"));
         EXPECT_EQ(caption(kind.window, "etcclass1"), "B2");
+        EXPECT_EQ(caption(kind.window, "etcclass2"), "B3");
         EXPECT_EQ(caption(kind.window, "etcclass3"), "B1");
     }
 }
