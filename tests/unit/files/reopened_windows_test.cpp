@@ -42,13 +42,28 @@ const Expected kExpected[] = {
     {"(frmGironi|frmGironida)[345A-Z]*: was (Check1|etcfatte[0-9]|etcsubite[0-9]):",
      "a group window opens with the five-goal box unticked, which no file keeps, and counts the goals of the "
      "group it shows without the cap"},
-    {": was cmbarbitro(\\([0-9]+\\))?: \"[^\"]*\" items",
-     "the referees a page offers are gathered anew, as no file keeps them"},
+    {"(frmOttavi|frm16esimi|frm32esimi|frmElimin)[A-Z]*: was cmbarbitro(\\([0-9]+\\))?: \"[^\"]*\" items",
+     "the referees a knock-out page offers are gathered anew, as no file keeps them"},
     {"program just started frmGen: was Option1[34]:",
      "the formula of a consolation tournament is chosen anew: no Open file keeps it"},
     {"frmOttavi[A-Z]*: was Command2: \"To the page of 16th\"",
      "a direct elimination's bracket page opened from its file names its way back to the first stage, where "
      "its own set-up keeps the designed caption"},
+    {"(frmGironi|frmGironida)[345A-Z]*: was Option[12]:",
+     "a group window opens with its qualification options as designed: the file keeps how many players go "
+     "on, "
+     "not the option"},
+    {"(frmGironi|frmGironida)[345A-Z]*: was (lstElenco[0-9]): \"[^\"]*\" items (.*) at -?[0-9]+, now \\2: "
+     "\"\" "
+     "items \\3 at -1",
+     "a player picked in a band list is a placement under way, which no file keeps"},
+    {"(frmGironi|frmGironida)4[A-Z]*: was cmbarbitro[56]: ",
+     "no file keeps the referees of the last two matches of a group of 4"},
+    {"frmOttavi[A-Z]*: was lstElenco[12]:",
+     "a bracket page's lists on the left are made anew as a file's reading makes them: an update the "
+     "director asked for is not in the file, and after a direct elimination they hold its qualified players"},
+    {"program just started frmGen(VE)?: was (txtnome|txtclub|txtrank):",
+     "a competitor being typed into the entry boxes is in no file"},
     {"frmOttaviVE: was Command[156]: \"[^\"]*\", now Command[156]: disabled",
      "the Veteran bracket page's draws and list update open disabled, as designed: only its own set-up after "
      "a direct elimination enables them"},
@@ -155,6 +170,20 @@ std::map<std::string, std::string> tournamentFiles(const fs::path& folder) {
 }
 
 struct ReopenedWindowsTest : ::testing::Test {
+    // The windows compared with those a program just started shows after opening the file.
+    void compareInNewProgram(SavePoint& point, const fs::path& folder) {
+        const fs::path path = folder.string() + "-fresh." + point.file.extension;
+        std::ofstream(path, std::ios::binary) << point.file.bytes;
+        const scenario::Reopened fresh = scenario::openInNewProgram(point.file, path);
+        fs::remove(path);
+        if (!fresh.failure.empty())
+            found.push_back(where(point) + " in a program just started: " + fresh.failure);
+        else
+            for (const std::string& d :
+                 compareReopened(*fresh.program, point.file.tournament, point.saved, false))
+                difference(point, "in a program just started", d);
+    }
+
     // Every save of a tournament file the scenario makes, with the windows at that moment; each file is
     // opened at once in a program just started, and what differs there is kept.
     std::vector<SavePoint> savePoints(const std::string& name, const std::string& text) {
@@ -173,15 +202,7 @@ struct ReopenedWindowsTest : ::testing::Test {
                 const TournamentId id = tournamentOf(extension);
                 SavePoint point{
                     name, line.number, fileName, {id, extension, bytes}, seenWindows(program, id)};
-                const fs::path path = folder.string() + "-fresh." + extension;
-                std::ofstream(path, std::ios::binary) << bytes;
-                const scenario::Reopened fresh = scenario::openInNewProgram(point.file, path);
-                fs::remove(path);
-                if (!fresh.failure.empty())
-                    found.push_back(where(point) + " in a program just started: " + fresh.failure);
-                else
-                    for (const std::string& d : compareReopened(*fresh.program, id, point.saved, false))
-                        difference(point, "in a program just started", d);
+                compareInNewProgram(point, folder);
                 points.push_back(std::move(point));
             }
         };
@@ -253,6 +274,48 @@ struct ReopenedWindowsTest : ::testing::Test {
     std::vector<std::string> found;
     std::map<std::string, int> expected;
 };
+
+// The last line that is a step: neither blank nor a comment.
+int lastStep(const std::string& text) {
+    std::istringstream in(text);
+    int number = 0, last = 0;
+    for (std::string l; std::getline(in, l);) {
+        ++number;
+        const auto first = l.find_first_not_of(" \t\r");
+        if (first != std::string::npos && l[first] != '#') last = number;
+    }
+    return last;
+}
+
+// Where each scenario ends, every tournament it holds is saved as File Save would save it and opened in a
+// program just started: the windows it reopens onto show what the scenario's windows show.
+TEST_F(ReopenedWindowsTest, EveryTournamentAScenarioEndsWithReopensAsItStands) {
+    std::size_t points = 0;
+    for (const auto& entry : fs::directory_iterator(KORVEL_SCENARIO_DIR)) {
+        if (entry.path().extension() != ".scn") continue;
+        const std::string name = entry.path().filename().string();
+        const std::string text = textOf(entry.path());
+        const int last = lastStep(text);
+        scenario::ScenarioOptions options;
+        options.afterStep = [&](const scenario::Line& line, app::KorvelApp& program, const fs::path& folder) {
+            if (line.number != last) return;
+            for (scenario::SavedFile& file : scenario::filesToSave(program)) {
+                if (file.extension == "ind") continue;
+                SavePoint point{name, line.number, "(end)." + file.extension, file,
+                                seenWindows(program, file.tournament)};
+                compareInNewProgram(point, folder);
+                ++points;
+            }
+        };
+        const scenario::Outcome outcome = scenario::runScenario(name, text, options);
+        EXPECT_TRUE(outcome.passed) << outcome.failure;
+    }
+    EXPECT_GT(points, 0u);
+    std::string listed;
+    for (const std::string& f : found)
+        listed += "\n  " + f;
+    EXPECT_TRUE(found.empty()) << found.size() << " unexpected differences:" << listed;
+}
 
 TEST_F(ReopenedWindowsTest, EveryReopenedWindowShowsWhatItShowedWhenSaved) {
     std::size_t points = 0;
