@@ -59,10 +59,11 @@ std::vector<std::string> formulaRoute(const TournamentWindows& w, TournamentKind
     switch (kind) {
     case TournamentKind::GroupsOf3:
     case TournamentKind::GroupsOf4:
-        // Both group windows, as a composition may mix groups of 3 and 4, but only the kind's game turns.
-        return present({w.groupsOf3, w.groupsOf4,
-                        kind == TournamentKind::GroupsOf3 ? w.gameTurnsOf3 : w.gameTurnsOf4,
-                        w.thirtySecondFinals, w.sixteenthFinals, w.finalStage, w.predefinition});
+        // Both group windows and both game turns, as a composition may mix groups of 3 and 4 and its kind
+        // follows the group window active last: a game-turns window left open would show its group window
+        // again, which draws a new heat.
+        return present({w.groupsOf3, w.groupsOf4, w.gameTurnsOf3, w.gameTurnsOf4, w.thirtySecondFinals,
+                        w.sixteenthFinals, w.finalStage, w.predefinition});
     case TournamentKind::GroupsOf5:
         return present({w.groupsOf5, w.thirtySecondFinals, w.sixteenthFinals, w.finalStage, w.predefinition});
     case TournamentKind::DirectElimination:

@@ -40,6 +40,7 @@ GroupFileLayout veteranLayout(int groupSize) {
     GroupFileLayout l = groupSize == 4 ? qtrLayout() : treLayout();
     l.firstLevel = 1;
     l.groupCountAsReadWithoutFistf = groupSize == 3;
+    l.heat = groups::veteranHeat;
     return l;
 }
 
@@ -48,6 +49,7 @@ GroupFileLayout consolationGroupLayout(int groupSize) {
     l.namesOnlyHead = true;
     l.refereeLists = 6;
     l.firstLevel = 2;
+    l.heat = groups::consolationHeat;
     return l;
 }
 
@@ -316,11 +318,15 @@ void readGroupSections(RecordReader& in, StagedTournament& staged, const GroupFi
 void settleGroupCounts(TournamentState& t, const GroupFileLayout& layout) {
     const int n = t.playerCount;
     const int byPlayers = (n + layout.groupSize - 1) / layout.groupSize;
+    // A heat composed with groups of 4 keeps them when the director leaves the guidelines while it runs.
+    const groups::Composition mixed = groups::composeHeat(layout.heat, n, true).composition;
+    const bool mixedHeat = mixed.groupsOf4Count > 0 && t.groupsOf3Count == mixed.groupsOf3Count &&
+                           t.groupsOf4Count == mixed.groupsOf4Count;
     if (layout.groupCountFromPlayersAlways) {
         t.groupCount = byPlayers;
         // Groups of 5 come in one size: no count of groups of 3 or 4 is left from an earlier heat.
         if (layout.groupSize == 5) t.groupsOf3Count = t.groupsOf4Count = 0;
-    } else if (t.finalStageDefinition == FinalStageDefinition::FistfGuidelines) {
+    } else if (t.finalStageDefinition == FinalStageDefinition::FistfGuidelines || mixedHeat) {
         t.groupCount = t.groupsOf3Count + t.groupsOf4Count;
     } else if (!layout.groupCountAsReadWithoutFistf) {
         t.groupCount = byPlayers;

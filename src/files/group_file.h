@@ -4,6 +4,7 @@
 // the Consolation file (.con). One layout with a few parameters; one writer and one reader per kind.
 
 #include "files/field_codec.h"
+#include "groups/composition.h"
 #include "state/tournament_state.h"
 
 #include <string>
@@ -28,6 +29,9 @@ struct GroupFileLayout {
     int groupSize = 3;
     bool groupCountFromPlayersAlways = false;  // groups of 4 and 5: N over the size, rounded up, always
     bool groupCountAsReadWithoutFistf = false; // Veteran groups of 3 keep the count read
+    // How the tournament composes a heat of groups of 3: its groups of 4 tell a mixed heat from a
+    // stale count.
+    groups::HeatRules heat = groups::openHeat;
 };
 
 GroupFileLayout treLayout();
