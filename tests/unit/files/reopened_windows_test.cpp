@@ -44,6 +44,9 @@ const Expected kExpected[] = {
      "group it shows without the cap"},
     {": was cmbarbitro(\\([0-9]+\\))?: \"[^\"]*\" items",
      "the referees a page offers are gathered anew, as no file keeps them"},
+    {"(frmGironida[34]|frmGironi[34]IV): was Option[12]:",
+     "a groups-of-3 or groups-of-4 window opened from its file shows \"First two classified\" whatever "
+     "number of qualified the file holds: only its own set-up chooses an option, and the number is kept"},
     {"program just started frmGen: was Option1[34]:",
      "the formula of a consolation tournament is chosen anew: no Open file keeps it"},
     {"frmOttavi[A-Z]*: was Command2: \"To the page of 16th\"",
