@@ -3,9 +3,7 @@
 // kept, the other option is refused and "Go to the next stage" brings the page back with the tournament,
 // and so its file, as they were. Once the page is annulled the other number builds its own final stage.
 
-#include "../support/program_fixture.h"
-#include "groups/pages/group_window.h"
-#include "scenario/reopen_check.h"
+#include "../support/finished_heat.h"
 #include "scenario/window_snapshot.h"
 
 #include <gtest/gtest.h>
@@ -53,51 +51,9 @@ const KeptCase kCases[] = {
     {"frmGironi4IV", TournamentId::Consolation, 32, 2, "frmOttaviIV", "Command2"},
 };
 
-struct KeptFinalStageTest : korvel::testing::ProgramTest, ::testing::WithParamInterface<KeptCase> {
+struct KeptFinalStageTest : korvel::testing::FinishedHeat, ::testing::WithParamInterface<KeptCase> {
     const KeptCase& c = GetParam();
-    state::TournamentState& tour() { return st().tournament(c.tournament); }
-    GroupWindow& heat() { return forms().formAs<GroupWindow>(c.heat); }
-    forms::Control& control(const std::string& window, const std::string& ref) {
-        return forms().form(window).control(ref);
-    }
-    void click(const std::string& window, const std::string& ref) { gestures.click(control(window, ref)); }
-    static std::string optionOf(int qualified) { return qualified == 1 ? "Option1" : "Option2"; }
-    bool chosen(const std::string& option) {
-        return dynamic_cast<forms::OptionButton&>(control(c.heat, option)).value();
-    }
-
-    void SetUp() override {
-        auto& t = tour();
-        t.playerCount = c.players;
-        for (int p = 1; p <= t.playerCount; ++p)
-            t.playerNames[p] = t.rankedNames[p] = "P" + std::to_string(p);
-        st().open.finalStageDefinition = state::FinalStageDefinition::None;
-        {
-            forms::Application::EventScope scope(forms());
-            forms().show(c.heat);
-        }
-        ASSERT_EQ(tour().groupsOf3Count * tour().groupsOf4Count, 0) << "one window shows every group";
-        if (!chosen(optionOf(c.qualified))) click(c.heat, optionOf(c.qualified));
-        ASSERT_EQ(tour().qualifiedPerGroup, c.qualified);
-        const int size = heat().pageConfig().groupSize;
-        for (int g = 1; g <= tour().groupCount; ++g) {
-            heat().showGroup(g);
-            for (int m = 1; m <= size * (size - 1) / 2; ++m)
-                for (int side = 1; side <= 2; ++side)
-                    gestures.typeText(dynamic_cast<forms::TextBox&>(
-                                          control(c.heat, "txtr" + std::to_string(10 * m + side))),
-                                      side == 1 ? "2" : "0");
-        }
-        takeMessages();
-    }
-
-    // What the tournament's file would hold.
-    std::vector<std::string> files() {
-        std::vector<std::string> bytes;
-        for (const scenario::SavedFile& file : scenario::filesToSave(program))
-            if (file.tournament == c.tournament) bytes.push_back(file.bytes);
-        return bytes;
-    }
+    void SetUp() override { finishHeat(c.heat, c.tournament, c.players, c.qualified); }
     std::vector<int> counts() {
         const state::TournamentState& t = tour();
         std::vector<int> n{t.finalStagePlayerCount, t.qualifiedPerGroup};
@@ -108,26 +64,26 @@ struct KeptFinalStageTest : korvel::testing::ProgramTest, ::testing::WithParamIn
 };
 
 TEST_P(KeptFinalStageTest, TheQualifiedStayWhileItsPageIsKept) {
-    click(c.heat, "Command3");
+    click(heatName, "Command3");
     ASSERT_TRUE(forms().isLoaded(c.page));
     ASSERT_EQ(tour().finalStagePlayerCount, tour().groupCount * c.qualified);
     messages().nextAnswer(Answer::Yes);
     click(c.page, c.back);
     ASSERT_EQ(takeMessages(), std::vector<std::string>{kBackQuestion});
-    const std::vector<std::string> saved = files();
+    const std::string saved = file().bytes;
     const std::vector<int> built = counts();
     const scenario::WindowSnapshot page = scenario::snapshotOf(forms().form(c.page));
 
     const int other = 3 - c.qualified;
-    click(c.heat, optionOf(other));
+    click(heatName, optionOf(other));
     EXPECT_EQ(takeMessages(), std::vector<std::string>{kKept});
     EXPECT_TRUE(chosen(optionOf(c.qualified))) << "the option goes back";
     EXPECT_FALSE(chosen(optionOf(other)));
-    click(c.heat, "Command3");
+    click(heatName, "Command3");
     EXPECT_EQ(takeMessages(), std::vector<std::string>{});
     EXPECT_EQ(forms().activeChild()->name(), c.page);
     EXPECT_EQ(counts(), built);
-    EXPECT_TRUE(files() == saved) << "the file describes the final stage being played";
+    EXPECT_TRUE(file().bytes == saved) << "the file describes the final stage being played";
     EXPECT_EQ(scenario::differences(page, scenario::snapshotOf(forms().form(c.page))),
               std::vector<std::string>{});
 
@@ -135,9 +91,9 @@ TEST_P(KeptFinalStageTest, TheQualifiedStayWhileItsPageIsKept) {
     messages().nextAnswer(Answer::No);
     click(c.page, c.back);
     ASSERT_FALSE(forms().isLoaded(c.page));
-    click(c.heat, optionOf(other));
+    click(heatName, optionOf(other));
     EXPECT_EQ(tour().qualifiedPerGroup, other);
-    click(c.heat, "Command3");
+    click(heatName, "Command3");
     const int finalists = tour().groupCount * other;
     if (c.tournament == TournamentId::Consolation && finalists > 16)
         EXPECT_EQ(tour().finalStagePlayerCount, tour().groupCount * c.qualified) << "too many: refused";
