@@ -101,6 +101,40 @@ TEST_P(KeptFinalStageTest, TheQualifiedStayWhileItsPageIsKept) {
         EXPECT_EQ(tour().finalStagePlayerCount, finalists);
 }
 
+// The 16th-finals page annulled, the bracket page it led to kept: that page is still the final stage.
+struct KeptBracketPageTest : korvel::testing::FinishedHeat {
+    void SetUp() override { finishHeat("frmGironida3", TournamentId::Open, 27, 2); }
+};
+
+TEST_F(KeptBracketPageTest, TheQualifiedStayWhileAPageAfterTheFirstIsKept) {
+    click(heatName, "Command3");
+    ASSERT_TRUE(forms().isLoaded("frm16esimi"));
+    click("frm16esimi", "Command5");
+    click("frm16esimi", "Command6");
+    for (int row = 0; row < tour().sixteenthFinalMatchCount; ++row) {
+        gestures.typeText(dynamic_cast<forms::TextBox&>(forms().form("frm16esimi").control("txtr1", row)),
+                          "2");
+        gestures.typeText(dynamic_cast<forms::TextBox&>(forms().form("frm16esimi").control("txtr2", row)),
+                          "0");
+    }
+    click("frm16esimi", "Command1");
+    ASSERT_EQ(takeMessages(), std::vector<std::string>{});
+    ASSERT_EQ(forms().activeChild()->name(), "frmOttavi");
+    messages().nextAnswer(Answer::Yes);
+    click("frmOttavi", "Command2");
+    messages().nextAnswer(Answer::No);
+    click("frm16esimi", "Command2");
+    ASSERT_FALSE(forms().isLoaded("frm16esimi"));
+    ASSERT_TRUE(forms().isLoaded("frmOttavi"));
+    takeMessages();
+    const std::string saved = file().bytes;
+
+    click(heatName, "Option1");
+    EXPECT_EQ(takeMessages(), std::vector<std::string>{kKept});
+    EXPECT_EQ(tour().qualifiedPerGroup, 2);
+    EXPECT_TRUE(file().bytes == saved);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryQualificationChoice, KeptFinalStageTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<KeptCase>& param) {
                              return std::string(param.param.heat) + "_" +
