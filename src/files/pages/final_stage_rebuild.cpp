@@ -69,10 +69,11 @@ bool rebuildEarlyPage(app::Context& ctx, TournamentId id, bool sixteenth) {
     const app::TournamentWindows& pages = app::windowsOf(id);
     const char* name = sixteenth ? pages.sixteenthFinals : pages.thirtySecondFinals;
     const Level level = sixteenth ? Level::SixteenthFinal : Level::ThirtySecondFinal;
-    const int count = t.matchCountAt(knockout::levelIndex(level));
+    const knockout::Bracket b = knockout::readBracket(t);
+    // A round the finalists do not play is no page, whatever count an annulled page left behind.
+    const int count = knockout::currentMatchCount(b, level);
     if (!*name || count <= 0) return true;
-    if (!pairingsComplete(knockout::readBracket(t), level, count) || !ctx.forms.isRegistered(name))
-        return false;
+    if (!pairingsComplete(b, level, count) || !ctx.forms.isRegistered(name)) return false;
     {
         LoadingGuard guard(ctx.state);
         ctx.forms.show(name);
@@ -93,10 +94,14 @@ bool rebuildKnockoutPages(app::Context& ctx, TournamentId id) {
 bool rebuildFinalStagePage(app::Context& ctx, TournamentId id) {
     const auto& t = ctx.state.tournament(id);
     const int x = t.finalStagePlayerCount;
-    const int k8 = t.eighthFinalMatchCount, kq = t.quarterFinalMatchCount, ks = t.semiFinalMatchCount;
     if (x <= 0) return false;
     const app::TournamentWindows& pages = app::windowsOf(id);
     const knockout::Bracket b = knockout::readBracket(t);
+    // The rounds the finalists play, as the page counts them: a page annulled before the finalists
+    // changed leaves the counts of rounds they no longer play.
+    const int k8 = knockout::currentMatchCount(b, Level::EighthFinal);
+    const int kq = knockout::currentMatchCount(b, Level::QuarterFinal);
+    const int ks = knockout::currentMatchCount(b, Level::SemiFinal);
     if (k8 == 0 && kq == 0 && ks == 0) return false;
     const Level first = k8 > 0 ? Level::EighthFinal : kq > 0 ? Level::QuarterFinal : Level::SemiFinal;
     if (!pairingsComplete(b, first,

@@ -35,6 +35,9 @@ const std::string kMissingResult =
 const std::string kDefinitionLost =
     "You had defined the matches of Final Stage. If you modify number of qualified "
     "you have also to change the final stage.";
+const std::string kFinalStageKept =
+    "The final stage is kept with the players qualified now. To change the number of qualified per group, "
+    "annul it first: leave its pages answering No.";
 
 } // namespace
 
@@ -256,6 +259,13 @@ void GroupWindow::firstTwoQualify() {
 
 void GroupWindow::setQualifiedPerGroup(int count) {
     auto& t = tournament();
+    // A kept page only comes forward again, with the rounds it was built for: another count would leave
+    // the tournament, and its file, describing a final stage other than the one being played.
+    if (count != t.qualifiedPerGroup && finalStageKept()) {
+        ctx().attention(kFinalStageKept);
+        showQualifiedPerGroup();
+        return;
+    }
     ctx().attention(count == 1 ? kOnlyFirst : kFirstTwo);
     t.qualifiedPerGroup = count;
     // Pairings defined for the other count no longer fit.
@@ -263,6 +273,18 @@ void GroupWindow::setQualifiedPerGroup(int count) {
         ctx().attention(kDefinitionLost);
         t.finalStageDefinition = FinalStageDefinition::None;
     }
+}
+
+bool GroupWindow::finalStageKept() const {
+    for (const std::string* page : {&config_.pageAbove32, &config_.page17To32, &config_.pageUpTo16})
+        if (!page->empty() && ctx().forms.isLoaded(*page)) return true;
+    return false;
+}
+
+void GroupWindow::showQualifiedPerGroup() {
+    // Under the guard the options neither tell nor store: the count is shown, not chosen again.
+    state::LoadingGuard guard(ctx().state);
+    option(tournament().qualifiedPerGroup == 1 ? "Option1" : "Option2").setValue(true);
 }
 
 void GroupWindow::goToNextStage() {

@@ -114,6 +114,8 @@ class GroupWindow : public app::TournamentWindow, public GroupPageLink {
     void markSameClub();
     void recomputeStandings();
     void goToNextStage();
+    // The options show the count of qualified per group the tournament holds.
+    void showQualifiedPerGroup();
     // Shows the group where it belongs, on this page or on the twin's, with the focus on a match's
     // side-1 box (0: the first empty one).
     void showGroupOnItsPage(int group, int focusMatch);
@@ -146,6 +148,8 @@ class GroupWindow : public app::TournamentWindow, public GroupPageLink {
     void onlyFirstQualify();
     void firstTwoQualify();
     void setQualifiedPerGroup(int count);
+    // Whether a page of this tournament's final stage is loaded, kept while the heat is shown again.
+    bool finalStageKept() const;
 
     GroupPageConfig config_;
     bool dragPending_ = false;      // a drag is under way and waits for its drop

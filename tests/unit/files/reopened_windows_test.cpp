@@ -44,18 +44,16 @@ const Expected kExpected[] = {
      "group it shows without the cap"},
     {"(frmOttavi|frm16esimi|frm32esimi|frmElimin)[A-Z]*: was cmbarbitro(\\([0-9]+\\))?: \"[^\"]*\" items",
      "the referees a knock-out page offers are gathered anew, as no file keeps them"},
+    {"(frmGironida[34]|frmGironi[34]IV): was Option[12]:",
+     "a groups-of-3 or groups-of-4 window opened from its file shows \"First two classified\" whatever "
+     "number of qualified the file holds: only its own set-up chooses an option, and the number is kept"},
     {"program just started frmGen: was Option1[34]:",
      "the formula of a consolation tournament is chosen anew: no Open file keeps it"},
     {"frmOttavi[A-Z]*: was Command2: \"To the page of 16th\"",
      "a direct elimination's bracket page opened from its file names its way back to the first stage, where "
      "its own set-up keeps the designed caption"},
-    {"(frmGironi|frmGironida)[345A-Z]*: was Option[12]:",
-     "a group window opens with its qualification options as designed: the file keeps how many players go "
-     "on, "
-     "not the option"},
-    {"(frmGironi|frmGironida)[345A-Z]*: was (lstElenco[0-9]): \"[^\"]*\" items (.*) at -?[0-9]+, now \\2: "
-     "\"\" "
-     "items \\3 at -1",
+    {"(frmGironi|frmGironida)[345A-Z]*: was (lstElenco[0-9]): \"[^\"]*\" items (.*) at -?[0-9]+, "
+     "now \\2: \"\" items \\3 at -1",
      "a player picked in a band list is a placement under way, which no file keeps"},
     {"(frmGironi|frmGironida)4[A-Z]*: was cmbarbitro[56]: ",
      "no file keeps the referees of the last two matches of a group of 4"},

@@ -8,7 +8,6 @@
 #include "groups/pages/group_page.h"
 #include "knockout/pages/final_stage_definition_window.h"
 #include "registration/pages/registration.h"
-#include "state/loading_guard.h"
 
 #include <memory>
 
@@ -74,11 +73,7 @@ void GroupsOf5Window::rebuildFromState(const std::vector<std::vector<std::string
         fillList(*this, "cmbarbitro" + std::to_string(m),
                  index < refereeLists.size() ? refereeLists[index] : std::vector<std::string>{});
     }
-    {
-        // The count read is shown, not chosen again: under the guard the options neither tell nor store.
-        state::LoadingGuard guard(ctx().state);
-        option(t.qualifiedPerGroup == 1 ? "Option1" : "Option2").setValue(true);
-    }
+    showQualifiedPerGroup();
     if (t.groupCount >= 1) receiveGroup(1, 0);
 }
 
