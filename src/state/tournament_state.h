@@ -97,8 +97,8 @@ struct TournamentState {
     // groupMatchSideNames[m][s][g]: player on side s of match m (1..10) of group g.
     std::array<std::array<Cells, 3>, 11> groupMatchSideNames;
     Cells groupSwap12Flags, groupSwap23Flags, groupSwap34Flags;
-    // [group]: the ties the director settled, in memory only. A file keeps the flags and the order they
-    // left, from which a read tells them again.
+    // [group]: the ties the director settled, in the order he settled them. The group files write them
+    // after the flags; a file written before they did is read by its flags.
     std::vector<SettledTies> groupSettledTies;
 
     // Knock-out rounds.

@@ -25,12 +25,15 @@ void tickOnlyEntryOf(app::Context& ctx, TournamentId id) {
 }
 
 void showReadCompetitorList(app::Context& ctx, TournamentId id) {
+    const std::string name = registration::generalDataWindowName(id);
+    const bool loadedBefore = ctx.forms.isLoaded(name);
     {
         LoadingGuard guard(ctx.state);
-        ctx.forms.show(registration::generalDataWindowName(id));
+        ctx.forms.show(name);
     }
     auto* window = registration::generalDataWindow(ctx, id);
     if (!window) return;
+    if (!loadedBefore) window->settleFistfChoice();
     window->refillCompetitorList();
     window->tournament().playerListUnsaved = 0;
     window->clearEntryBoxes();
@@ -39,9 +42,11 @@ void showReadCompetitorList(app::Context& ctx, TournamentId id) {
 
 void rebuildGeneralData(app::Context& ctx, TournamentId id) {
     auto& t = ctx.state.tournament(id);
+    const std::string name = registration::generalDataWindowName(id);
+    const bool loadedBefore = ctx.forms.isLoaded(name);
     {
         LoadingGuard guard(ctx.state);
-        ctx.forms.show(registration::generalDataWindowName(id));
+        ctx.forms.show(name);
         t.playerListUnsaved = 0;
     }
     auto* window = registration::generalDataWindow(ctx, id);
@@ -52,7 +57,8 @@ void rebuildGeneralData(app::Context& ctx, TournamentId id) {
     window->showPlayerCount();
     window->selectFormula(read.tournamentFormula);
     // A group file shows its definition in the FISTF box and a direct elimination has none; a single
-    // group or a Swiss file leaves the box as the director left it.
+    // group or a Swiss file leaves the box as the director left it, or as a window just loaded shows it.
+    bool settle = false;
     if (!window->generalData().fistfFollowsFormula) {
         switch (read.tournamentFormula) {
         case state::TournamentFormula::GroupsOf3:
@@ -64,12 +70,14 @@ void rebuildGeneralData(app::Context& ctx, TournamentId id) {
             window->setFistfBox(false);
             break;
         default:
+            settle = !loadedBefore;
             break;
         }
     }
     state::Cells ranked = t.rankedNames;
     t = read;
     t.rankedNames = std::move(ranked);
+    if (settle) window->settleFistfChoice();
 }
 
 void rebuildGroupStage(app::Context& ctx, TournamentId id, const StoredRefereeLists& lists) {

@@ -161,6 +161,12 @@ void GeneralDataWindow::setFistfBox(bool ticked) {
     checkBox("Check1").setValue(ticked ? 1 : 0);
 }
 
+void GeneralDataWindow::settleFistfChoice() {
+    if (profile_.fistfFollowsFormula) return;
+    tournament().finalStageDefinition =
+        checkBox("Check1").checked() ? FinalStageDefinition::FistfGuidelines : FinalStageDefinition::None;
+}
+
 void GeneralDataWindow::fistfBoxChanged() {
     auto& t = tournament();
     auto& box = checkBox("Check1");

@@ -51,6 +51,10 @@ class GeneralDataWindow : public app::TournamentWindow {
     void selectFormula(state::TournamentFormula formula);
     // Ticks or unticks "Creation of groups and tournament in order the FISTF guidelines"; its handler runs.
     void setFistfBox(bool ticked);
+    // A window loaded under the loading guard comes up ticked but leaves the guidelines choice as it was.
+    // Where no stage that follows the choice is in progress, the choice becomes the box's again, as when
+    // the window loads for the director.
+    void settleFistfChoice();
     // "To draw lots also for seeds" rather than "Number of seed=Number of group".
     bool seedsDrawn() const;
     // "with groups of 3" rather than "with direct elimination" (Open only).

@@ -30,8 +30,8 @@ using scenario::WindowSnapshot;
 using state::TournamentId;
 
 // The differences a reopened window may show, each with its reason. A difference reads
-// "HOW WINDOW: was LINE, now LINE"; an entry expects the differences its pattern matches. The entries
-// marked fixedElsewhere are faults whose fixes are on their way: the last test shows they are caught.
+// ".EXTENSION HOW WINDOW: was LINE, now LINE"; an entry expects the differences its pattern matches. The
+// entries marked fixedElsewhere are faults whose fixes are on their way: the last test shows they are caught.
 struct Expected {
     const char* pattern;
     const char* reason;
@@ -62,6 +62,9 @@ const Expected kExpected[] = {
      "director asked for is not in the file, and after a direct elimination they hold its qualified players"},
     {"program just started frmGen(VE)?: was (txtnome|txtclub|txtrank):",
      "a competitor being typed into the entry boxes is in no file"},
+    {"\\.(uni|svi) in a program just started frmGen: was Check1:",
+     "a single-group or Swiss file keeps no guidelines choice: the general-data window loaded to show it "
+     "comes up ticked, and the choice is the box's"},
     {"frmOttaviVE: was Command[156]: \"[^\"]*\", now Command[156]: disabled",
      "the Veteran bracket page's draws and list update open disabled, as designed: only its own set-up after "
      "a direct elimination enables them"},
@@ -262,7 +265,7 @@ struct ReopenedWindowsTest : ::testing::Test {
     }
 
     void difference(const SavePoint& point, const std::string& how, const std::string& d) {
-        if (const char* reason = expectedReason(how + " " + d)) {
+        if (const char* reason = expectedReason("." + point.file.extension + " " + how + " " + d)) {
             ++expected[reason];
             return;
         }
