@@ -60,7 +60,7 @@ const Expected kExpected[] = {
     {"frmOttavi[A-Z]*: was lstElenco[12]:",
      "a bracket page's lists on the left are made anew as a file's reading makes them: an update the "
      "director asked for is not in the file, and after a direct elimination they hold its qualified players"},
-    {"program just started frmGen(VE)?: was (txtnome|txtclub|txtrank):",
+    {"program just started frmGen(VE)?: was (txtnome|txtsquadra|txtrank):",
      "a competitor being typed into the entry boxes is in no file"},
     {"\\.(uni|svi) in a program just started frmGen: was Check1:",
      "a single-group or Swiss file keeps no guidelines choice: the general-data window loaded to show it "
