@@ -24,16 +24,25 @@ void tickOnlyEntryOf(app::Context& ctx, TournamentId id) {
     own.setChecked(true);
 }
 
-void showReadCompetitorList(app::Context& ctx, TournamentId id) {
+namespace {
+
+// The general-data window shown under the loading guard, so that its set-up empties nothing just read;
+// whether this showing loaded it.
+bool showGeneralData(app::Context& ctx, TournamentId id) {
     const std::string name = registration::generalDataWindowName(id);
-    const bool loadedBefore = ctx.forms.isLoaded(name);
-    {
-        LoadingGuard guard(ctx.state);
-        ctx.forms.show(name);
-    }
+    const bool loadedNow = !ctx.forms.isLoaded(name);
+    LoadingGuard guard(ctx.state);
+    ctx.forms.show(name);
+    return loadedNow;
+}
+
+} // namespace
+
+void showReadCompetitorList(app::Context& ctx, TournamentId id) {
+    const bool loadedNow = showGeneralData(ctx, id);
     auto* window = registration::generalDataWindow(ctx, id);
     if (!window) return;
-    if (!loadedBefore) window->settleFistfChoice();
+    if (loadedNow) window->settleFistfChoice();
     window->refillCompetitorList();
     window->tournament().playerListUnsaved = 0;
     window->clearEntryBoxes();
@@ -42,13 +51,8 @@ void showReadCompetitorList(app::Context& ctx, TournamentId id) {
 
 void rebuildGeneralData(app::Context& ctx, TournamentId id) {
     auto& t = ctx.state.tournament(id);
-    const std::string name = registration::generalDataWindowName(id);
-    const bool loadedBefore = ctx.forms.isLoaded(name);
-    {
-        LoadingGuard guard(ctx.state);
-        ctx.forms.show(name);
-        t.playerListUnsaved = 0;
-    }
+    const bool loadedNow = showGeneralData(ctx, id);
+    t.playerListUnsaved = 0;
     auto* window = registration::generalDataWindow(ctx, id);
     if (!window) return;
     // The options' own handlers run as for a click; what they would store stays as the file gave it.
@@ -70,7 +74,7 @@ void rebuildGeneralData(app::Context& ctx, TournamentId id) {
             window->setFistfBox(false);
             break;
         default:
-            settle = !loadedBefore;
+            settle = loadedNow;
             break;
         }
     }

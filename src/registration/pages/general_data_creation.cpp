@@ -180,8 +180,7 @@ void GeneralDataWindow::fistfBoxChanged() {
         ctx().attention("Per il torneo Veteran è prevista solo la direttiva FISTF.");
         return;
     }
-    t.finalStageDefinition =
-        box.checked() ? FinalStageDefinition::FistfGuidelines : FinalStageDefinition::None;
+    settleFistfChoice();
     switch (selectedFormula()) {
     case TournamentFormula::DirectElimination:
         ctx().attention("For the tournament with direct elimination there aren't FISTF Guidelines");

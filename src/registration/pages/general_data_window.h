@@ -51,9 +51,9 @@ class GeneralDataWindow : public app::TournamentWindow {
     void selectFormula(state::TournamentFormula formula);
     // Ticks or unticks "Creation of groups and tournament in order the FISTF guidelines"; its handler runs.
     void setFistfBox(bool ticked);
-    // A window loaded under the loading guard comes up ticked but leaves the guidelines choice as it was.
-    // Where no stage that follows the choice is in progress, the choice becomes the box's again, as when
-    // the window loads for the director.
+    // The tournament's guidelines choice becomes the box's (the Veteran's is locked). A window loaded under
+    // the loading guard comes up ticked but leaves the choice as it was: where nothing in progress follows
+    // the choice, the file readers make the two one again, as the window's load does for the director.
     void settleFistfChoice();
     // "To draw lots also for seeds" rather than "Number of seed=Number of group".
     bool seedsDrawn() const;
