@@ -181,21 +181,6 @@ bool everyNameInGroups(const TournamentState& t, GroupNames which,
     return true;
 }
 
-bool someNameInGroups(const TournamentState& t, GroupNames which,
-                      const std::function<bool(int group, const std::string& name)>& test) {
-    bool found = false;
-    everyNameInGroups(t, which, [&](int g, const std::string& name) {
-        found = test(g, name);
-        return !found;
-    });
-    return found;
-}
-
-bool groupsHoldName(const TournamentState& t, const std::string& name) {
-    return someNameInGroups(t, GroupNames::MembersAndMatchSides,
-                            [&name](int, const std::string& held) { return held == name; });
-}
-
 std::string playerAtPlace(const TournamentState& t, int group, int place) {
     const long slot = t.groupStandingsOrder(place, group).number();
     if (slot < 1 || slot > kMaxSlots) return {};

@@ -67,14 +67,6 @@ enum class GroupNames {
 bool everyNameInGroups(const state::TournamentState& t, GroupNames which,
                        const std::function<bool(int group, const std::string& name)>& visit);
 
-// Whether test(group, name) holds for some name but "" that groups 1..groupCount hold; the visit stops at
-// the first that does.
-bool someNameInGroups(const state::TournamentState& t, GroupNames which,
-                      const std::function<bool(int group, const std::string& name)>& test);
-
-// Whether groups 1..groupCount name a player of this name, in a slot or on a side of a match.
-bool groupsHoldName(const state::TournamentState& t, const std::string& name);
-
 // The player at a place of a group's final standings, "" when the place holds no slot.
 std::string playerAtPlace(const state::TournamentState& t, int group, int place);
 

@@ -2,7 +2,6 @@
 
 #include "app/window_catalogue.h"
 #include "forms/application.h"
-#include "groups/heat_state.h"
 
 namespace korvel::registration {
 
@@ -272,7 +271,17 @@ void GeneralDataWindow::listChanged(const std::vector<Competitor>& list) {
     clearEntryBoxes();
 }
 
+bool GeneralDataWindow::listFrozen() {
+    // Every file keeps the number of players and its reader takes the shape of the stage from it: a list
+    // changed under a running stage would save a tournament that opens as another one, or not at all.
+    if (!tournamentRunning()) return false;
+    ctx().attention(
+        "The tournament is in progress. Close the tournament before changing its list of players.");
+    return true;
+}
+
 void GeneralDataWindow::saveCompetitor() {
+    if (listFrozen()) return;
     auto& t = tournament();
     const Competitor candidate{textBox("txtnome").text(), textBox("txtsquadra").text(),
                                textBox("txtrank").text()};
@@ -290,26 +299,18 @@ void GeneralDataWindow::saveCompetitor() {
 }
 
 void GeneralDataWindow::cancelCompetitor() {
+    if (listFrozen()) return;
     auto& t = tournament();
     const std::string name = textBox("txtnome").text();
     if (name.empty()) {
         ctx().attention("There isn't the player's name for cancelling.");
         return;
     }
-    auto list = competitors(t);
-    const int k = findByName(list, name);
-    // A group of the heat, in a square or on a side of a match, may not name a player the list would no
-    // longer have: the tournament saved then could not be opened again. Told before the question, whose
-    // Yes would otherwise be refused.
-    const bool lastOfTheName = k >= 0 && findByName({list.begin() + k + 1, list.end()}, name) < 0;
-    if (lastOfTheName && groups::groupsHoldName(t, name)) {
-        ctx().attention("The player is in a group of the tournament. Close the tournament before cancelling "
-                        "the player.");
-        return;
-    }
     if (ctx().forms.msgBox("Are you sure to cancel the player?", forms::Buttons::YesNo,
                            "Confirm of cancellation") != forms::Answer::Yes)
         return;
+    auto list = competitors(t);
+    const int k = findByName(list, name);
     if (k < 0) {
         ctx().attention("The name of the player to cancel is not been saved in the list.");
         return;

@@ -85,6 +85,8 @@ class GeneralDataWindow : public app::TournamentWindow {
 
     // The list as changed by Save or Cancel: stored, counted, shown, marked unsaved, boxes emptied.
     void listChanged(const std::vector<Competitor>& list);
+    // A stage of the tournament runs: Save and Cancel are refused, with the message.
+    bool listFrozen();
     void saveCompetitor();
     void cancelCompetitor();
     void recallCompetitor();

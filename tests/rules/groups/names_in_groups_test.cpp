@@ -1,5 +1,5 @@
-// The names the groups of a heat hold: in their squares and on the sides of their matches, of the groups
-// the heat has.
+// The names the groups of a heat hold, as the group-file reader checks them against the list: in their
+// squares and on the sides of their matches, of the groups the heat has.
 
 #include "groups/heat_state.h"
 
@@ -16,27 +16,28 @@ struct NamesInGroupsTest : ::testing::Test {
         t.groupMatchSideNames[3][2][2] = std::string("Verdi"); // on a match side only
         t.groupMemberNames(1, 3) = std::string("Neri");        // a group past the heat's count
     }
+    std::vector<std::string> visited(GroupNames which, const std::string& stopAt = "") {
+        std::vector<std::string> names;
+        everyNameInGroups(t, which, [&](int g, const std::string& name) {
+            names.push_back(std::to_string(g) + " " + name);
+            return name != stopAt;
+        });
+        return names;
+    }
     state::TournamentState t{state::Capacity::open()};
 };
 
 TEST_F(NamesInGroupsTest, AGroupHoldsTheNamesOfItsSquaresAndOfItsMatchSides) {
-    for (const char* name : {"Rossi", "Bianchi", "Verdi"})
-        EXPECT_TRUE(groupsHoldName(t, name)) << name;
-    for (const char* name : {"Neri", "Gialli", "", "rossi"})
-        EXPECT_FALSE(groupsHoldName(t, name)) << name;
+    EXPECT_EQ(visited(GroupNames::MembersAndMatchSides),
+              (std::vector<std::string>{"1 Rossi", "2 Bianchi", "2 Verdi"}));
+    EXPECT_EQ(visited(GroupNames::Members), (std::vector<std::string>{"1 Rossi", "2 Bianchi"}));
 }
 
-TEST_F(NamesInGroupsTest, TheVisitOfSomeNameStopsAtTheFirstThatPassesTheTest) {
-    std::vector<std::string> visited;
-    const bool found =
-        someNameInGroups(t, GroupNames::MembersAndMatchSides, [&](int, const std::string& name) {
-            visited.push_back(name);
-            return name == "Bianchi";
-        });
-    EXPECT_TRUE(found);
-    EXPECT_EQ(visited, (std::vector<std::string>{"Rossi", "Bianchi"}));
-    EXPECT_FALSE(someNameInGroups(t, GroupNames::Members,
-                                  [](int, const std::string& name) { return name == "Verdi"; }));
+TEST_F(NamesInGroupsTest, TheVisitStopsAtTheFirstNameItRefuses) {
+    EXPECT_EQ(visited(GroupNames::MembersAndMatchSides, "Bianchi"),
+              (std::vector<std::string>{"1 Rossi", "2 Bianchi"}));
+    EXPECT_FALSE(everyNameInGroups(t, GroupNames::Members, [](int, const std::string&) { return false; }));
+    EXPECT_TRUE(everyNameInGroups(t, GroupNames::Members, [](int, const std::string&) { return true; }));
 }
 
 } // namespace
