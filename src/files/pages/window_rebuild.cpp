@@ -59,24 +59,21 @@ void rebuildGeneralData(app::Context& ctx, TournamentId id) {
     const state::TournamentState read = t;
     window->buildRankedNames();
     window->showPlayerCount();
-    window->selectFormula(read.tournamentFormula);
     // A group file shows its definition in the FISTF box and a direct elimination has none; a single
-    // group or a Swiss file leaves the box as the director left it, or as a window just loaded shows it.
+    // group or a Swiss file stores no choice: it leaves the box as the director left it, or as a window
+    // just loaded shows it, and takes the choice from there.
     bool settle = false;
-    if (!window->generalData().fistfFollowsFormula) {
-        switch (read.tournamentFormula) {
-        case state::TournamentFormula::GroupsOf3:
-        case state::TournamentFormula::GroupsOf4:
-        case state::TournamentFormula::GroupsOf5:
-            window->setFistfBox(read.finalStageDefinition == state::FinalStageDefinition::FistfGuidelines);
-            break;
-        case state::TournamentFormula::DirectElimination:
-            window->setFistfBox(false);
-            break;
-        default:
-            settle = loadedNow;
-            break;
-        }
+    switch (read.tournamentFormula) {
+    case state::TournamentFormula::GroupsOf3:
+    case state::TournamentFormula::GroupsOf4:
+    case state::TournamentFormula::GroupsOf5:
+    case state::TournamentFormula::DirectElimination:
+        window->showTournamentChoices(read, registration::ChoiceHandlers::Run);
+        break;
+    default:
+        window->selectFormula(read.tournamentFormula);
+        settle = loadedNow;
+        break;
     }
     state::Cells ranked = t.rankedNames;
     t = read;

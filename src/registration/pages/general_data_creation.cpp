@@ -5,6 +5,8 @@
 #include "registration/pages/general_data_window.h"
 #include "registration/pages/registration.h"
 
+#include <utility>
+
 namespace korvel::registration {
 
 using forms::CommandButton;
@@ -159,6 +161,29 @@ void GeneralDataWindow::formulaChosen(TournamentFormula formula) {
 
 void GeneralDataWindow::setFistfBox(bool ticked) {
     checkBox("Check1").setValue(ticked ? 1 : 0);
+}
+
+namespace {
+
+// The value set with the control's Click held back.
+template <class Control, class Value> void setQuietly(Control& control, Value value) {
+    auto click = std::exchange(control.onClick, nullptr);
+    control.setValue(value);
+    control.onClick = std::move(click);
+}
+
+} // namespace
+
+void GeneralDataWindow::showTournamentChoices(const state::TournamentState& t, ChoiceHandlers handlers) {
+    const bool guidelines = t.tournamentFormula != TournamentFormula::DirectElimination &&
+                            t.finalStageDefinition == FinalStageDefinition::FistfGuidelines;
+    if (handlers == ChoiceHandlers::Run) {
+        selectFormula(t.tournamentFormula);
+        if (!profile_.fistfFollowsFormula) setFistfBox(guidelines);
+        return;
+    }
+    if (OptionButton* o = formulaOption(t.tournamentFormula)) setQuietly(*o, true);
+    if (!profile_.fistfFollowsFormula) setQuietly(checkBox("Check1"), guidelines ? 1 : 0);
 }
 
 void GeneralDataWindow::settleFistfChoice() {

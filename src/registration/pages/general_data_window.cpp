@@ -196,9 +196,11 @@ void GeneralDataWindow::onLoad() {
     if (st.loadingFlag == 1) return;
     auto& t = tournament();
     // A list emptied under a tournament in progress would leave its groups holding players it no longer has.
-    if (app::tournamentInProgress(ctx(), profile_.tournament)) {
+    // The window comes up showing that tournament's choices, which the next stage follows after File Close.
+    if (tournamentRunning()) {
         showPlayerCount();
         refillCompetitorList();
+        showTournamentChoices(t, ChoiceHandlers::HeldBack);
         return;
     }
     t.playerListUnsaved = 0;

@@ -29,6 +29,10 @@ struct GeneralDataProfile {
     static GeneralDataProfile veteran();
 };
 
+// How the window shows the tournament's choices: its options' and its box's handlers run as for a click,
+// or are held back, so that nothing warns and the choice is not taken back from the box.
+enum class ChoiceHandlers { Run, HeldBack };
+
 // frmGen and frmGenVE: the competitor list of the Open or Veteran tournament, its orders, the formula
 // choice with its options, the creation of the first stage and the list printout.
 class GeneralDataWindow : public app::TournamentWindow {
@@ -51,6 +55,9 @@ class GeneralDataWindow : public app::TournamentWindow {
     void selectFormula(state::TournamentFormula formula);
     // Ticks or unticks "Creation of groups and tournament in order the FISTF guidelines"; its handler runs.
     void setFistfBox(bool ticked);
+    // The formula option and the FISTF box show the tournament's choices: the box ticked under the
+    // guidelines, unticked for a direct elimination, which has none (the Veteran's stays locked).
+    void showTournamentChoices(const state::TournamentState& t, ChoiceHandlers handlers);
     // The tournament's guidelines choice becomes the box's (the Veteran's is locked). A window loaded under
     // the loading guard comes up ticked but leaves the choice as it was: where nothing in progress follows
     // the choice, the file readers make the two one again, as the window's load does for the director.

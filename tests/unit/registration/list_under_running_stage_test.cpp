@@ -1,6 +1,7 @@
 // The competitor list under a running stage: from the creation of the first stage until File Close the
 // general-data window's Save and Cancel are refused before any question, so that the tournament saved
-// opens as the same one.
+// opens as the same one; the window loaded again over the stage shows the stage's own choices, which the
+// next stage follows after File Close.
 
 #include "../support/program_fixture.h"
 #include "registration/pages/general_data_window.h"
@@ -138,6 +139,61 @@ TEST(ListUnderRunningStage, SaveAndCancelAreRefusedUntilFileCloseAndTheTournamen
         EXPECT_EQ(run.takeMessages(), std::vector<std::string>{"Are you sure to cancel the player?"});
         EXPECT_EQ(run.window().label("etcnumero").caption(), std::to_string(s.players));
         EXPECT_EQ(competitors(run.tournament()).back().name, "Late");
+    }
+}
+
+struct ShownAgain {
+    Stage stage;
+    const char* shows; // the toolbar image or the menu entry that shows the window again
+    bool boxShown;
+};
+
+const ShownAgain kShownAgain[] = {
+    {{"mnucoord", "frmGen", "Option1", false, "Command3", 10, "frmGironida3"}, "imgfsin", false},
+    {{"mnucoord", "frmGen", "Option2", false, "Command3", 12, "frmGironida4"}, "mnucoord", false},
+    {{"mnucoord", "frmGen", "Option3", true, "Command3", 10, "frmGironida5"}, "mnucoord", true},
+    {{"mnucoord", "frmGen", "Option4", true, "Command3", 8, "frmElimin"}, "imgfsin", false},
+    {{"mnucoord", "frmGen", "Option9", false, "Command3", 6, "frmGironeU"}, "mnucoord", false},
+    {{"mnuveteran", "frmGenVE", "Option2", true, "Command3", 8, "frmGironida4VE"}, "mnuveteran", true},
+    {{"mnuveteran", "frmGenVE", "Option4", true, "Command3", 8, "frmEliminVE"}, "mnuveteran", true},
+};
+
+TEST(ListUnderRunningStage, TheWindowShownAgainOverTheStageShowsItsChoicesAndTheNextStageFollowsThem) {
+    for (const ShownAgain& c : kShownAgain) {
+        const Stage& s = c.stage;
+        SCOPED_TRACE(std::string(s.window) + " shown again by " + c.shows);
+        StageRun run(s);
+        run.gestures.activate(s.general);
+        run.gestures.click(run.window().button("Command7"));
+        ASSERT_FALSE(run.forms().isLoaded(s.general));
+        run.takeMessages();
+        const state::TournamentState before = run.tournament();
+        const auto files = run.files();
+
+        if (std::string(c.shows) == "imgfsin")
+            run.gestures.click(run.forms().frame()->control(c.shows));
+        else
+            run.gestures.chooseMenu(c.shows);
+        auto& w = run.window();
+        EXPECT_TRUE(w.option(s.formula).value());
+        EXPECT_EQ(w.checkBox("Check1").checked(), c.boxShown);
+        EXPECT_EQ(run.takeMessages(), std::vector<std::string>{});
+        EXPECT_EQ(run.tournament().tournamentFormula, before.tournamentFormula);
+        EXPECT_EQ(run.tournament().finalStageDefinition, before.finalStageDefinition);
+        EXPECT_EQ(run.files(), files);
+        EXPECT_EQ(run.reopenFailure(), "");
+
+        // After File Close the stage made anew follows what the window shows.
+        run.fileClose();
+        run.gestures.click(w.button("Command3"));
+        run.takeMessages();
+        const auto& t = run.tournament();
+        EXPECT_EQ(t.tournamentFormula, w.selectedFormula());
+        const bool guidelines =
+            w.selectedFormula() != TournamentFormula::DirectElimination && w.checkBox("Check1").checked();
+        EXPECT_EQ(t.finalStageDefinition,
+                  guidelines ? FinalStageDefinition::FistfGuidelines : FinalStageDefinition::None);
+        EXPECT_EQ(run.forms().activeChild()->name(), s.window);
     }
 }
 
