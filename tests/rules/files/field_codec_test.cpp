@@ -123,7 +123,8 @@ TEST(FieldCodec, EmptyLinesAndAnEndOfFileByteEndTheRecords) {
         {" \r\n", false},
     };
     for (const auto& c : cases) {
-        RecordReader in("1\r\n" + c.after);
+        const std::string bytes = "1\r\n" + c.after;
+        RecordReader in(bytes);
         EXPECT_FALSE(in.atEnd());
         EXPECT_EQ(in.one().number(), 1);
         EXPECT_EQ(in.atEnd(), c.atEnd) << c.after;
