@@ -145,7 +145,7 @@ std::optional<forms::FileDialogResult> DesktopFileDialog::ask(const forms::FileD
         if (request.fileMustExist && !QFileInfo::exists(toQString(path))) return std::nullopt;
         if (request.save) {
             const int entry = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-            path = files::withExtension(path, forms::filterExtension(request.filter, entry));
+            path = files::withExtension(path, forms::savedExtension(request, entry));
             // Declined, the dialog comes back as it was left.
             if (request.overwritePrompt && !replaceAgreed(dialog.windowTitle(), toQString(path))) continue;
         }

@@ -42,6 +42,10 @@ bool isBareNumber(std::string_view s) {
     return true;
 }
 
+std::string valuesText(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " value" : " values");
+}
+
 } // namespace
 
 std::string toCodePage(std::string_view utf8) {
@@ -129,10 +133,13 @@ void RecordWriter::record(const std::vector<StateValue>& fields) {
 
 RecordReader::RecordReader(std::string_view bytes) : bytes_(bytes) {
     if (bytes.size() > maxFileBytes) throw FileDamaged("the file is larger than any tournament file");
+    // No value may hold this byte, so at the very end it can be nothing but the mark an editor put there.
+    if (!bytes_.empty() && bytes_.back() == '\x1A') bytes_.remove_suffix(1);
 }
 
 bool RecordReader::atEnd() const {
-    return at_ >= bytes_.size();
+    // A line of CR LF alone, or a bare CR or LF, is an empty line.
+    return bytes_.find_first_not_of("\r\n", at_) == std::string_view::npos;
 }
 
 void RecordReader::fail(const std::string& what) const {
@@ -177,21 +184,35 @@ StateValue RecordReader::parseField() {
     return StateValue(state::leadingNumber(std::string(bare)));
 }
 
-void RecordReader::readRecord(StateValue* values, std::size_t fields) {
+// The record's values in order to `take`. An empty line is a record of one empty value: only past the
+// last record a reader asks for is it an ending.
+template <class Take> void RecordReader::takeRecord(Take take) {
     ++record_;
-    if (atEnd()) fail("the file ends early");
-    std::size_t read = 0;
+    if (at_ >= bytes_.size()) fail("the file ends early");
     for (;;) {
-        StateValue value = parseField();
-        if (read == fields) fail("more values than " + std::to_string(fields));
-        values[read++] = std::move(value);
+        take(parseField());
         if (at_ >= bytes_.size()) break;
         const char c = bytes_[at_++];
         if (c == ',') continue;
         if (c == '\r' && at_ < bytes_.size() && bytes_[at_] == '\n') ++at_;
         break;
     }
-    if (read != fields) fail(std::to_string(read) + " values where " + std::to_string(fields) + " stand");
+}
+
+void RecordReader::readRecord(StateValue* values, std::size_t fields) {
+    std::size_t read = 0;
+    takeRecord([&](StateValue value) {
+        if (read == fields) fail("more values than " + std::to_string(fields));
+        values[read++] = std::move(value);
+    });
+    if (read != fields) fail(valuesText(read) + " where " + std::to_string(fields) + " stand");
+}
+
+std::size_t RecordReader::fieldsAhead() const {
+    RecordReader ahead = *this;
+    std::size_t fields = 0;
+    ahead.takeRecord([&fields](const StateValue&) { ++fields; });
+    return fields;
 }
 
 std::vector<StateValue> RecordReader::next(std::size_t fields) {

@@ -49,6 +49,8 @@ class RecordReader {
   public:
     explicit RecordReader(std::string_view bytes);
 
+    // Whether no record is left: an editor may end a file with empty lines and then with one DOS
+    // end-of-file byte, and these are no records of any kind.
     bool atEnd() const;
     int recordNumber() const { return record_; }
 
@@ -56,6 +58,8 @@ class RecordReader {
     std::vector<StateValue> next(std::size_t fields);
     // A record of one field, the most common kind, taken without building a list.
     StateValue one();
+    // How many fields the next record holds, without taking it; it throws as taking it would.
+    std::size_t fieldsAhead() const;
 
     // A value that stands where a number must: a bare number, an empty value or a text of digits, taken
     // as that number; anything else is damage.
@@ -65,6 +69,7 @@ class RecordReader {
 
   private:
     [[noreturn]] void fail(const std::string& what) const;
+    template <class Take> void takeRecord(Take take);
     void readRecord(StateValue* values, std::size_t fields);
     StateValue parseField();
 

@@ -20,7 +20,7 @@ const std::vector<std::string>& tournamentFileExtensions(state::TournamentId id)
 // names: one ending in "." and the extension is kept as typed, every other gets it added ("Cup 14.06" ->
 // "Cup 14.06.tre", "X.TRE" -> "X.TRE.tre"), since File Open knows a file only by its lower-case
 // extension. The one naming rule of every save dialog, on the desktop and in the scripted runs alike. An
-// empty extension keeps every name.
+// empty extension keeps every name: a save of a file never opened again gives none.
 std::string withExtension(const std::string& path, const std::string& extension);
 
 } // namespace korvel::files

@@ -49,6 +49,10 @@ std::string filterExtension(const std::string& filter, int index) {
     return extension;
 }
 
+std::string savedExtension(const FileDialogRequest& request, int index) {
+    return request.nameAsChosen ? "" : filterExtension(request.filter, index);
+}
+
 Answer ScriptedMessages::show(const MessageRequest& request) {
     Answer answer = Answer::OK;
     if (!answers_.empty()) {

@@ -56,6 +56,9 @@ struct FileDialogRequest {
     std::string initialDir;
     bool overwritePrompt = false;
     bool fileMustExist = false;
+    // A save names the file exactly as typed or picked, without the filter's extension: for a file the
+    // program never opens again, which needs no extension of a kind.
+    bool nameAsChosen = false;
 };
 
 // One entry of a dialog's filter.
@@ -70,6 +73,10 @@ std::vector<FilterEntry> filterEntries(const std::string& filter);
 // The lower-case extension that entry `index` (from 1; out of range, the nearest entry, as the dialog
 // shows it) names as its single pattern ("tre"); "" for an entry of several patterns or of any extension.
 std::string filterExtension(const std::string& filter, int index);
+
+// The extension a save through `request` gives a name chosen under filter entry `index`: that entry's, or
+// none when the request keeps the name as chosen.
+std::string savedExtension(const FileDialogRequest& request, int index);
 
 struct FileDialogResult {
     std::string path;     // full path

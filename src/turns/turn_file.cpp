@@ -57,18 +57,21 @@ void readInto(files::RecordReader& in, const HeatBounds& heat, TurnPlan& staged)
 
 } // namespace
 
-bool readTurnFile(std::string_view data, const HeatBounds& heat, TurnPlan& plan, std::string& error) {
+TurnFileRead readTurnFile(std::string_view data, const HeatBounds& heat, TurnPlan& plan, std::string& error) {
     // Read into a copy, so that a damaged file changes nothing.
     auto staged = std::make_unique<TurnPlan>(plan);
+    // A first record that does not even read is damage, not another kind.
+    std::size_t counts = 2;
     try {
         files::RecordReader in(data);
+        counts = in.fieldsAhead();
         readInto(in, heat, *staged);
     } catch (const files::FileDamaged& damage) {
         error = damage.what();
-        return false;
+        return counts == 2 ? TurnFileRead::Damaged : TurnFileRead::OtherKind;
     }
     plan = std::move(*staged);
-    return true;
+    return TurnFileRead::Taken;
 }
 
 } // namespace korvel::turns

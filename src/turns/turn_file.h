@@ -20,9 +20,13 @@ struct HeatBounds {
 // Fields 1..F of game turns 1..T.
 std::string writeTurnFile(const TurnPlan& plan);
 
+// How a read ended: the file taken, a file of another kind (its first record is not the two counts: a
+// list or a tournament file begins with a count of its own), or a game-turn file that is damaged.
+enum class TurnFileRead { Taken, OtherKind, Damaged };
+
 // Reads a whole file into `plan` (cells outside the file's fields and turns keep what they hold) only
 // when every value is there and within the plan and the heat; otherwise `plan` is left untouched and
 // `error` says why.
-bool readTurnFile(std::string_view data, const HeatBounds& heat, TurnPlan& plan, std::string& error);
+TurnFileRead readTurnFile(std::string_view data, const HeatBounds& heat, TurnPlan& plan, std::string& error);
 
 } // namespace korvel::turns

@@ -106,6 +106,24 @@ TEST_F(DesktopTest, TheSaveDialogWritesEveryNameEndingInTheKindsExtension) {
     }
 }
 
+// The text export is never opened again: its file is named exactly as typed, whatever the filter says.
+TEST_F(DesktopTest, ASaveThatKeepsTheNameAsChosenWritesItExactly) {
+    QTemporaryDir dir;
+    const std::string filter = "Print tournament in a file (*.doc)|*.doc";
+    for (const QString typed : {"results.txt", "results", "results.doc"}) {
+        forms::FileDialogRequest request = saveRequest(dir.path(), filter);
+        request.nameAsChosen = true;
+        onNextDialog<QFileDialog>([typed](QFileDialog& d) {
+            d.findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+            static_cast<QDialog&>(d).accept();
+        });
+        const auto result = forms().files().ask(request);
+        ASSERT_TRUE(result) << typed.toStdString();
+        EXPECT_EQ(result->path, dir.filePath(typed).toStdString());
+        EXPECT_EQ(result->fileName, typed.toStdString());
+    }
+}
+
 TEST_F(DesktopTest, TheSaveDialogAsksBeforeReplacingTheFileItWritesNotTheNameTyped) {
     QTemporaryDir dir;
     QFile existing(dir.filePath("Cup 14.06.tre"));

@@ -45,6 +45,8 @@ void runExport(app::Context& ctx, TournamentId id, TextExport kind) {
                          ? "Print the tournament in a file (*.doc)|*.doc"
                          : "Print tournament in a file (*.doc)|*.doc";
     request.overwritePrompt = true;
+    // Never opened again: "results.txt" is written as "results.txt".
+    request.nameAsChosen = true;
     const auto chosen = ctx.forms.files().ask(request);
     if (!chosen) return;
 

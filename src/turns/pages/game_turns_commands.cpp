@@ -62,8 +62,10 @@ void GameTurnsWindow::openTurns() {
     if (!chosen) return;
     auto staged = std::make_unique<TurnPlan>(*plan_);
     std::string error;
+    TurnFileRead read = TurnFileRead::Damaged;
     const auto take = [&](const std::string& data) {
-        return readTurnFile(data, heatBoundsOf(tournament()), *staged, error);
+        read = readTurnFile(data, heatBoundsOf(tournament()), *staged, error);
+        return read == TurnFileRead::Taken;
     };
     switch (files::readOwnFile(tournament(), chosen->path, take)) {
     case files::ReadEnd::Unreadable:
@@ -71,7 +73,11 @@ void GameTurnsWindow::openTurns() {
                         " could not be read.");
         return;
     case files::ReadEnd::Refused:
-        ctx().attention("The game turns were not opened: the file is damaged (" + error + ").");
+        if (read == TurnFileRead::OtherKind)
+            ctx().attention("The game turns were not opened: the file " + chosen->fileName +
+                            " is not a game-turns file.");
+        else
+            ctx().attention("The game turns were not opened: the file is damaged (" + error + ").");
         return;
     case files::ReadEnd::Taken:
         break;

@@ -82,5 +82,61 @@ TEST(FieldCodec, ACountMustBeANumberWithinItsBounds) {
     EXPECT_THROW(RecordReader("\"four\"\r\n").count(0, 10), FileDamaged);
 }
 
+// What a reader is told when a record holds the wrong number of values, and the count it can ask first.
+TEST(FieldCodec, ARecordOfTheWrongSizeSaysHowManyValuesItHolds) {
+    const struct {
+        std::string bytes;
+        std::size_t fields;
+        const char* message;
+    } cases[] = {
+        {"7\r\n", 2, "record 1: 1 value where 2 stand"},
+        {"\r\n", 3, "record 1: 1 value where 3 stand"},
+        {"1,2\r\n", 3, "record 1: 2 values where 3 stand"},
+        {"1,2,3\r\n", 2, "record 1: more values than 2"},
+    };
+    for (const auto& c : cases) {
+        RecordReader in(c.bytes);
+        try {
+            in.next(c.fields);
+            ADD_FAILURE() << c.bytes << " read";
+        } catch (const FileDamaged& damage) {
+            EXPECT_STREQ(damage.what(), c.message);
+        }
+    }
+    RecordReader in("1,\"a\",\r\n\r\n2\r\n");
+    EXPECT_EQ(in.fieldsAhead(), 3u);
+    EXPECT_EQ(in.next(3)[1].text(), "a") << "the count takes nothing";
+    EXPECT_EQ(in.fieldsAhead(), 1u);
+    EXPECT_THROW(RecordReader("").fieldsAhead(), FileDamaged);
+}
+
+// An empty line is a record of one unset value while a reader asks for records; past the last one, empty
+// lines and one end-of-file byte at the very end are no records at all.
+TEST(FieldCodec, EmptyLinesAndAnEndOfFileByteEndTheRecords) {
+    const struct {
+        std::string after;
+        bool atEnd;
+    } cases[] = {
+        {"", true},          {"\r\n", true},      {"\r\n\r\n\r\n", true},
+        {"\n\r", true},      {"\x1A", true},      {"\r\n\x1A", true},
+        {"\x1A\r\n", false}, {"\x1A\x1A", false}, {"\r\n\"x\"\r\n", false},
+        {" \r\n", false},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = "1\r\n" + c.after;
+        RecordReader in(bytes);
+        EXPECT_FALSE(in.atEnd());
+        EXPECT_EQ(in.one().number(), 1);
+        EXPECT_EQ(in.atEnd(), c.atEnd) << c.after;
+    }
+    // The last record a reader asks for may be an empty line itself.
+    RecordReader in("1\r\n\r\n\r\n\x1A");
+    in.one();
+    EXPECT_TRUE(in.one().isEmpty());
+    EXPECT_TRUE(in.atEnd());
+    // An end-of-file byte right after the last value ends it as a line end would.
+    EXPECT_EQ(RecordReader("12\x1A").one().number(), 12);
+}
+
 } // namespace
 } // namespace korvel::files

@@ -190,7 +190,7 @@ TEST(GoldenTurnFiles, AGameTurnPlanIsWrittenTurnByTurn) {
     auto read = std::make_unique<turns::TurnPlan>();
     read->cell(4, 1).group = 2; // past the file's fields: kept
     std::string error;
-    ASSERT_TRUE(turns::readTurnFile(golden, {2, 2}, *read, error)) << error;
+    ASSERT_EQ(turns::readTurnFile(golden, {2, 2}, *read, error), turns::TurnFileRead::Taken) << error;
     EXPECT_EQ(read->fieldCount, 3);
     EXPECT_EQ(read->turnCount, 3);
     EXPECT_EQ(read->cell(2, 2).referee, "Rossi, Aldo");

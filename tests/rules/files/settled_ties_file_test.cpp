@@ -126,7 +126,7 @@ std::vector<DamagedBlock> damagedBlocks(int groupSize) {
         {"a tie of one slot", record(1, 1) + "2\r\n"},
         {"a tie of three slots", record(1, 1) + "2,1,3\r\n"},
         {"a text for a number", "\"one\",1\r\n" + record(2, 1)},
-        {"a blank line", "\r\n"},
+        {"a record after a blank line", "\r\n" + record(1, 1) + record(2, 1)},
         {"groups out of order", record(2, 1) + record(2, 1) + record(1, 1) + record(2, 1)},
         {"a group twice", record(1, 1) + record(2, 1) + record(1, 1) + record(3, 1)},
     };

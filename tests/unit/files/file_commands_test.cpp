@@ -186,7 +186,8 @@ TEST(FileReaders, MutatedFilesAreReadWholeOrRefused) {
          [](const std::string& b, Capacity) {
              auto plan = std::make_unique<turns::TurnPlan>();
              std::string error;
-             EXPECT_TRUE(turns::readTurnFile(b, {6, 4}, *plan, error) || !error.empty());
+             EXPECT_TRUE(turns::readTurnFile(b, {6, 4}, *plan, error) == turns::TurnFileRead::Taken ||
+                         !error.empty());
          }},
     };
     std::mt19937 random(17);

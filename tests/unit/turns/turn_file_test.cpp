@@ -27,7 +27,7 @@ TEST(TurnFile, ItsExactLinesDoubleTheQuotesOfATextAndReadBack) {
     TurnPlan read;
     read.cell(3, 1).group = 7; // outside the file's fields: kept
     std::string error;
-    ASSERT_TRUE(readTurnFile(bytes, {3, 3}, read, error)) << error;
+    ASSERT_EQ(readTurnFile(bytes, {3, 3}, read, error), TurnFileRead::Taken) << error;
     EXPECT_EQ(read.fieldCount, 2);
     EXPECT_EQ(read.turnCount, 1);
     EXPECT_EQ(read.cell(1, 1), plan.cell(1, 1));
@@ -38,7 +38,8 @@ TEST(TurnFile, ItsExactLinesDoubleTheQuotesOfATextAndReadBack) {
     none.fieldCount = 3;
     EXPECT_EQ(writeTurnFile(none), "3,0\r\n");
     // A referee never set may stand as an empty line.
-    ASSERT_TRUE(readTurnFile("1,1\r\n1\r\n3\r\n\"A-B\"\r\n\r\n", {1, 1}, read, error)) << error;
+    ASSERT_EQ(readTurnFile("1,1\r\n1\r\n3\r\n\"A-B\"\r\n\r\n", {1, 1}, read, error), TurnFileRead::Taken)
+        << error;
     EXPECT_EQ(read.cell(1, 1), (TurnCell{1, 3, "A-B", ""}));
 }
 
@@ -61,33 +62,44 @@ TEST(TurnPlanTest, CellsOutsideFiftyFieldsAndTurnsAreRefusedAndCopiesStandApart)
     EXPECT_FALSE(copy.cells == empty.cells);
 }
 
-TEST(TurnFile, DamagedFilesAreRefusedAndChangeNothing) {
+// A file whose first record is not the two counts is of another kind: every list and tournament file
+// begins with a single count.
+TEST(TurnFile, DamagedFilesAndFilesOfAnotherKindAreRefusedAndChangeNothing) {
     const std::string cell = "\"A-B\"\r\n\"R\"\r\n";
-    const std::vector<std::pair<std::string, std::string>> broken{
-        {"empty", ""},
-        {"51 fields", "51,1\r\n"},
-        {"51 turns", "1,51\r\n"},
-        {"negative", "-1,1\r\n"},
-        {"a text for a count", "\"2\",x\r\n"},
-        {"one count", "2\r\n"},
-        {"group outside the heat", "1,1\r\n4\r\n1\r\n" + cell},
-        {"match 4 of a group of 3", "1,1\r\n1\r\n4\r\n" + cell},
-        {"match 7 of a group of 4", "1,1\r\n3\r\n7\r\n" + cell},
-        {"missing referee", "1,1\r\n1\r\n1\r\n\"A-B\"\r\n"},
-        {"missing cell", "2,1\r\n1\r\n1\r\n" + cell},
-        {"unclosed text", "1,1\r\n1\r\n1\r\n\"A-B\r\n\"R\"\r\n"},
-        {"text after a quote", "1,1\r\n1\r\n1\r\n\"A\"B\r\n\"R\"\r\n"},
-        {"letters for a group", "1,1\r\nx\r\n1\r\n" + cell},
-        {"more than the cells", "1,1\r\n1\r\n1\r\n" + cell + "1\r\n"},
+    const TurnFileRead damaged = TurnFileRead::Damaged, other = TurnFileRead::OtherKind;
+    const struct {
+        std::string name, bytes;
+        TurnFileRead read;
+    } broken[] = {
+        {"empty", "", damaged},
+        {"51 fields", "51,1\r\n", damaged},
+        {"51 turns", "1,51\r\n", damaged},
+        {"negative", "-1,1\r\n", damaged},
+        {"a text for a count", "\"2\",x\r\n", damaged},
+        {"one count", "2\r\n", other},
+        {"three counts", "1,1,1\r\n", other},
+        {"a competitor list", "1\r\n\"A\",\"\",\"1\"\r\n", other},
+        {"group outside the heat", "1,1\r\n4\r\n1\r\n" + cell, damaged},
+        {"match 4 of a group of 3", "1,1\r\n1\r\n4\r\n" + cell, damaged},
+        {"match 7 of a group of 4", "1,1\r\n3\r\n7\r\n" + cell, damaged},
+        {"missing referee", "1,1\r\n1\r\n1\r\n\"A-B\"\r\n", damaged},
+        {"missing cell", "2,1\r\n1\r\n1\r\n" + cell, damaged},
+        {"unclosed text", "1,1\r\n1\r\n1\r\n\"A-B\r\n\"R\"\r\n", damaged},
+        {"text after a quote", "1,1\r\n1\r\n1\r\n\"A\"B\r\n\"R\"\r\n", damaged},
+        {"letters for a group", "1,1\r\nx\r\n1\r\n" + cell, damaged},
+        {"more than the cells", "1,1\r\n1\r\n1\r\n" + cell + "1\r\n", damaged},
+        {"a record after an empty line", "1,1\r\n1\r\n1\r\n" + cell + "\r\n1\r\n", damaged},
+        {"two end-of-file bytes", "1,1\r\n1\r\n1\r\n" + cell + "\x1A\x1A", damaged},
+        {"an end-of-file byte before an empty line", "1,1\r\n1\r\n1\r\n" + cell + "\x1A\r\n", damaged},
     };
     const TurnPlan before = twoFieldsOneTurn();
-    for (const auto& [name, bytes] : broken) {
+    for (const auto& b : broken) {
         TurnPlan plan = before;
         std::string error;
-        EXPECT_FALSE(readTurnFile(bytes, {3, 2}, plan, error)) << name;
-        EXPECT_FALSE(error.empty()) << name;
-        EXPECT_EQ(plan.fieldCount, 2) << name;
-        EXPECT_EQ(plan.cells, before.cells) << name;
+        EXPECT_EQ(readTurnFile(b.bytes, {3, 2}, plan, error), b.read) << b.name;
+        EXPECT_FALSE(error.empty()) << b.name;
+        EXPECT_EQ(plan.fieldCount, 2) << b.name;
+        EXPECT_EQ(plan.cells, before.cells) << b.name;
     }
 }
 
