@@ -5,6 +5,7 @@
 #include "scenario/reopen_check.h"
 #include "scenario/scenario.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -131,9 +132,11 @@ class ReopenedStateTest : public ::testing::TestWithParam<ReadFault> {};
 
 TEST_P(ReopenedStateTest, ADifferenceFromTheSavingProgramIsNamedButTheShownGroupCountedWithoutTheCap) {
     std::string difference = "not run";
+    const std::string text = kCappedGroups;
+    const int lastLine = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     ScenarioOptions options;
     options.afterStep = [&](const Line& line, app::KorvelApp& program, const fs::path& folder) {
-        if (line.number != 17) return;
+        if (line.number != lastLine) return;
         const auto& open = program.state().open;
         // The saving program holds both groups as the box orders them.
         ASSERT_EQ(orderOf(open, 1), (std::vector<long>{3, 1, 2}));
@@ -151,7 +154,7 @@ TEST_P(ReopenedStateTest, ADifferenceFromTheSavingProgramIsNamedButTheShownGroup
             difference = reopenedDifference(*reopened.program, file);
         }
     };
-    const Outcome outcome = runScenario("capped", kCappedGroups, options);
+    const Outcome outcome = runScenario("capped", text, options);
     ASSERT_TRUE(outcome.passed) << outcome.failure;
     if (std::string(GetParam().named).empty()) {
         EXPECT_EQ(difference, "");
