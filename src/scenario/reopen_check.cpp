@@ -5,10 +5,12 @@
 #include "files/competitor_list_file.h"
 #include "files/file_store.h"
 #include "files/pages/save_targets.h"
+#include "files/pages/window_rebuild.h"
+#include "groups/heat_state.h"
 #include "registration/pages/registration.h"
 #include "scenario/random_gestures.h"
 
-#include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -30,13 +32,20 @@ std::string describe(const SavedFile& file) {
     return std::string(nameOf(file.tournament)) + " ." + file.extension + " file";
 }
 
+// The next line of a file, without its line end.
+bool nextLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
 // Where two files part: the first line that differs, as each has it.
 std::string firstDifference(const std::string& saved, const std::string& again) {
     std::istringstream was(saved), now(again);
     std::string a, b;
     for (int line = 1;; ++line) {
-        const bool inSaved = static_cast<bool>(std::getline(was, a));
-        const bool inAgain = static_cast<bool>(std::getline(now, b));
+        const bool inSaved = nextLine(was, a);
+        const bool inAgain = nextLine(now, b);
         if (!inSaved && !inAgain) return "in a line end";
         if (inSaved != inAgain || a != b)
             return "line " + std::to_string(line) + " was " +
@@ -45,41 +54,38 @@ std::string firstDifference(const std::string& saved, const std::string& again) 
     }
 }
 
+std::vector<SavedFile> filesWritten(app::KorvelApp& program, bool heldOnOpening);
+
 // The file File Save writes for the tournament of `file`.
 std::optional<std::string> savedAgain(app::KorvelApp& program, const SavedFile& file) {
-    for (SavedFile& again : filesToSave(program))
+    for (SavedFile& again : filesWritten(program, false))
         if (again.tournament == file.tournament && again.extension == file.extension)
             return std::move(again.bytes);
     return std::nullopt;
 }
 
-} // namespace
-
-std::vector<std::string> savedBack(app::KorvelApp& program, const SavedFile& file) {
-    std::vector<std::string> backs;
-    const auto back = savedAgain(program, file);
-    if (!back) return backs;
-    backs.push_back(*back);
-    if (!file.savedFrom) return backs;
-    // A group window opened from a file recounts the group it shows from its scores, with the five-goal
-    // box unticked as no file keeps it: those figures come back as they were saved, and nothing else of
-    // the file may differ.
-    auto& t = program.state().tournament(file.tournament);
-    for (state::Grid state::TournamentState::*figures :
-         {&state::TournamentState::groupPoints, &state::TournamentState::groupMatchesPlayed,
-          &state::TournamentState::groupWins, &state::TournamentState::groupDraws,
-          &state::TournamentState::groupLosses, &state::TournamentState::groupGoalsFor,
-          &state::TournamentState::groupGoalsAgainst, &state::TournamentState::groupStandingsOrder})
-        t.*figures = file.savedFrom->*figures;
-    if (const auto recounted = savedAgain(program, file)) backs.push_back(*recounted);
-    return backs;
+// What `write` writes of the tournament once a program that read it has counted the group its group
+// window shows, as the window counts it: from its scores, with the five-goal box clear, with its settled
+// ties.
+std::string writtenAsOpened(state::TournamentState& t, const std::function<std::string()>& write,
+                            const std::string& written) {
+    const int g = files::groupShownOnReading(t);
+    if (g < 1 || g > t.groupCount) return written;
+    const state::TournamentState held = t;
+    groups::storeStandings(t, g,
+                           groups::computeStandings(groups::standingsInput(
+                               t, g, groups::groupSize(groups::compositionOf(t), g), false)));
+    std::string bytes = write();
+    t = held;
+    return bytes;
 }
 
-std::vector<SavedFile> filesToSave(app::KorvelApp& program) {
+// The files File Save writes; with heldOnOpening, each with what a program that opens it must hold.
+std::vector<SavedFile> filesWritten(app::KorvelApp& program, bool heldOnOpening) {
     std::vector<SavedFile> saved;
     auto& ctx = program.context();
     for (TournamentId id : kTournaments) {
-        const auto& t = program.state().tournament(id);
+        auto& t = program.state().tournament(id);
         // The Consolation keeps no list of its own: its competitors come from the Open's final stage.
         if (id != TournamentId::Consolation && t.playerCount > 0)
             saved.push_back({id, "ind", files::writeCompetitorListFile(t), nullptr});
@@ -87,11 +93,10 @@ std::vector<SavedFile> filesToSave(app::KorvelApp& program) {
         // File Save writes by the kind the window last activated set: the list from the general-data
         // window, the tournament from its first-stage window. The kind that window sets is written too, as
         // if the director had come back to it, and the kind is put back.
-        auto& kind = program.state().tournament(id).tournamentKind;
+        auto& kind = t.tournamentKind;
         const state::TournamentKind now = kind;
         std::vector<state::TournamentKind> kinds{now};
-        const std::string stage =
-            app::firstStageWindow(app::windowsOf(id), program.state().tournament(id).tournamentFormula);
+        const std::string stage = app::firstStageWindow(app::windowsOf(id), t.tournamentFormula);
         if (const auto* window = dynamic_cast<const app::TournamentWindow*>(program.forms().find(stage)))
             if (window->profile().kind) kinds.push_back(*window->profile().kind);
         std::set<std::string> written;
@@ -100,13 +105,20 @@ std::vector<SavedFile> filesToSave(app::KorvelApp& program) {
             std::string refusal;
             const auto target = files::saveTarget(ctx, id, refusal);
             if (target && target->extension != "ind") {
-                SavedFile file{id, target->extension, target->write(), &program.state().tournament(id)};
+                SavedFile file{id, target->extension, target->write(), &t};
+                if (heldOnOpening) file.heldOnOpening = writtenAsOpened(t, target->write, file.bytes);
                 if (written.insert(file.extension + file.bytes).second) saved.push_back(std::move(file));
             }
         }
         kind = now;
     }
     return saved;
+}
+
+} // namespace
+
+std::vector<SavedFile> filesToSave(app::KorvelApp& program) {
+    return filesWritten(program, true);
 }
 
 Reopened openInNewProgram(const SavedFile& file, const fs::path& path) {
@@ -143,6 +155,17 @@ Reopened openInNewProgram(const SavedFile& file, const fs::path& path) {
     return reopened;
 }
 
+std::string reopenedDifference(app::KorvelApp& reopened, const SavedFile& file) {
+    std::string broken = brokenInvariant(reopened.state());
+    if (!broken.empty()) return broken;
+    const auto back = savedAgain(reopened, file);
+    if (!back) return "saved back, it is not written again";
+    const std::string& held = file.heldOnOpening.empty() ? file.bytes : file.heldOnOpening;
+    if (*back != held)
+        return "saved back, it differs from what the saving program holds: " + firstDifference(held, *back);
+    return "";
+}
+
 std::string reopenFailure(const SavedFile& file, const fs::path& folder) {
     const fs::path path =
         folder / (std::string("reopened-") + nameOf(file.tournament) + "." + file.extension);
@@ -150,14 +173,7 @@ std::string reopenFailure(const SavedFile& file, const fs::path& folder) {
         return "the " + describe(file) + " could not be written";
     const Reopened reopened = openInNewProgram(file, path);
     std::string failure = reopened.failure;
-    if (failure.empty()) failure = brokenInvariant(reopened.program->state());
-    if (failure.empty()) {
-        const std::vector<std::string> backs = savedBack(*reopened.program, file);
-        if (backs.empty())
-            failure = "saved back, it is not written again";
-        else if (std::find(backs.begin(), backs.end(), file.bytes) == backs.end())
-            failure = "saved back, it differs: " + firstDifference(file.bytes, backs.front());
-    }
+    if (failure.empty()) failure = reopenedDifference(*reopened.program, file);
     std::error_code ec;
     fs::remove(path, ec);
     return failure.empty() ? "" : "the " + describe(file) + " opened in a program just started: " + failure;

@@ -19,6 +19,10 @@ struct SavedFile {
     std::string bytes;
     // The tournament it was written from, while its program runs; none for a list.
     const state::TournamentState* savedFrom = nullptr;
+    // What a program just started that opened it holds, as File Save writes it: the tournament as the
+    // saving program holds it, but for the group its group window shows on opening, counted again from
+    // its scores by the standings rules with the five-goal box clear, as no file keeps it. "" = bytes.
+    std::string heldOnOpening{};
 };
 
 // Every tournament that holds data and every competitor list of the program, as File Save would write
@@ -32,13 +36,12 @@ struct Reopened {
 };
 Reopened openInNewProgram(const SavedFile& file, const std::filesystem::path& path);
 
-// What the program that opened the file saves again: as it opened it, and with the figures and order of
-// places of every group as the tournament it was written from had them.
-std::vector<std::string> savedBack(app::KorvelApp& program, const SavedFile& file);
+// "" when the program that opened the file holds its state together and saves it back as
+// SavedFile::heldOnOpening says; else what differs.
+std::string reopenedDifference(app::KorvelApp& reopened, const SavedFile& file);
 
-// "" when the file, written into the folder, opens whole in a program just started, leaves its state
-// holding together and is saved back from there byte for byte, but for the group figures its windows
-// recount on opening; else what went wrong.
+// "" when the file, written into the folder, opens whole in a program just started and that program
+// holds what the saving program held, as reopenedDifference checks it; else what went wrong.
 std::string reopenFailure(const SavedFile& file, const std::filesystem::path& folder);
 
 // The first failure of every file of filesToSave; "" when each one holds.

@@ -128,8 +128,19 @@ void rebuildGroupStage(app::Context& ctx, TournamentId id, const StoredRefereeLi
     for (std::size_t k = 0; k < combos; ++k)
         groups::page::fillList(window, "cmbarbitro" + std::to_string(k + 1),
                                k < lists.size() ? lists[k] : std::vector<std::string>{});
-    // A groups-of-4 window opens on the first group of 4, after the groups of 3 of a mixed composition.
-    window.receiveGroup(of4 ? t.groupsOf3Count + 1 : 1, 0);
+    window.receiveGroup(groupShownOnReading(t), 0);
+}
+
+int groupShownOnReading(const state::TournamentState& t) {
+    switch (t.tournamentFormula) {
+    case state::TournamentFormula::GroupsOf3:
+    case state::TournamentFormula::GroupsOf5:
+        return 1;
+    case state::TournamentFormula::GroupsOf4:
+        return t.groupsOf3Count + 1;
+    default:
+        return 0;
+    }
 }
 
 } // namespace korvel::files

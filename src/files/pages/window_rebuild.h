@@ -20,6 +20,10 @@ void rebuildGeneralData(app::Context& ctx, state::TournamentId id);
 // composition), on group 1 or on the first group of 4: band lists, squares, match labels, scores with
 // their standings, referee combos from the stored lists.
 void rebuildGroupStage(app::Context& ctx, state::TournamentId id, const StoredRefereeLists& lists);
+// The group the group window of a tournament just read shows and counts: the first group of 4 of a
+// groups-of-4 heat, after the groups of 3 of a mixed composition, group 1 of the other heats; 0 for a
+// tournament whose first stage has no groups.
+int groupShownOnReading(const state::TournamentState& t);
 
 // The knock-out pages the stored stage reached, each once the pairings it opens with are complete.
 // Returns whether the final-stage page was shown.
