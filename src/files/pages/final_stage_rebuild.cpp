@@ -3,8 +3,8 @@
 // and the referee candidates of its first rounds.
 
 #include "app/window_catalogue.h"
-#include "files/elimination_file.h"
 #include "files/pages/window_rebuild.h"
+#include "files/rebuilt_final_stage.h"
 
 #include "groups/pages/group_page.h"
 #include "knockout/bracket_page.h"
@@ -12,8 +12,6 @@
 #include "knockout/match_rules.h"
 #include "knockout/pages/final_stage_window.h"
 #include "knockout/pages/knockout_page_window.h"
-#include "knockout/pairing_aids.h"
-#include "knockout/referee_lists.h"
 #include "state/loading_guard.h"
 
 namespace korvel::files {
@@ -54,12 +52,6 @@ bool pairingsComplete(const knockout::Bracket& b, Level level, int count) {
         if (m.side1Name.empty() || m.side2Name.empty()) return false;
     }
     return true;
-}
-
-void addToRows(forms::Form& page, int from, int to, const std::vector<std::string>& names) {
-    for (int row = from; row <= to; ++row)
-        for (const auto& name : names)
-            page.comboBox("cmbarbitro", row).addItem(name);
 }
 
 } // namespace
@@ -144,42 +136,16 @@ bool rebuildFinalStagePage(app::Context& ctx, TournamentId id) {
                 fillRow(page, r.firstRow + i - 1, *b.match(r.level, i));
         fillRow(page, 14, *b.match(Level::Final, 1));
     }
-    if (fromGroups && x <= 16) {
-        const auto groups = knockout::readGroupTable(t);
-        const auto lists = knockout::groupPlayerLists(groups, t.qualifiedPerGroup);
-        groups::page::fillList(page, "lstElenco1", lists.list1);
-        groups::page::fillList(page, "lstElenco2", lists.list2);
-        const auto candidates = knockout::groupRefereeEntries(groups, t.qualifiedPerGroup);
-        const bool barrages = x != 4 && x != 8 && x != 16;
-        if (x > 8) {
-            addToRows(page, 0, k8 - 1, candidates);
-            if (barrages) addToRows(page, 8, 11, candidates);
-        } else if (x > 4) {
-            addToRows(page, 8, kq + 7, candidates);
-            if (barrages) addToRows(page, 12, 13, candidates);
-        } else if (x > 2) {
-            addToRows(page, 12, ks + 11, candidates);
-            if (barrages) addToRows(page, 14, 14, candidates);
-        }
-    } else if (!fromGroups) {
-        auto* list = dynamic_cast<forms::ListBox*>(page.find("lstElenco1"));
-        for (int i = 1; list && i <= storedQualifiedCount(t, id == TournamentId::Consolation); ++i)
-            list->addItem(t.firstStageQualifiedNames[i].text());
-    } else {
-        groups::page::fillList(page, "lstElenco1", knockout::eighthFinalPlayerLists(b).list1);
-        groups::page::fillList(page, "lstElenco2", {});
-        std::vector<std::string> candidates;
-        if (x < 32)
-            if (const forms::Form* sixteenth = ctx.forms.find(pages.sixteenthFinals))
-                if (const auto* combo =
-                        dynamic_cast<const forms::ItemList*>(sixteenth->find("cmbarbitro", 0)))
-                    candidates = combo->texts();
-        for (int i = 1; i <= t.sixteenthFinalMatchCount; ++i) {
-            const auto decision = knockout::decideMatch(*b.match(Level::SixteenthFinal, i));
-            if (decision.decided()) candidates.push_back(decision.loser);
-        }
-        addToRows(page, 0, 7, candidates);
-    }
+    std::vector<std::string> sixteenthOffers;
+    if (const forms::Form* sixteenth = ctx.forms.find(pages.sixteenthFinals))
+        if (const auto* combo = dynamic_cast<const forms::ItemList*>(sixteenth->find("cmbarbitro", 0)))
+            sixteenthOffers = combo->texts();
+    const RebuiltFinalStageOffers offers = rebuiltFinalStageOffers(t, id, sixteenthOffers);
+    groups::page::fillList(page, "lstElenco1", offers.lists.list1);
+    groups::page::fillList(page, "lstElenco2", offers.lists.list2);
+    for (int row = 0; row < kFinalStageRows; ++row)
+        for (const auto& name : offers.referees[static_cast<std::size_t>(row)])
+            page.comboBox("cmbarbitro", row).addItem(name);
     page.takeRefereeListsFromPage();
     return true;
 }
