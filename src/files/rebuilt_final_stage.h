@@ -1,8 +1,9 @@
 #pragma once
 
-// What the final-stage page offers when a file's reading rebuilds it. No file keeps its two lists of
-// qualified players nor the referees its rows offer, so the reader makes them anew from the tournament
-// read; the page rebuilt and the checks of a reopened page take them from here alike.
+// The knock-out pages a file's reading shows again, and what the final-stage page offers then. No file
+// keeps which pages were shown, nor the page's two lists of qualified players and the referees its rows
+// offer, so the reader makes them anew from the tournament read; the pages rebuilt and the checks of a
+// reopened page take them from here alike.
 
 #include "knockout/knockout_types.h"
 #include "state/tournament_state.h"
@@ -12,6 +13,27 @@
 #include <vector>
 
 namespace korvel::files {
+
+// The pages of the rounds before its final stage that a tournament has.
+struct EarlyRoundPages {
+    bool thirtySecondFinals = false;
+    bool sixteenthFinals = false;
+};
+
+// The knock-out pages a file's reading shows, each once the rounds before it allow.
+struct ReopenedKnockoutPages {
+    int finalists = 0; // what the pages count: a Consolation direct elimination's file keeps none
+    bool thirtySecondFinals = false;
+    bool sixteenthFinals = false;
+    bool finalStage = false;
+};
+
+// - After a direct elimination: nothing until its first stage is decided; the 16th finals once their
+//   pairings are complete; the final stage once the 16th finals played are decided too.
+// - After groups: each page in turn once the pairings of the pages before it and its own are complete.
+// - The final-stage page always with complete pairings in its own first round.
+ReopenedKnockoutPages reopenedKnockoutPages(const state::TournamentState& t, state::TournamentId id,
+                                            EarlyRoundPages pages);
 
 inline constexpr int kFinalStageRows = 15; // eight 8th finals, four quarter-finals, two semifinals, final
 

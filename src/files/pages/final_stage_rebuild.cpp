@@ -46,26 +46,12 @@ void fillRow(forms::Form& page, int row, const knockout::Match& m) {
     page.comboBox("cmbarbitro", row).setText(m.referee);
 }
 
-bool pairingsComplete(const knockout::Bracket& b, Level level, int count) {
-    for (int i = 1; i <= count; ++i) {
-        const knockout::Match& m = *b.match(level, i);
-        if (m.side1Name.empty() || m.side2Name.empty()) return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool rebuildEarlyPage(app::Context& ctx, TournamentId id, bool sixteenth) {
-    const auto& t = ctx.state.tournament(id);
+// The 32nd- or 16th-finals page as it stands, every candidate offered on every row; false when the
+// program has no such window.
+bool showEarlyPage(app::Context& ctx, TournamentId id, bool sixteenth) {
     const app::TournamentWindows& pages = app::windowsOf(id);
     const char* name = sixteenth ? pages.sixteenthFinals : pages.thirtySecondFinals;
-    const Level level = sixteenth ? Level::SixteenthFinal : Level::ThirtySecondFinal;
-    const knockout::Bracket b = knockout::readBracket(t);
-    // A round the finalists do not play is no page, whatever count an annulled page left behind.
-    const int count = knockout::currentMatchCount(b, level);
-    if (!*name || count <= 0) return true;
-    if (!pairingsComplete(b, level, count) || !ctx.forms.isRegistered(name)) return false;
+    if (!ctx.forms.isRegistered(name)) return false;
     {
         LoadingGuard guard(ctx.state);
         ctx.forms.show(name);
@@ -76,32 +62,19 @@ bool rebuildEarlyPage(app::Context& ctx, TournamentId id, bool sixteenth) {
     return true;
 }
 
-bool rebuildKnockoutPages(app::Context& ctx, TournamentId id) {
-    if (ctx.state.tournament(id).finalStagePlayerCount <= 0) return false;
-    // The pages of the 32nd and the 16th finals, each once the pairings it opens with are complete.
-    if (!rebuildEarlyPage(ctx, id, false) || !rebuildEarlyPage(ctx, id, true)) return false;
-    return rebuildFinalStagePage(ctx, id);
-}
-
-bool rebuildFinalStagePage(app::Context& ctx, TournamentId id) {
+// The final-stage page: rows shown by the number of finalists, the stored matches, the lists and the
+// referee offers.
+void showFinalStagePage(app::Context& ctx, TournamentId id) {
     const auto& t = ctx.state.tournament(id);
     const int x = t.finalStagePlayerCount;
-    if (x <= 0) return false;
     const app::TournamentWindows& pages = app::windowsOf(id);
+    if (!ctx.forms.isRegistered(pages.finalStage)) return;
     const knockout::Bracket b = knockout::readBracket(t);
     // The rounds the finalists play, as the page counts them: a page annulled before the finalists
     // changed leaves the counts of rounds they no longer play.
     const int k8 = knockout::currentMatchCount(b, Level::EighthFinal);
     const int kq = knockout::currentMatchCount(b, Level::QuarterFinal);
     const int ks = knockout::currentMatchCount(b, Level::SemiFinal);
-    if (k8 == 0 && kq == 0 && ks == 0) return false;
-    const Level first = k8 > 0 ? Level::EighthFinal : kq > 0 ? Level::QuarterFinal : Level::SemiFinal;
-    if (!pairingsComplete(b, first,
-                          first == Level::EighthFinal    ? k8
-                          : first == Level::QuarterFinal ? kq
-                                                         : ks))
-        return false;
-    if (!ctx.forms.isRegistered(pages.finalStage)) return false;
     {
         LoadingGuard guard(ctx.state);
         ctx.forms.show(pages.finalStage);
@@ -147,7 +120,22 @@ bool rebuildFinalStagePage(app::Context& ctx, TournamentId id) {
         for (const auto& name : offers.referees[static_cast<std::size_t>(row)])
             page.comboBox("cmbarbitro", row).addItem(name);
     page.takeRefereeListsFromPage();
-    return true;
+}
+
+} // namespace
+
+EarlyRoundPages earlyRoundPagesOf(TournamentId id) {
+    const app::TournamentWindows& pages = app::windowsOf(id);
+    return {*pages.thirtySecondFinals != '\0', *pages.sixteenthFinals != '\0'};
+}
+
+void rebuildKnockoutPages(app::Context& ctx, TournamentId id) {
+    auto& t = ctx.state.tournament(id);
+    const ReopenedKnockoutPages reopened = reopenedKnockoutPages(t, id, earlyRoundPagesOf(id));
+    t.finalStagePlayerCount = reopened.finalists;
+    if (reopened.thirtySecondFinals && !showEarlyPage(ctx, id, false)) return;
+    if (reopened.sixteenthFinals && !showEarlyPage(ctx, id, true)) return;
+    if (reopened.finalStage) showFinalStagePage(ctx, id);
 }
 
 } // namespace korvel::files

@@ -5,13 +5,11 @@
 #include "reopened_windows_expected.h"
 
 #include "app/window_catalogue.h"
-#include "files/elimination_file.h"
 #include "files/group_file.h"
+#include "files/pages/window_rebuild.h"
 #include "files/rebuilt_final_stage.h"
 #include "groups/heat_state.h"
 #include "groups/pages/group_page.h"
-#include "knockout/bracket_state.h"
-#include "knockout/match_rules.h"
 #include "scenario/random_gestures.h"
 
 #include <functional>
@@ -117,48 +115,6 @@ std::optional<std::string> uncappedStandings(const SavedMoment& saved, const std
     for (std::size_t c = 0; c < groups::page::kStandingsColumns.size(); ++c)
         if (column == groups::page::kStandingsColumns[c].prefix) return textValue(std::to_string(values[c]));
     return std::nullopt;
-}
-
-// The reader shows the final-stage page once the rounds before it allow: after a direct elimination, a
-// decided first stage and decided 16th finals; after groups, complete pairings on the earlier pages; and
-// always complete pairings in its own first round.
-bool finalStageReopens(const SavedMoment& saved) {
-    using knockout::Level;
-    state::TournamentState t = saved.state;
-    auto decided = [](const std::vector<knockout::Match>& matches) {
-        return std::all_of(matches.begin(), matches.end(),
-                           [](const auto& m) { return knockout::decideMatch(m).decided(); });
-    };
-    auto paired = [](const knockout::Bracket& b, Level level, int count) {
-        for (int i = 1; i <= count; ++i)
-            if (b.match(level, i)->side1Name.empty() || b.match(level, i)->side2Name.empty()) return false;
-        return true;
-    };
-    const bool direct = t.tournamentFormula == state::TournamentFormula::DirectElimination;
-    if (direct) {
-        if (!decided(knockout::readFirstStage(t))) return false;
-        if (saved.tournament == TournamentId::Consolation)
-            t.finalStagePlayerCount = storedQualifiedCount(t, true);
-    }
-    if (t.finalStagePlayerCount <= 0) return false;
-    const knockout::Bracket b = knockout::readBracket(t);
-    for (Level level : {Level::ThirtySecondFinal, Level::SixteenthFinal}) {
-        const int count = knockout::currentMatchCount(b, level);
-        if (count <= 0 ||
-            (level == Level::ThirtySecondFinal && !*app::windowsOf(saved.tournament).thirtySecondFinals))
-            continue;
-        if (!paired(b, level, count)) return false;
-    }
-    if (direct) {
-        const auto& sixteenth = b.round(Level::SixteenthFinal).matches;
-        const auto played = std::min<std::size_t>(
-            static_cast<std::size_t>(std::max(t.sixteenthFinalMatchCount, 0)), sixteenth.size());
-        if (!decided({sixteenth.begin(), sixteenth.begin() + static_cast<long>(played)})) return false;
-    }
-    for (Level level : {Level::EighthFinal, Level::QuarterFinal, Level::SemiFinal})
-        if (const int count = knockout::currentMatchCount(b, level); count > 0)
-            return paired(b, level, count);
-    return false;
 }
 
 using Rule = std::function<std::optional<std::string>(const SavedMoment&, const std::string& window,
@@ -288,7 +244,8 @@ const char* expectedMissing(const SavedMoment& saved, const std::string& window)
     if (size > 0 && t.groupsOf3Count > 0 && t.groupsOf4Count > 0 &&
         size != (t.tournamentFormula == state::TournamentFormula::GroupsOf4 ? 4 : 3))
         return "a mixed heat reopens on its formula's window, the twin of the other size loaded behind it";
-    if (window == w.finalStage && !finalStageReopens(saved))
+    if (window == w.finalStage &&
+        !reopenedKnockoutPages(saved.state, saved.tournament, earlyRoundPagesOf(saved.tournament)).finalStage)
         return "the final-stage page reopens only once the rounds before it and its first pairings allow";
     return nullptr;
 }
