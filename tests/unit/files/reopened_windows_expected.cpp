@@ -250,25 +250,73 @@ const char* expectedMissing(const SavedMoment& saved, const std::string& window)
     return nullptr;
 }
 
+namespace {
+
+// The entries that speak of the window for the file kind and the way it was reopened.
+std::vector<const Entry*> applicable(const SavedMoment& saved, How how, const std::string& window) {
+    std::vector<const Entry*> found;
+    for (const Entry& e : entries())
+        if ((!e.newProgramOnly || how == How::NewProgram) && e.window(window) &&
+            std::find(e.kinds.begin(), e.kinds.end(), saved.extension) != e.kinds.end())
+            found.push_back(&e);
+    return found;
+}
+
+bool names(const Entry& e, const std::string& control) {
+    static std::map<const char*, std::regex> patterns;
+    auto pattern = patterns.find(e.controls);
+    if (pattern == patterns.end()) pattern = patterns.emplace(e.controls, std::regex(e.controls)).first;
+    return std::regex_match(control, pattern->second);
+}
+
+const ControlView* controlOf(const scenario::WindowView& view, const std::string& name) {
+    for (const ControlView& c : view.controls)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+} // namespace
+
 const char* expectedReason(const SavedMoment& saved, How how, const std::string& window,
                            const scenario::FieldDifference& difference) {
     const auto savedWindow = saved.windows.find(window);
     if (savedWindow == saved.windows.end() || difference.field == Field::Presence) return nullptr;
-    const ControlView* control = nullptr;
-    for (const ControlView& c : savedWindow->second.controls)
-        if (c.name == difference.control) control = &c;
+    const ControlView* control = controlOf(savedWindow->second, difference.control);
     if (!control) return nullptr;
-    for (const Entry& e : entries()) {
-        if (e.field != difference.field || (e.newProgramOnly && how != How::NewProgram) ||
-            !e.window(window) ||
-            std::find(e.kinds.begin(), e.kinds.end(), saved.extension) == e.kinds.end() ||
-            !std::regex_match(difference.control, std::regex(e.controls)))
-            continue;
-        if (e.anyValue) return e.reason;
-        if (const auto value = e.value(saved, window, *control); value && *value == difference.now)
-            return e.reason;
+    for (const Entry* e : applicable(saved, how, window)) {
+        if (e->field != difference.field || !names(*e, difference.control)) continue;
+        if (e->anyValue) return e->reason;
+        if (const auto value = e->value(saved, window, *control); value && *value == difference.now)
+            return e->reason;
     }
     return nullptr;
+}
+
+std::vector<scenario::FieldDifference> ruleBreaches(const SavedMoment& saved, How how,
+                                                    const std::string& window,
+                                                    const scenario::WindowView& reopened) {
+    std::vector<scenario::FieldDifference> found;
+    const auto savedWindow = saved.windows.find(window);
+    const std::vector<const Entry*> speaking = applicable(saved, how, window);
+    if (savedWindow == saved.windows.end() || speaking.empty()) return found;
+    for (const ControlView& now : reopened.controls) {
+        const ControlView* was = controlOf(savedWindow->second, now.name);
+        if (!was) continue;
+        for (const Entry* e : speaking) {
+            const std::string shown = scenario::valueOf(now, e->field);
+            // A field that differs is an expected difference or a fault already.
+            if (e->anyValue || !names(*e, now.name) || shown != scenario::valueOf(*was, e->field)) continue;
+            const auto value = e->value(saved, window, *was);
+            const bool kept = std::any_of(speaking.begin(), speaking.end(), [&](const Entry* other) {
+                if (other->field != e->field || !names(*other, now.name)) return false;
+                if (other->anyValue) return true;
+                const auto given = other->value(saved, window, *was);
+                return given && *given == shown;
+            });
+            if (value && !kept) found.push_back({now.name, e->field, *value, shown});
+        }
+    }
+    return found;
 }
 
 std::vector<const char*> expectedReasons() {

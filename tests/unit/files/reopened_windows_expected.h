@@ -28,6 +28,13 @@ struct SavedMoment {
 const char* expectedReason(const SavedMoment& saved, How how, const std::string& window,
                            const scenario::FieldDifference& difference);
 
+// The fields of a reopened window that show what they showed when the file was saved though an entry's
+// rule gives another value: the rule holds whatever the saving program showed. Each is written with the
+// rule's value as `was`.
+std::vector<scenario::FieldDifference> ruleBreaches(const SavedMoment& saved, How how,
+                                                    const std::string& window,
+                                                    const scenario::WindowView& reopened);
+
 // The reason a window shown when the file was saved is not shown once it is reopened; nullptr when it must
 // be.
 const char* expectedMissing(const SavedMoment& saved, const std::string& window);

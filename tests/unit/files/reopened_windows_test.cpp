@@ -2,7 +2,8 @@
 // of a tournament file in the acceptance scenarios, the tournament's windows are compared with the same
 // windows after File Close and Open of that file in the program that saved it, and in a program just
 // started that opens it, field by field. A difference is a fault unless the table of
-// reopened_windows_expected.cpp expects it, the reopened control showing what the entry's rule gives.
+// reopened_windows_expected.cpp expects it, the reopened control showing what the entry's rule gives; a
+// field the table speaks of shows what its rule gives even where the saving program showed the same.
 
 #include "app/activation.h"
 #include "app/window_catalogue.h"
@@ -79,26 +80,33 @@ SavedMoment seenWindows(app::KorvelApp& program, TournamentId id, const std::str
 struct Difference {
     std::string window;
     scenario::FieldDifference field;
+    bool againstRule = false; // the field shows what it showed when saved, not what its entry's rule gives
 };
 
 // The reopened windows, each on the group or turn its saved twin showed, compared with them.
 // The frame belongs to the whole program: it is compared in the program that saved the file only.
-// A window shown on one side only is a difference too.
-std::vector<Difference> compareReopened(app::KorvelApp& program, const SavedMoment& saved, bool withFrame) {
+// A window shown on one side only is a difference too, and so is a field an entry's rule fixes that
+// shows another value, even the one it showed when saved.
+std::vector<Difference> compareReopened(app::KorvelApp& program, const SavedMoment& saved, How how) {
     for (const auto& [name, page] : saved.pages)
         if (forms::Form* form = program.forms().find(name)) showPage(*form, page);
     const SavedMoment reopened = seenWindows(program, saved.tournament, saved.extension);
     std::vector<Difference> found;
-    auto compared = [&](const std::string& name) { return withFrame || name != app::windows::kFrame; };
+    auto compared = [&](const std::string& name) {
+        return how == How::CloseAndOpen || name != app::windows::kFrame;
+    };
     for (const auto& [name, view] : saved.windows) {
         const auto again = reopened.windows.find(name);
         if (!compared(name)) continue;
         if (again == reopened.windows.end()) {
             if (!reopen::expectedMissing(saved, name))
                 found.push_back({name, {"window", scenario::Field::Presence, "shown", "missing"}});
-        } else
+        } else {
             for (const auto& d : scenario::fieldDifferences(view, again->second))
                 found.push_back({name, d});
+            for (const auto& d : reopen::ruleBreaches(saved, how, name, again->second))
+                found.push_back({name, d, true});
+        }
     }
     for (const auto& [name, view] : reopened.windows)
         if (compared(name) && !saved.windows.count(name))
@@ -144,7 +152,7 @@ struct ReopenedWindowsTest : ::testing::Test {
         if (!fresh.failure.empty())
             found.push_back(where(point) + " in a program just started: " + fresh.failure);
         else
-            for (const Difference& d : compareReopened(*fresh.program, point.saved, false))
+            for (const Difference& d : compareReopened(*fresh.program, point.saved, How::NewProgram))
                 difference(point, How::NewProgram, d);
     }
 
@@ -206,7 +214,7 @@ struct ReopenedWindowsTest : ::testing::Test {
                 found.push_back(where(point) + " after File Close and Open: the file was not opened");
                 return;
             }
-            for (const Difference& d : compareReopened(program, point.saved, true))
+            for (const Difference& d : compareReopened(program, point.saved, How::CloseAndOpen))
                 difference(point, How::CloseAndOpen, d);
         };
         scenario::runScenario(point.scenario, prefix, options);
@@ -228,15 +236,16 @@ struct ReopenedWindowsTest : ::testing::Test {
     }
 
     void difference(const SavePoint& point, How how, const Difference& d) {
-        if (const char* reason = reopen::expectedReason(point.saved, how, d.window, d.field)) {
+        if (const char* reason =
+                d.againstRule ? nullptr : reopen::expectedReason(point.saved, how, d.window, d.field)) {
             ++expected[reason];
             return;
         }
         found.push_back(
             where(point) +
             (how == How::NewProgram ? " in a program just started " : " after File Close and Open ") +
-            d.window + " " + d.field.control + " " + scenario::nameOf(d.field.field) + ": was " +
-            d.field.was + ", now " + d.field.now);
+            d.window + " " + d.field.control + " " + scenario::nameOf(d.field.field) +
+            (d.againstRule ? ": its rule gives " : ": was ") + d.field.was + ", now " + d.field.now);
     }
 
     std::vector<std::string> found;
