@@ -3,8 +3,8 @@
 // and the referee candidates of its first rounds.
 
 #include "app/window_catalogue.h"
-#include "files/elimination_file.h"
 #include "files/pages/window_rebuild.h"
+#include "files/rebuilt_final_stage.h"
 
 #include "groups/pages/group_page.h"
 #include "knockout/bracket_page.h"
@@ -12,8 +12,6 @@
 #include "knockout/match_rules.h"
 #include "knockout/pages/final_stage_window.h"
 #include "knockout/pages/knockout_page_window.h"
-#include "knockout/pairing_aids.h"
-#include "knockout/referee_lists.h"
 #include "state/loading_guard.h"
 
 namespace korvel::files {
@@ -48,32 +46,12 @@ void fillRow(forms::Form& page, int row, const knockout::Match& m) {
     page.comboBox("cmbarbitro", row).setText(m.referee);
 }
 
-bool pairingsComplete(const knockout::Bracket& b, Level level, int count) {
-    for (int i = 1; i <= count; ++i) {
-        const knockout::Match& m = *b.match(level, i);
-        if (m.side1Name.empty() || m.side2Name.empty()) return false;
-    }
-    return true;
-}
-
-void addToRows(forms::Form& page, int from, int to, const std::vector<std::string>& names) {
-    for (int row = from; row <= to; ++row)
-        for (const auto& name : names)
-            page.comboBox("cmbarbitro", row).addItem(name);
-}
-
-} // namespace
-
-bool rebuildEarlyPage(app::Context& ctx, TournamentId id, bool sixteenth) {
-    const auto& t = ctx.state.tournament(id);
+// The 32nd- or 16th-finals page as it stands, every candidate offered on every row; false when the
+// program has no such window.
+bool showEarlyPage(app::Context& ctx, TournamentId id, bool sixteenth) {
     const app::TournamentWindows& pages = app::windowsOf(id);
     const char* name = sixteenth ? pages.sixteenthFinals : pages.thirtySecondFinals;
-    const Level level = sixteenth ? Level::SixteenthFinal : Level::ThirtySecondFinal;
-    const knockout::Bracket b = knockout::readBracket(t);
-    // A round the finalists do not play is no page, whatever count an annulled page left behind.
-    const int count = knockout::currentMatchCount(b, level);
-    if (!*name || count <= 0) return true;
-    if (!pairingsComplete(b, level, count) || !ctx.forms.isRegistered(name)) return false;
+    if (!ctx.forms.isRegistered(name)) return false;
     {
         LoadingGuard guard(ctx.state);
         ctx.forms.show(name);
@@ -84,32 +62,19 @@ bool rebuildEarlyPage(app::Context& ctx, TournamentId id, bool sixteenth) {
     return true;
 }
 
-bool rebuildKnockoutPages(app::Context& ctx, TournamentId id) {
-    if (ctx.state.tournament(id).finalStagePlayerCount <= 0) return false;
-    // The pages of the 32nd and the 16th finals, each once the pairings it opens with are complete.
-    if (!rebuildEarlyPage(ctx, id, false) || !rebuildEarlyPage(ctx, id, true)) return false;
-    return rebuildFinalStagePage(ctx, id);
-}
-
-bool rebuildFinalStagePage(app::Context& ctx, TournamentId id) {
+// The final-stage page: rows shown by the number of finalists, the stored matches, the lists and the
+// referee offers.
+void showFinalStagePage(app::Context& ctx, TournamentId id) {
     const auto& t = ctx.state.tournament(id);
     const int x = t.finalStagePlayerCount;
-    if (x <= 0) return false;
     const app::TournamentWindows& pages = app::windowsOf(id);
+    if (!ctx.forms.isRegistered(pages.finalStage)) return;
     const knockout::Bracket b = knockout::readBracket(t);
     // The rounds the finalists play, as the page counts them: a page annulled before the finalists
     // changed leaves the counts of rounds they no longer play.
     const int k8 = knockout::currentMatchCount(b, Level::EighthFinal);
     const int kq = knockout::currentMatchCount(b, Level::QuarterFinal);
     const int ks = knockout::currentMatchCount(b, Level::SemiFinal);
-    if (k8 == 0 && kq == 0 && ks == 0) return false;
-    const Level first = k8 > 0 ? Level::EighthFinal : kq > 0 ? Level::QuarterFinal : Level::SemiFinal;
-    if (!pairingsComplete(b, first,
-                          first == Level::EighthFinal    ? k8
-                          : first == Level::QuarterFinal ? kq
-                                                         : ks))
-        return false;
-    if (!ctx.forms.isRegistered(pages.finalStage)) return false;
     {
         LoadingGuard guard(ctx.state);
         ctx.forms.show(pages.finalStage);
@@ -144,44 +109,33 @@ bool rebuildFinalStagePage(app::Context& ctx, TournamentId id) {
                 fillRow(page, r.firstRow + i - 1, *b.match(r.level, i));
         fillRow(page, 14, *b.match(Level::Final, 1));
     }
-    if (fromGroups && x <= 16) {
-        const auto groups = knockout::readGroupTable(t);
-        const auto lists = knockout::groupPlayerLists(groups, t.qualifiedPerGroup);
-        groups::page::fillList(page, "lstElenco1", lists.list1);
-        groups::page::fillList(page, "lstElenco2", lists.list2);
-        const auto candidates = knockout::groupRefereeEntries(groups, t.qualifiedPerGroup);
-        const bool barrages = x != 4 && x != 8 && x != 16;
-        if (x > 8) {
-            addToRows(page, 0, k8 - 1, candidates);
-            if (barrages) addToRows(page, 8, 11, candidates);
-        } else if (x > 4) {
-            addToRows(page, 8, kq + 7, candidates);
-            if (barrages) addToRows(page, 12, 13, candidates);
-        } else if (x > 2) {
-            addToRows(page, 12, ks + 11, candidates);
-            if (barrages) addToRows(page, 14, 14, candidates);
-        }
-    } else if (!fromGroups) {
-        auto* list = dynamic_cast<forms::ListBox*>(page.find("lstElenco1"));
-        for (int i = 1; list && i <= storedQualifiedCount(t, id == TournamentId::Consolation); ++i)
-            list->addItem(t.firstStageQualifiedNames[i].text());
-    } else {
-        groups::page::fillList(page, "lstElenco1", knockout::eighthFinalPlayerLists(b).list1);
-        groups::page::fillList(page, "lstElenco2", {});
-        std::vector<std::string> candidates;
-        if (x < 32)
-            if (const forms::Form* sixteenth = ctx.forms.find(pages.sixteenthFinals))
-                if (const auto* combo =
-                        dynamic_cast<const forms::ItemList*>(sixteenth->find("cmbarbitro", 0)))
-                    candidates = combo->texts();
-        for (int i = 1; i <= t.sixteenthFinalMatchCount; ++i) {
-            const auto decision = knockout::decideMatch(*b.match(Level::SixteenthFinal, i));
-            if (decision.decided()) candidates.push_back(decision.loser);
-        }
-        addToRows(page, 0, 7, candidates);
-    }
+    std::vector<std::string> sixteenthOffers;
+    if (const forms::Form* sixteenth = ctx.forms.find(pages.sixteenthFinals))
+        if (const auto* combo = dynamic_cast<const forms::ItemList*>(sixteenth->find("cmbarbitro", 0)))
+            sixteenthOffers = combo->texts();
+    const RebuiltFinalStageOffers offers = rebuiltFinalStageOffers(t, id, sixteenthOffers);
+    groups::page::fillList(page, "lstElenco1", offers.lists.list1);
+    groups::page::fillList(page, "lstElenco2", offers.lists.list2);
+    for (int row = 0; row < kFinalStageRows; ++row)
+        for (const auto& name : offers.referees[static_cast<std::size_t>(row)])
+            page.comboBox("cmbarbitro", row).addItem(name);
     page.takeRefereeListsFromPage();
-    return true;
+}
+
+} // namespace
+
+EarlyRoundPages earlyRoundPagesOf(TournamentId id) {
+    const app::TournamentWindows& pages = app::windowsOf(id);
+    return {*pages.thirtySecondFinals != '\0', *pages.sixteenthFinals != '\0'};
+}
+
+void rebuildKnockoutPages(app::Context& ctx, TournamentId id) {
+    auto& t = ctx.state.tournament(id);
+    const ReopenedKnockoutPages reopened = reopenedKnockoutPages(t, id, earlyRoundPagesOf(id));
+    t.finalStagePlayerCount = reopened.finalists;
+    if (reopened.thirtySecondFinals && !showEarlyPage(ctx, id, false)) return;
+    if (reopened.sixteenthFinals && !showEarlyPage(ctx, id, true)) return;
+    if (reopened.finalStage) showFinalStagePage(ctx, id);
 }
 
 } // namespace korvel::files

@@ -5,11 +5,6 @@
 #include "files/pages/window_rebuild.h"
 
 #include "app/window_catalogue.h"
-#include "files/elimination_file.h"
-
-#include "groups/pages/group_page.h"
-#include "knockout/bracket_state.h"
-#include "knockout/match_rules.h"
 #include "knockout/pages/knockout_page_window.h"
 #include "roundrobin/pages/single_group_window.h"
 #include "roundrobin/pages/swiss_window.h"
@@ -22,13 +17,6 @@ using state::TournamentFormula;
 using state::TournamentId;
 
 namespace {
-
-// Every match of the round has a winner.
-bool decided(const std::vector<knockout::Match>& matches) {
-    for (const auto& m : matches)
-        if (!knockout::decideMatch(m).decided()) return false;
-    return true;
-}
 
 template <typename Window> Window& showGuarded(app::Context& ctx, const std::string& name) {
     {
@@ -57,14 +45,7 @@ void rebuildDirectElimination(app::Context& ctx, TournamentId id, const StoredRe
     page.showFromState();
     // The referees the page offered when it was saved, as saved.
     page.offerStoredReferees(lists.empty() ? std::vector<std::string>{} : lists.front());
-    if (!decided(knockout::readFirstStage(t))) return;
-    if (id == TournamentId::Consolation) t.finalStagePlayerCount = storedQualifiedCount(t, true);
-    if (!rebuildEarlyPage(ctx, id, true)) return;
-    const auto bracket = knockout::readBracket(t);
-    const auto& sixteenth = bracket.round(knockout::Level::SixteenthFinal).matches;
-    const int played = std::min<int>(t.sixteenthFinalMatchCount, static_cast<int>(sixteenth.size()));
-    if (!decided({sixteenth.begin(), sixteenth.begin() + played})) return;
-    rebuildFinalStagePage(ctx, id);
+    rebuildKnockoutPages(ctx, id);
 }
 
 void rebuildRoundRobin(app::Context& ctx, TournamentId id) {

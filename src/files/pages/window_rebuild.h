@@ -5,6 +5,7 @@
 
 #include "app/context.h"
 #include "files/group_file.h"
+#include "files/rebuilt_final_stage.h"
 
 namespace korvel::files {
 
@@ -25,14 +26,10 @@ void rebuildGroupStage(app::Context& ctx, state::TournamentId id, const StoredRe
 // tournament whose first stage has no groups.
 int groupShownOnReading(const state::TournamentState& t);
 
-// The knock-out pages the stored stage reached, each once the pairings it opens with are complete.
-// Returns whether the final-stage page was shown.
-bool rebuildKnockoutPages(app::Context& ctx, state::TournamentId id);
-// The 32nd-finals or the 16th-finals page, when the tournament has that round, every candidate offered on
-// every row; false when its pairings are incomplete (the rebuilding stops there).
-bool rebuildEarlyPage(app::Context& ctx, state::TournamentId id, bool sixteenth);
-// The final-stage page, once the pairings of its first round are complete; whether it was shown.
-bool rebuildFinalStagePage(app::Context& ctx, state::TournamentId id);
+// The pages of the rounds before its final stage that the tournament has.
+EarlyRoundPages earlyRoundPagesOf(state::TournamentId id);
+// The knock-out pages the stored stage reached, as far as the reading's rule shows them again.
+void rebuildKnockoutPages(app::Context& ctx, state::TournamentId id);
 
 // The direct-elimination page with the referee list its file stored, then the 16th-finals and final-stage
 // pages as far as the rounds before them are complete.

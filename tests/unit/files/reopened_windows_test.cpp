@@ -1,7 +1,9 @@
 // Every window a tournament file reopens onto shows what it showed when the file was saved: at every save
 // of a tournament file in the acceptance scenarios, the tournament's windows are compared with the same
 // windows after File Close and Open of that file in the program that saved it, and in a program just
-// started that opens it. A difference is a fault unless the short table below expects it.
+// started that opens it, field by field. A difference is a fault unless the table of
+// reopened_windows_expected.cpp expects it, the reopened control showing what the entry's rule gives; a
+// field the table speaks of shows what its rule gives even where the saving program showed the same.
 
 #include "app/activation.h"
 #include "app/window_catalogue.h"
@@ -15,66 +17,21 @@
 #include "scenario/scenario.h"
 #include "scenario/window_snapshot.h"
 
+#include "reopened_windows_expected.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace korvel::files {
 namespace {
 
 namespace fs = std::filesystem;
-using scenario::WindowSnapshot;
+using reopen::How;
+using reopen::SavedMoment;
 using state::TournamentId;
-
-// The differences a reopened window may show, each with its reason. A difference reads
-// ".EXTENSION HOW WINDOW: was LINE, now LINE"; an entry expects the differences its pattern matches. The
-// entries marked fixedElsewhere are faults whose fixes are on their way: the last test shows they are caught.
-struct Expected {
-    const char* pattern;
-    const char* reason;
-    bool fixedElsewhere = false;
-};
-const Expected kExpected[] = {
-    {"frmMDI: was etcStato:", "the status bar's hint follows the pointer, not the tournament"},
-    {"(frmGironi|frmGironida)[345A-Z]*: was (Check1|etcfatte[0-9]|etcsubite[0-9]):",
-     "a group window opens with the five-goal box unticked, which no file keeps, and counts the goals of the "
-     "group it shows without the cap"},
-    {"(frmOttavi|frm16esimi|frm32esimi|frmElimin)[A-Z]*: was cmbarbitro(\\([0-9]+\\))?: \"[^\"]*\" items",
-     "the referees a knock-out page offers are gathered anew, as no file keeps them"},
-    {"(frmGironida[34]|frmGironi[34]IV): was Option[12]:",
-     "a groups-of-3 or groups-of-4 window opened from its file shows \"First two classified\" whatever "
-     "number of qualified the file holds: only its own set-up chooses an option, and the number is kept"},
-    {"program just started frmGen: was Option1[34]:",
-     "the formula of a consolation tournament is chosen anew: no Open file keeps it"},
-    {"frmOttavi[A-Z]*: was Command2: \"To the page of 16th\"",
-     "a direct elimination's bracket page opened from its file names its way back to the first stage, where "
-     "its own set-up keeps the designed caption"},
-    {"(frmGironi|frmGironida)[345A-Z]*: was (lstElenco[0-9]): \"[^\"]*\" items (.*) at -?[0-9]+, "
-     "now \\2: \"\" items \\3 at -1",
-     "a player picked in a band list is a placement under way, which no file keeps"},
-    {"(frmGironi|frmGironida)4[A-Z]*: was cmbarbitro[56]: ",
-     "no file keeps the referees of the last two matches of a group of 4"},
-    {"frmOttavi[A-Z]*: was lstElenco[12]:",
-     "a bracket page's lists on the left are made anew as a file's reading makes them: an update the "
-     "director asked for is not in the file, and after a direct elimination they hold its qualified players"},
-    {"program just started frmGen(VE)?: was (txtnome|txtsquadra|txtrank):",
-     "a competitor being typed into the entry boxes is in no file"},
-    {"\\.(uni|svi) in a program just started frmGen: was Check1:",
-     "a single-group or Swiss file keeps no guidelines choice: the general-data window loaded to show it "
-     "comes up ticked, and the choice is the box's"},
-    {"frmOttaviVE: was Command[156]: \"[^\"]*\", now Command[156]: disabled",
-     "the Veteran bracket page's draws and list update open disabled, as designed: only its own set-up after "
-     "a direct elimination enables them"},
-};
-
-const char* expectedReason(const std::string& difference) {
-    for (const Expected& e : kExpected)
-        if (std::regex_search(difference, std::regex(e.pattern))) return e.reason;
-    return nullptr;
-}
 
 // The tournament whose file has this extension; None for a file that is no tournament file.
 TournamentId tournamentOf(const std::string& extension) {
@@ -108,37 +65,52 @@ void showPage(forms::Form& form, int page) {
     if (auto* swiss = dynamic_cast<roundrobin::SwissWindow*>(&form)) swiss->showTurn(page);
 }
 
-struct Seen {
-    std::map<std::string, WindowSnapshot> windows;
-    std::map<std::string, int> pages;
-};
-
-Seen seenWindows(app::KorvelApp& program, TournamentId id) {
-    Seen seen;
-    // A window loaded but hidden, as the groups-of-3 twin of a mixed composition, shows nothing.
-    std::vector<std::string> shown;
+// The shown windows of the tournament and what it holds: a window loaded but hidden, as the groups-of-3
+// twin of a mixed composition, shows nothing.
+SavedMoment seenWindows(app::KorvelApp& program, TournamentId id, const std::string& extension) {
+    SavedMoment seen{extension, id, program.state().tournament(id), {}, {}};
     for (const std::string& name : windowsOf(id))
-        if (program.forms().isShown(name)) shown.push_back(name);
-    seen.windows = scenario::snapshotWindows(program.forms(), shown);
-    for (const auto& [name, lines] : seen.windows)
-        seen.pages[name] = shownPage(program.forms().form(name));
+        if (program.forms().isShown(name)) {
+            seen.windows[name] = scenario::viewOf(program.forms().form(name));
+            seen.pages[name] = shownPage(program.forms().form(name));
+        }
     return seen;
 }
 
+struct Difference {
+    std::string window;
+    scenario::FieldDifference field;
+    bool againstRule = false; // the field shows what it showed when saved, not what its entry's rule gives
+};
+
 // The reopened windows, each on the group or turn its saved twin showed, compared with them.
 // The frame belongs to the whole program: it is compared in the program that saved the file only.
-std::vector<std::string> compareReopened(app::KorvelApp& program, TournamentId id, const Seen& saved,
-                                         bool withFrame) {
+// A window shown on one side only is a difference too, and so is a field an entry's rule fixes that
+// shows another value, even the one it showed when saved.
+std::vector<Difference> compareReopened(app::KorvelApp& program, const SavedMoment& saved, How how) {
     for (const auto& [name, page] : saved.pages)
         if (forms::Form* form = program.forms().find(name)) showPage(*form, page);
-    const Seen reopened = seenWindows(program, id);
-    std::vector<std::string> found;
-    for (const auto& [name, lines] : saved.windows) {
+    const SavedMoment reopened = seenWindows(program, saved.tournament, saved.extension);
+    std::vector<Difference> found;
+    auto compared = [&](const std::string& name) {
+        return how == How::CloseAndOpen || name != app::windows::kFrame;
+    };
+    for (const auto& [name, view] : saved.windows) {
         const auto again = reopened.windows.find(name);
-        if (again == reopened.windows.end() || (!withFrame && name == app::windows::kFrame)) continue;
-        for (const std::string& d : scenario::differences(lines, again->second))
-            found.push_back(name + ": " + d);
+        if (!compared(name)) continue;
+        if (again == reopened.windows.end()) {
+            if (!reopen::expectedMissing(saved, name))
+                found.push_back({name, {"window", scenario::Field::Presence, "shown", "missing"}});
+        } else {
+            for (const auto& d : scenario::fieldDifferences(view, again->second))
+                found.push_back({name, d});
+            for (const auto& d : reopen::ruleBreaches(saved, how, name, again->second))
+                found.push_back({name, d, true});
+        }
     }
+    for (const auto& [name, view] : reopened.windows)
+        if (compared(name) && !saved.windows.count(name))
+            found.push_back({name, {"window", scenario::Field::Presence, "missing", "shown"}});
     return found;
 }
 
@@ -147,7 +119,7 @@ struct SavePoint {
     int line = 0;
     std::string fileName;
     scenario::SavedFile file;
-    Seen saved;
+    SavedMoment saved;
 };
 
 std::string textOf(const fs::path& path) {
@@ -180,9 +152,8 @@ struct ReopenedWindowsTest : ::testing::Test {
         if (!fresh.failure.empty())
             found.push_back(where(point) + " in a program just started: " + fresh.failure);
         else
-            for (const std::string& d :
-                 compareReopened(*fresh.program, point.file.tournament, point.saved, false))
-                difference(point, "in a program just started", d);
+            for (const Difference& d : compareReopened(*fresh.program, point.saved, How::NewProgram))
+                difference(point, How::NewProgram, d);
     }
 
     // Every save of a tournament file the scenario makes, with the windows at that moment; each file is
@@ -202,7 +173,7 @@ struct ReopenedWindowsTest : ::testing::Test {
                 const std::string extension = fs::path(fileName).extension().string().substr(1);
                 const TournamentId id = tournamentOf(extension);
                 SavePoint point{
-                    name, line.number, fileName, {id, extension, bytes}, seenWindows(program, id)};
+                    name, line.number, fileName, {id, extension, bytes}, seenWindows(program, id, extension)};
                 compareInNewProgram(point, folder);
                 points.push_back(std::move(point));
             }
@@ -240,11 +211,11 @@ struct ReopenedWindowsTest : ::testing::Test {
                     return m.request.text.find("is already open") != std::string::npos;
                 });
             if (refused || fs::path(t.currentFilePath).filename() != point.fileName) {
-                difference(point, "after File Close and Open", "the file was not opened");
+                found.push_back(where(point) + " after File Close and Open: the file was not opened");
                 return;
             }
-            for (const std::string& d : compareReopened(program, point.file.tournament, point.saved, true))
-                difference(point, "after File Close and Open", d);
+            for (const Difference& d : compareReopened(program, point.saved, How::CloseAndOpen))
+                difference(point, How::CloseAndOpen, d);
         };
         scenario::runScenario(point.scenario, prefix, options);
         if (!reopened) found.push_back(where(point) + ": File Close and Open did not run");
@@ -264,12 +235,17 @@ struct ReopenedWindowsTest : ::testing::Test {
         return point.scenario + ":" + std::to_string(point.line) + " " + point.fileName;
     }
 
-    void difference(const SavePoint& point, const std::string& how, const std::string& d) {
-        if (const char* reason = expectedReason("." + point.file.extension + " " + how + " " + d)) {
+    void difference(const SavePoint& point, How how, const Difference& d) {
+        if (const char* reason =
+                d.againstRule ? nullptr : reopen::expectedReason(point.saved, how, d.window, d.field)) {
             ++expected[reason];
             return;
         }
-        found.push_back(where(point) + " " + how + ": " + d);
+        found.push_back(
+            where(point) +
+            (how == How::NewProgram ? " in a program just started " : " after File Close and Open ") +
+            d.window + " " + d.field.control + " " + scenario::nameOf(d.field.field) +
+            (d.againstRule ? ": its rule gives " : ": was ") + d.field.was + ", now " + d.field.now);
     }
 
     std::vector<std::string> found;
@@ -303,7 +279,7 @@ TEST_F(ReopenedWindowsTest, EveryTournamentAScenarioEndsWithReopensAsItStands) {
             for (scenario::SavedFile& file : scenario::filesToSave(program)) {
                 if (file.extension == "ind") continue;
                 SavePoint point{name, line.number, "(end)." + file.extension, file,
-                                seenWindows(program, file.tournament)};
+                                seenWindows(program, file.tournament, file.extension)};
                 compareInNewProgram(point, folder);
                 ++points;
             }
@@ -333,11 +309,6 @@ TEST_F(ReopenedWindowsTest, EveryReopenedWindowShowsWhatItShowedWhenSaved) {
     for (const std::string& f : found)
         listed += "\n  " + f;
     EXPECT_TRUE(found.empty()) << found.size() << " unexpected differences:" << listed;
-    // The faults being fixed elsewhere are caught until their fixes land; then their entries go.
-    for (const Expected& e : kExpected)
-        if (e.fixedElsewhere) {
-            EXPECT_GT(expected[e.reason], 0) << "not caught: " << e.reason;
-        }
 }
 
 } // namespace
