@@ -52,13 +52,7 @@ struct FreshProgram : korvel::testing::Program {
 };
 
 struct FileCommandsTest : korvel::testing::ProgramTest {
-    FileCommandsTest() {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("korvel_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
+    FileCommandsTest() { folder = korvel::testing::testFolder("korvel_files_"); }
     ~FileCommandsTest() override { std::filesystem::remove_all(folder); }
     forms::ScriptedFileDialog& dialogs() { return static_cast<forms::ScriptedFileDialog&>(forms().files()); }
     std::string put(const std::string& name, const std::string& bytes) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,5 +38,19 @@ struct Program {
 };
 
 struct ProgramTest : ::testing::Test, Program {};
+
+// A folder of the running test's own, emptied: two runs of the suite at once, or two suites' tests of one
+// name, never share one.
+inline std::filesystem::path testFolder(const std::string& prefix) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name =
+        prefix + std::to_string(::getpid()) + "_" + test->test_suite_name() + "." + test->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    const auto folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
 
 } // namespace korvel::testing

@@ -18,11 +18,7 @@ using state::TournamentId;
 // group g, so that every referee a schedule names can be told by its name.
 struct GameTurnsTest : korvel::testing::ProgramTest {
     GameTurnsTest() {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("korvel_turns_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = korvel::testing::testFolder("korvel_turns_");
         files().baseFolder = folder.string();
     }
     ~GameTurnsTest() override { std::filesystem::remove_all(folder); }
