@@ -88,7 +88,7 @@ std::vector<SavedFile> filesWritten(app::KorvelApp& program, bool heldOnOpening)
         auto& t = program.state().tournament(id);
         // The Consolation keeps no list of its own: its competitors come from the Open's final stage.
         if (id != TournamentId::Consolation && t.playerCount > 0)
-            saved.push_back({id, "ind", files::writeCompetitorListFile(t), nullptr});
+            saved.push_back({id, "ind", files::writeCompetitorListFile(t)});
         if (!app::tournamentInProgress(ctx, id)) continue;
         // File Save writes by the kind the window last activated set: the list from the general-data
         // window, the tournament from its first-stage window. The kind that window sets is written too, as
@@ -105,7 +105,7 @@ std::vector<SavedFile> filesWritten(app::KorvelApp& program, bool heldOnOpening)
             std::string refusal;
             const auto target = files::saveTarget(ctx, id, refusal);
             if (target && target->extension != "ind") {
-                SavedFile file{id, target->extension, target->write(), &t};
+                SavedFile file{id, target->extension, target->write()};
                 if (heldOnOpening) file.heldOnOpening = writtenAsOpened(t, target->write, file.bytes);
                 if (written.insert(file.extension + file.bytes).second) saved.push_back(std::move(file));
             }

@@ -17,8 +17,6 @@ struct SavedFile {
     state::TournamentId tournament = state::TournamentId::Open;
     std::string extension; // "ind" for a competitor list
     std::string bytes;
-    // The tournament it was written from, while its program runs; none for a list.
-    const state::TournamentState* savedFrom = nullptr;
     // What a program just started that opened it holds, as File Save writes it: the tournament as the
     // saving program holds it, but for the group its group window shows on opening, counted again from
     // its scores by the standings rules with the five-goal box clear, as no file keeps it. "" = bytes.
