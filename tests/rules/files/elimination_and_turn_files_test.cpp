@@ -33,6 +33,21 @@ TEST(EliminationFile, TheSemifinalsOfSixMatchTheGoldenFileBothWays) {
     EXPECT_EQ(before.thirtySecondFinalMatchCount, 9) << "the tournament in place is untouched";
 }
 
+// The qualified names a direct-elimination file holds: the size of the round its first stage feeds, by the
+// finalists of an Open or Veteran file and by the competitors of a Consolation file, which has no band
+// above 32.
+TEST(EliminationFile, TheQualifiedNamesFillTheRoundTheFirstStageFeeds) {
+    const struct {
+        int players;
+        int open, consolation;
+    } bands[] = {{0, 0, 0}, {2, 0, 0},  {3, 2, 2},    {4, 2, 2},    {5, 4, 4},   {8, 4, 4},
+                 {9, 8, 8}, {16, 8, 8}, {17, 16, 16}, {32, 16, 16}, {33, 32, 0}, {64, 32, 0}};
+    for (const auto& b : bands) {
+        EXPECT_EQ(qualifiedNameCount(b.players, false), b.open) << b.players << " players";
+        EXPECT_EQ(qualifiedNameCount(b.players, true), b.consolation) << b.players << " players";
+    }
+}
+
 TEST(EliminationFile, OpenVeteranAndConsolationReadBackWhatTheyWrote) {
     for (const auto& capacity : {Capacity::open(), Capacity::veteran()}) {
         const TournamentState t = semifinalsOfSix(capacity);

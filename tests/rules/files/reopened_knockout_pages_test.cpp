@@ -59,6 +59,16 @@ TournamentState fortyWithA32ndSeatEmpty() {
     return t;
 }
 
+// Six finalists of a Consolation after groups of 4: its two quarter-final barrages seated.
+TournamentState consolationSixFromGroups() {
+    TournamentState t(Capacity::consolation());
+    t.tournamentFormula = state::TournamentFormula::GroupsOf4;
+    t.finalStagePlayerCount = 6;
+    seat(t.quarterFinal, t.quarterFinalMatchCount, 2, "Q", false);
+    t.semiFinalMatchCount = 2;
+    return t;
+}
+
 struct Case {
     const char* what;
     std::function<TournamentState()> tournament;
@@ -163,6 +173,29 @@ const Case kCases[] = {
      TournamentId::Veteran,
      {false, true},
      {40, false, true, true}},
+    {"a Consolation after groups opens on its final stage once its first round is seated",
+     consolationSixFromGroups,
+     TournamentId::Consolation,
+     {},
+     {6, false, false, true}},
+    {"a Consolation after groups with a quarter-final seat empty",
+     [] {
+         TournamentState t = consolationSixFromGroups();
+         t.quarterFinal.side1Names[2] = "";
+         return t;
+     },
+     TournamentId::Consolation,
+     {},
+     {6, false, false, false}},
+    {"a Consolation still in its groups",
+     [] {
+         TournamentState t = consolationSixFromGroups();
+         t.finalStagePlayerCount = 0;
+         return t;
+     },
+     TournamentId::Consolation,
+     {},
+     {0, false, false, false}},
 };
 
 TEST(ReopenedKnockoutPages, EachPageOnceTheRoundsBeforeItAllow) {
