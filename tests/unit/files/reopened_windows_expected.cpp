@@ -124,141 +124,228 @@ Rule always(const std::string& value) {
     return [value](const SavedMoment&, const std::string&, const ControlView&) { return value; };
 }
 
+// When an entry speaks: after File Close and Open in the saving program and in a program just started, or
+// in a program just started only.
+enum class Reopening { EitherWay, NewProgramOnly };
+// What the reopened field must show: the value the entry's rule gives, or anything at all.
+enum class Shown { RuleValue, AnyValue };
+
 struct Entry {
     const char* reason;
-    std::vector<std::string> kinds;
-    bool newProgramOnly;
-    std::function<bool(const std::string&)> window;
-    const char* controls; // the whole control name
-    Field field;
-    Rule value; // what the reopened control shows; nullopt where the rule says nothing
-    bool anyValue = false;
+    std::vector<std::string> kinds;                  // the file kinds whose reading it speaks of
+    Reopening reopening = Reopening::EitherWay;      // the ways of reopening it speaks of
+    std::function<bool(const std::string&)> windows; // the windows it speaks of
+    const char* controls = "";                       // a pattern of whole control names
+    Field field = Field::Text;                       // the field it excuses
+    Rule value = nullptr; // what the reopened field shows; nullopt where the rule says nothing
+    Shown shown = Shown::RuleValue;
 };
 
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> table = {
-        {"the status bar's hint follows the focus and the pointer, not the tournament", kTournamentFiles,
-         false, [](const std::string& w) { return w == app::windows::kFrame; }, "etcStato", Field::Text,
-         nullptr, true},
-        {"a group window opens with the five-goal box clear, which no file keeps", kGroupFiles, false,
-         isGroupWindow, "Check1", Field::Tick, always("clear")},
-        {"the box clear, the group shown is counted without the cap, with its settled ties", kGroupFiles,
-         false, isGroupWindow, "etc(class|punti|giocate|vinte|pari|perse|fatte|subite)[1-5]", Field::Text,
-         uncappedStandings},
-        {"the referees a final-stage page offers are gathered anew by the reader's rule, as no file keeps "
-         "them",
-         kFinalStageFiles, false, isFinalStagePage, "cmbarbitro\\([0-9]+\\)", Field::Items,
-         [](const SavedMoment& s, const std::string&, const ControlView& c) {
-             const int row = numberIn(c.name);
-             if (row < 0 || row >= kFinalStageRows) return std::optional<std::string>();
-             return std::optional(itemsValue(rebuiltPage(s).referees[static_cast<std::size_t>(row)]));
-         }},
-        {"a groups-of-3 or groups-of-4 window of the Open or the Consolation opened from its file shows "
-         "\"First two classified\" whatever number of qualified the file holds: only its own set-up chooses "
-         "an option, and the number is kept",
-         {"tre", "qtr", "con"},
-         false,
-         [](const std::string& w) {
-             for (TournamentId id : {TournamentId::Open, TournamentId::Consolation})
-                 if (w == app::windowsOf(id).groupsOf3 || w == app::windowsOf(id).groupsOf4) return true;
-             return false;
-         },
-         "Option[12]",
-         Field::Tick,
-         [](const SavedMoment&, const std::string&, const ControlView& c) {
-             return std::optional<std::string>(c.name == "Option2" ? "chosen" : "clear");
-         }},
-        {"the formula of a consolation tournament is chosen anew in a program just started: no Open file "
-         "keeps it, and the window comes up with \"with direct elimination\"",
-         kOpenFiles, true, [](const std::string& w) { return w == app::kOpenWindows.generalData; },
-         "Option1[34]", Field::Tick,
-         [](const SavedMoment&, const std::string&, const ControlView& c) {
-             return std::optional<std::string>(c.name == "Option14" ? "chosen" : "clear");
-         }},
-        {"a direct elimination's final-stage page opened from its file leads back to the first stage below "
-         "32 finalists, where its own set-up keeps the designed caption",
-         {"edi", "eve"},
-         false,
-         isFinalStagePage,
-         "Command2",
-         Field::Text,
-         [](const SavedMoment& s, const std::string&, const ControlView& c) {
-             return std::optional(s.state.finalStagePlayerCount < 32 ? textValue("To the preliminary heat")
-                                                                     : textValue(c.text));
-         }},
-        {"a player picked in a band list is a placement under way, which no file keeps", kGroupFiles, false,
-         isGroupWindow, "lstElenco[0-9]+", Field::Text, always(textValue(""))},
-        {"a player picked in a band list is a placement under way, which no file keeps", kGroupFiles, false,
-         isGroupWindow, "lstElenco[0-9]+", Field::Selection, always("-1")},
-        {"a group file keeps a group's referees one to each place record: the matches past them reopen "
-         "without a referee",
-         kGroupFiles, false, isGroupWindow, "cmbarbitro[0-9]+", Field::Text,
-         [](const SavedMoment& s, const std::string&, const ControlView& c) {
-             return numberIn(c.name) > refereesKept(s) ? std::optional(textValue("")) : std::nullopt;
-         }},
-        {"a group file keeps a group's referees one to each place record: the matches past them reopen "
-         "without a referee",
-         kGroupFiles, false, isGroupWindow, "cmbarbitro[0-9]+", Field::Selection,
-         [](const SavedMoment& s, const std::string&, const ControlView& c) {
-             return numberIn(c.name) > refereesKept(s) ? std::optional<std::string>("-1") : std::nullopt;
-         }},
-        {"a final-stage page's lists on the left are made anew as the reader makes them: an update the "
-         "director asked for is not in the file",
-         kFinalStageFiles, false, isFinalStagePage, "lstElenco[12]", Field::Items,
-         [](const SavedMoment& s, const std::string&, const ControlView& c) {
-             const auto lists = rebuiltPage(s).lists;
-             return std::optional(itemsValue(c.name == "lstElenco1" ? lists.list1 : lists.list2));
-         }},
-        {"a competitor being typed into the entry boxes is in no file", kListFiles, true, isGeneralData,
-         "txtnome|txtsquadra|txtrank", Field::Text, always(textValue(""))},
-        {"a single-group or Swiss file keeps no guidelines choice: the general-data window loaded to show it "
-         "comes up ticked, and the choice is the box's",
-         {"uni", "svi"},
-         true,
-         [](const std::string& w) { return w == app::kOpenWindows.generalData; },
-         "Check1",
-         Field::Tick,
-         always("ticked")},
-        {"the Veteran final-stage page's draws and list update open disabled, as designed: only its own "
-         "set-up after a direct elimination enables them",
-         {"eve"},
-         false,
-         [](const std::string& w) { return w == app::kVeteranWindows.finalStage; },
-         "Command[156]",
-         Field::Enabled,
-         always("disabled")},
+        {.reason = "the status bar's hint follows the focus and the pointer, not the tournament",
+         .kinds = kTournamentFiles,
+         .windows = [](const std::string& w) { return w == app::windows::kFrame; },
+         .controls = "etcStato",
+         .field = Field::Text,
+         .shown = Shown::AnyValue},
+        {.reason = "a group window opens with the five-goal box clear, which no file keeps",
+         .kinds = kGroupFiles,
+         .windows = isGroupWindow,
+         .controls = "Check1",
+         .field = Field::Tick,
+         .value = always("clear")},
+        {.reason = "the box clear, the group shown is counted without the cap, with its settled ties",
+         .kinds = kGroupFiles,
+         .windows = isGroupWindow,
+         .controls = "etc(class|punti|giocate|vinte|pari|perse|fatte|subite)[1-5]",
+         .field = Field::Text,
+         .value = uncappedStandings},
+        {.reason =
+             "the referees a final-stage page offers are gathered anew by the reader's rule, as no file "
+             "keeps them",
+         .kinds = kFinalStageFiles,
+         .windows = isFinalStagePage,
+         .controls = "cmbarbitro\\([0-9]+\\)",
+         .field = Field::Items,
+         .value =
+             [](const SavedMoment& s, const std::string&, const ControlView& c) {
+                 const int row = numberIn(c.name);
+                 if (row < 0 || row >= kFinalStageRows) return std::optional<std::string>();
+                 return std::optional(itemsValue(rebuiltPage(s).referees[static_cast<std::size_t>(row)]));
+             }},
+        {.reason = "a groups-of-3 or groups-of-4 window of the Open or the Consolation opened from its file "
+                   "shows \"First two classified\" whatever number of qualified the file holds: only its own "
+                   "set-up chooses an option, and the number is kept",
+         .kinds = {"tre", "qtr", "con"},
+         .windows =
+             [](const std::string& w) {
+                 for (TournamentId id : {TournamentId::Open, TournamentId::Consolation})
+                     if (w == app::windowsOf(id).groupsOf3 || w == app::windowsOf(id).groupsOf4) return true;
+                 return false;
+             },
+         .controls = "Option[12]",
+         .field = Field::Tick,
+         .value =
+             [](const SavedMoment&, const std::string&, const ControlView& c) {
+                 return std::optional<std::string>(c.name == "Option2" ? "chosen" : "clear");
+             }},
+        {.reason =
+             "the formula of a consolation tournament is chosen anew in a program just started: no Open "
+             "file keeps it, and the window comes up with \"with direct elimination\"",
+         .kinds = kOpenFiles,
+         .reopening = Reopening::NewProgramOnly,
+         .windows = [](const std::string& w) { return w == app::kOpenWindows.generalData; },
+         .controls = "Option1[34]",
+         .field = Field::Tick,
+         .value =
+             [](const SavedMoment&, const std::string&, const ControlView& c) {
+                 return std::optional<std::string>(c.name == "Option14" ? "chosen" : "clear");
+             }},
+        {.reason =
+             "a direct elimination's final-stage page opened from its file leads back to the first stage "
+             "below 32 finalists, where its own set-up keeps the designed caption",
+         .kinds = {"edi", "eve"},
+         .windows = isFinalStagePage,
+         .controls = "Command2",
+         .field = Field::Text,
+         .value =
+             [](const SavedMoment& s, const std::string&, const ControlView& c) {
+                 return std::optional(s.state.finalStagePlayerCount < 32
+                                          ? textValue("To the preliminary heat")
+                                          : textValue(c.text));
+             }},
+        {.reason = "a player picked in a band list is a placement under way, which no file keeps: its text",
+         .kinds = kGroupFiles,
+         .windows = isGroupWindow,
+         .controls = "lstElenco[0-9]+",
+         .field = Field::Text,
+         .value = always(textValue(""))},
+        {.reason =
+             "a player picked in a band list is a placement under way, which no file keeps: its selection",
+         .kinds = kGroupFiles,
+         .windows = isGroupWindow,
+         .controls = "lstElenco[0-9]+",
+         .field = Field::Selection,
+         .value = always("-1")},
+        {.reason = "a group file keeps a group's referees one to each place record: the matches past them "
+                   "reopen without a referee, in the combo's text",
+         .kinds = kGroupFiles,
+         .windows = isGroupWindow,
+         .controls = "cmbarbitro[0-9]+",
+         .field = Field::Text,
+         .value =
+             [](const SavedMoment& s, const std::string&, const ControlView& c) {
+                 return numberIn(c.name) > refereesKept(s) ? std::optional(textValue("")) : std::nullopt;
+             }},
+        {.reason = "a group file keeps a group's referees one to each place record: the matches past them "
+                   "reopen without a referee, in the combo's selection",
+         .kinds = kGroupFiles,
+         .windows = isGroupWindow,
+         .controls = "cmbarbitro[0-9]+",
+         .field = Field::Selection,
+         .value =
+             [](const SavedMoment& s, const std::string&, const ControlView& c) {
+                 return numberIn(c.name) > refereesKept(s) ? std::optional<std::string>("-1") : std::nullopt;
+             }},
+        {.reason =
+             "a final-stage page's lists on the left are made anew as the reader makes them: an update the "
+             "director asked for is not in the file",
+         .kinds = kFinalStageFiles,
+         .windows = isFinalStagePage,
+         .controls = "lstElenco[12]",
+         .field = Field::Items,
+         .value =
+             [](const SavedMoment& s, const std::string&, const ControlView& c) {
+                 const auto lists = rebuiltPage(s).lists;
+                 return std::optional(itemsValue(c.name == "lstElenco1" ? lists.list1 : lists.list2));
+             }},
+        {.reason = "a competitor being typed into the entry boxes is in no file",
+         .kinds = kListFiles,
+         .reopening = Reopening::NewProgramOnly,
+         .windows = isGeneralData,
+         .controls = "txtnome|txtsquadra|txtrank",
+         .field = Field::Text,
+         .value = always(textValue(""))},
+        {.reason =
+             "a single-group or Swiss file keeps no guidelines choice: the general-data window loaded to "
+             "show it comes up ticked, and the choice is the box's",
+         .kinds = {"uni", "svi"},
+         .reopening = Reopening::NewProgramOnly,
+         .windows = [](const std::string& w) { return w == app::kOpenWindows.generalData; },
+         .controls = "Check1",
+         .field = Field::Tick,
+         .value = always("ticked")},
+        {.reason =
+             "the Veteran final-stage page's draws and list update open disabled, as designed: only its "
+             "own set-up after a direct elimination enables them",
+         .kinds = {"eve"},
+         .windows = [](const std::string& w) { return w == app::kVeteranWindows.finalStage; },
+         .controls = "Command[156]",
+         .field = Field::Enabled,
+         .value = always("disabled")},
+        {.reason =
+             "the other group window of a mixed heat is only loaded by the reading: its set-up, which fills "
+             "its band lists and the lists of its referee combos, does not run",
+         .kinds = kGroupFiles,
+         .windows = isGroupWindow,
+         .controls = "lstElenco[0-9]+|cmbarbitro[0-9]+",
+         .field = Field::Items,
+         .value =
+             [](const SavedMoment& s, const std::string& w, const ControlView&) {
+                 return w == hiddenTwinOf(s) ? std::optional(itemsValue({})) : std::nullopt;
+             }},
     };
     return table;
 }
 
 } // namespace
 
+const char* const kGameTurnsMissing =
+    "the game turns are kept in a file of their own, not in the tournament's";
+const char* const kPredefinitionMissing =
+    "the final stage's predefinition is a window of the heat's set-up that no file reopens";
+const char* const kFinalStageMissing =
+    "the final-stage page reopens only once the rounds before it and its first pairings allow";
+
+std::string hiddenTwinOf(const SavedMoment& saved) {
+    const auto& t = saved.state;
+    const auto& w = app::windowsOf(saved.tournament);
+    if (std::find(kGroupFiles.begin(), kGroupFiles.end(), saved.extension) == kGroupFiles.end()) return "";
+    if (t.tournamentFormula == state::TournamentFormula::GroupsOf3 && t.groupsOf4Count > 0)
+        return w.groupsOf4;
+    if (t.tournamentFormula == state::TournamentFormula::GroupsOf4 && t.groupsOf3Count > 0)
+        return w.groupsOf3;
+    return "";
+}
+
 const char* expectedMissing(const SavedMoment& saved, const std::string& window) {
     const auto& w = app::windowsOf(saved.tournament);
     for (const char* name : {w.gameTurnsOf3, w.gameTurnsOf4})
-        if (window == name) return "the game turns are kept in a file of their own, not in the tournament's";
-    if (window == w.predefinition)
-        return "the final stage's predefinition is a window of the heat's set-up that no file reopens";
-    const auto& t = saved.state;
-    const int size = groupSizeOf(window);
-    if (size > 0 && t.groupsOf3Count > 0 && t.groupsOf4Count > 0 &&
-        size != (t.tournamentFormula == state::TournamentFormula::GroupsOf4 ? 4 : 3))
-        return "a mixed heat reopens on its formula's window, the twin of the other size loaded behind it";
+        if (window == name) return kGameTurnsMissing;
+    if (window == w.predefinition) return kPredefinitionMissing;
     if (window == w.finalStage &&
         !reopenedKnockoutPages(saved.state, saved.tournament, earlyRoundPagesOf(saved.tournament)).finalStage)
-        return "the final-stage page reopens only once the rounds before it and its first pairings allow";
+        return kFinalStageMissing;
     return nullptr;
+}
+
+std::vector<const char*> missingReasons() {
+    return {kGameTurnsMissing, kPredefinitionMissing, kFinalStageMissing};
 }
 
 namespace {
 
 // The entries that speak of the window for the file kind and the way it was reopened.
-std::vector<const Entry*> applicable(const SavedMoment& saved, How how, const std::string& window) {
-    std::vector<const Entry*> found;
-    for (const Entry& e : entries())
-        if ((!e.newProgramOnly || how == How::NewProgram) && e.window(window) &&
+std::vector<std::size_t> applicable(const SavedMoment& saved, How how, const std::string& window) {
+    std::vector<std::size_t> found;
+    const auto& table = entries();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Entry& e = table[i];
+        if ((e.reopening == Reopening::EitherWay || how == How::NewProgram) && e.windows(window) &&
             std::find(e.kinds.begin(), e.kinds.end(), saved.extension) != e.kinds.end())
-            found.push_back(&e);
+            found.push_back(i);
+    }
     return found;
 }
 
@@ -277,19 +364,19 @@ const ControlView* controlOf(const scenario::WindowView& view, const std::string
 
 } // namespace
 
-const char* expectedReason(const SavedMoment& saved, How how, const std::string& window,
-                           const scenario::FieldDifference& difference) {
+std::optional<std::size_t> expectedEntry(const SavedMoment& saved, How how, const std::string& window,
+                                         const scenario::FieldDifference& difference) {
     const auto savedWindow = saved.windows.find(window);
-    if (savedWindow == saved.windows.end() || difference.field == Field::Presence) return nullptr;
+    if (savedWindow == saved.windows.end() || difference.field == Field::Presence) return std::nullopt;
     const ControlView* control = controlOf(savedWindow->second, difference.control);
-    if (!control) return nullptr;
-    for (const Entry* e : applicable(saved, how, window)) {
-        if (e->field != difference.field || !names(*e, difference.control)) continue;
-        if (e->anyValue) return e->reason;
-        if (const auto value = e->value(saved, window, *control); value && *value == difference.now)
-            return e->reason;
+    if (!control) return std::nullopt;
+    for (std::size_t i : applicable(saved, how, window)) {
+        const Entry& e = entries()[i];
+        if (e.field != difference.field || !names(e, difference.control)) continue;
+        if (e.shown == Shown::AnyValue) return i;
+        if (const auto value = e.value(saved, window, *control); value && *value == difference.now) return i;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::vector<scenario::FieldDifference> ruleBreaches(const SavedMoment& saved, How how,
@@ -297,7 +384,9 @@ std::vector<scenario::FieldDifference> ruleBreaches(const SavedMoment& saved, Ho
                                                     const scenario::WindowView& reopened) {
     std::vector<scenario::FieldDifference> found;
     const auto savedWindow = saved.windows.find(window);
-    const std::vector<const Entry*> speaking = applicable(saved, how, window);
+    std::vector<const Entry*> speaking;
+    for (std::size_t i : applicable(saved, how, window))
+        speaking.push_back(&entries()[i]);
     if (savedWindow == saved.windows.end() || speaking.empty()) return found;
     for (const ControlView& now : reopened.controls) {
         const ControlView* was = controlOf(savedWindow->second, now.name);
@@ -305,11 +394,13 @@ std::vector<scenario::FieldDifference> ruleBreaches(const SavedMoment& saved, Ho
         for (const Entry* e : speaking) {
             const std::string shown = scenario::valueOf(now, e->field);
             // A field that differs is an expected difference or a fault already.
-            if (e->anyValue || !names(*e, now.name) || shown != scenario::valueOf(*was, e->field)) continue;
+            if (e->shown == Shown::AnyValue || !names(*e, now.name) ||
+                shown != scenario::valueOf(*was, e->field))
+                continue;
             const auto value = e->value(saved, window, *was);
             const bool kept = std::any_of(speaking.begin(), speaking.end(), [&](const Entry* other) {
                 if (other->field != e->field || !names(*other, now.name)) return false;
-                if (other->anyValue) return true;
+                if (other->shown == Shown::AnyValue) return true;
                 const auto given = other->value(saved, window, *was);
                 return given && *given == shown;
             });

@@ -8,6 +8,7 @@
 #include "state/tournament_state.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace korvel::files::reopen {
@@ -23,10 +24,10 @@ struct SavedMoment {
     std::map<std::string, int> pages;                    // the group or turn each showed; 0 for none
 };
 
-// The reason of the entry that expects `difference` of the control in `window`, the reopened control
-// showing what the entry's rule gives; nullptr when none does.
-const char* expectedReason(const SavedMoment& saved, How how, const std::string& window,
-                           const scenario::FieldDifference& difference);
+// The entry of the table that expects `difference` of the control in `window`, the reopened control
+// showing what the entry's rule gives; nullopt when none does.
+std::optional<std::size_t> expectedEntry(const SavedMoment& saved, How how, const std::string& window,
+                                         const scenario::FieldDifference& difference);
 
 // The fields of a reopened window that show what they showed when the file was saved though an entry's
 // rule gives another value: the rule holds whatever the saving program showed. Each is written with the
@@ -39,7 +40,13 @@ std::vector<scenario::FieldDifference> ruleBreaches(const SavedMoment& saved, Ho
 // be.
 const char* expectedMissing(const SavedMoment& saved, const std::string& window);
 
-// Every entry's reason, for the count of what each excused.
+// The group window of the other size that the reading of a mixed heat's group file loads without showing
+// it; "" for any other file.
+std::string hiddenTwinOf(const SavedMoment& saved);
+
+// Every entry's reason, by the entry's place in the table, and every reason a window may be missing: each
+// must excuse something over the scenarios.
 std::vector<const char*> expectedReasons();
+std::vector<const char*> missingReasons();
 
 } // namespace korvel::files::reopen

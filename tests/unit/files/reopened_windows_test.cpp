@@ -9,6 +9,7 @@
 #include "app/window_catalogue.h"
 #include "files/file_kinds.h"
 #include "forms/gestures.h"
+#include "groups/pages/group_page_link.h"
 #include "groups/pages/group_window.h"
 #include "roundrobin/pages/single_group_window.h"
 #include "roundrobin/pages/swiss_window.h"
@@ -83,11 +84,25 @@ struct Difference {
     bool againstRule = false; // the field shows what it showed when saved, not what its entry's rule gives
 };
 
+// The other group window of a mixed heat, which the reading loads without showing: the group it showed
+// when the file was saved, handed over to it as the group window hands a group over.
+std::optional<scenario::WindowView> handedOverTwin(app::KorvelApp& program, const SavedMoment& saved,
+                                                   const std::string& twin) {
+    forms::Form* form = program.forms().find(twin);
+    auto* link = dynamic_cast<groups::GroupPageLink*>(form);
+    const auto page = saved.pages.find(twin);
+    if (!form || !program.forms().isLoaded(twin) || !link || page == saved.pages.end()) return std::nullopt;
+    link->receiveGroup(page->second, 0);
+    return scenario::viewOf(*form);
+}
+
 // The reopened windows, each on the group or turn its saved twin showed, compared with them.
 // The frame belongs to the whole program: it is compared in the program that saved the file only.
 // A window shown on one side only is a difference too, and so is a field an entry's rule fixes that
-// shows another value, even the one it showed when saved.
-std::vector<Difference> compareReopened(app::KorvelApp& program, const SavedMoment& saved, How how) {
+// shows another value, even the one it showed when saved. The other group window of a mixed heat must be
+// loaded, and shows its groups as they were. `missing` counts the reasons of the windows expected missing.
+std::vector<Difference> compareReopened(app::KorvelApp& program, const SavedMoment& saved, How how,
+                                        std::map<std::string, int>& missing) {
     for (const auto& [name, page] : saved.pages)
         if (forms::Form* form = program.forms().find(name)) showPage(*form, page);
     const SavedMoment reopened = seenWindows(program, saved.tournament, saved.extension);
@@ -95,17 +110,27 @@ std::vector<Difference> compareReopened(app::KorvelApp& program, const SavedMome
     auto compared = [&](const std::string& name) {
         return how == How::CloseAndOpen || name != app::windows::kFrame;
     };
+    const std::string twin = reopen::hiddenTwinOf(saved);
+    if (!twin.empty() && !program.forms().isLoaded(twin))
+        found.push_back({twin, {"window", scenario::Field::Presence, "loaded", "not loaded"}});
+    auto compare = [&](const std::string& name, const scenario::WindowView& was,
+                       const scenario::WindowView& now) {
+        for (const auto& d : scenario::fieldDifferences(was, now))
+            found.push_back({name, d});
+        for (const auto& d : reopen::ruleBreaches(saved, how, name, now))
+            found.push_back({name, d, true});
+    };
     for (const auto& [name, view] : saved.windows) {
         const auto again = reopened.windows.find(name);
         if (!compared(name)) continue;
-        if (again == reopened.windows.end()) {
-            if (!reopen::expectedMissing(saved, name))
-                found.push_back({name, {"window", scenario::Field::Presence, "shown", "missing"}});
+        if (again != reopened.windows.end()) {
+            compare(name, view, again->second);
+        } else if (name == twin) {
+            if (const auto handed = handedOverTwin(program, saved, twin)) compare(name, view, *handed);
+        } else if (const char* reason = reopen::expectedMissing(saved, name)) {
+            ++missing[reason];
         } else {
-            for (const auto& d : scenario::fieldDifferences(view, again->second))
-                found.push_back({name, d});
-            for (const auto& d : reopen::ruleBreaches(saved, how, name, again->second))
-                found.push_back({name, d, true});
+            found.push_back({name, {"window", scenario::Field::Presence, "shown", "missing"}});
         }
     }
     for (const auto& [name, view] : reopened.windows)
@@ -142,6 +167,18 @@ std::map<std::string, std::string> tournamentFiles(const fs::path& folder) {
     return found;
 }
 
+// The last line that is a step: neither blank nor a comment.
+int lastStep(const std::string& text) {
+    std::istringstream in(text);
+    int number = 0, last = 0;
+    for (std::string l; std::getline(in, l);) {
+        ++number;
+        const auto first = l.find_first_not_of(" \t\r");
+        if (first != std::string::npos && l[first] != '#') last = number;
+    }
+    return last;
+}
+
 struct ReopenedWindowsTest : ::testing::Test {
     // The windows compared with those a program just started shows after opening the file.
     void compareInNewProgram(SavePoint& point, const fs::path& folder) {
@@ -152,7 +189,7 @@ struct ReopenedWindowsTest : ::testing::Test {
         if (!fresh.failure.empty())
             found.push_back(where(point) + " in a program just started: " + fresh.failure);
         else
-            for (const Difference& d : compareReopened(*fresh.program, point.saved, How::NewProgram))
+            for (const Difference& d : compareReopened(*fresh.program, point.saved, How::NewProgram, missing))
                 difference(point, How::NewProgram, d);
     }
 
@@ -214,7 +251,7 @@ struct ReopenedWindowsTest : ::testing::Test {
                 found.push_back(where(point) + " after File Close and Open: the file was not opened");
                 return;
             }
-            for (const Difference& d : compareReopened(program, point.saved, How::CloseAndOpen))
+            for (const Difference& d : compareReopened(program, point.saved, How::CloseAndOpen, missing))
                 difference(point, How::CloseAndOpen, d);
         };
         scenario::runScenario(point.scenario, prefix, options);
@@ -236,9 +273,9 @@ struct ReopenedWindowsTest : ::testing::Test {
     }
 
     void difference(const SavePoint& point, How how, const Difference& d) {
-        if (const char* reason =
-                d.againstRule ? nullptr : reopen::expectedReason(point.saved, how, d.window, d.field)) {
-            ++expected[reason];
+        if (const auto entry =
+                d.againstRule ? std::nullopt : reopen::expectedEntry(point.saved, how, d.window, d.field)) {
+            ++expected[*entry];
             return;
         }
         found.push_back(
@@ -248,67 +285,82 @@ struct ReopenedWindowsTest : ::testing::Test {
             (d.againstRule ? ": its rule gives " : ": was ") + d.field.was + ", now " + d.field.now);
     }
 
-    std::vector<std::string> found;
-    std::map<std::string, int> expected;
-};
-
-// The last line that is a step: neither blank nor a comment.
-int lastStep(const std::string& text) {
-    std::istringstream in(text);
-    int number = 0, last = 0;
-    for (std::string l; std::getline(in, l);) {
-        ++number;
-        const auto first = l.find_first_not_of(" \t\r");
-        if (first != std::string::npos && l[first] != '#') last = number;
+    // Where each scenario ends, every tournament it holds is saved as File Save would save it and opened in
+    // a program just started.
+    void endOfEveryScenario() {
+        std::size_t points = 0;
+        for (const auto& entry : fs::directory_iterator(KORVEL_SCENARIO_DIR)) {
+            if (entry.path().extension() != ".scn") continue;
+            const std::string name = entry.path().filename().string();
+            const std::string text = textOf(entry.path());
+            const int last = lastStep(text);
+            scenario::ScenarioOptions options;
+            options.afterStep = [&](const scenario::Line& line, app::KorvelApp& program,
+                                    const fs::path& folder) {
+                if (line.number != last) return;
+                for (scenario::SavedFile& file : scenario::filesToSave(program)) {
+                    if (file.extension == "ind") continue;
+                    SavePoint point{name, line.number, "(end)." + file.extension, file,
+                                    seenWindows(program, file.tournament, file.extension)};
+                    compareInNewProgram(point, folder);
+                    ++points;
+                }
+            };
+            const scenario::Outcome outcome = scenario::runScenario(name, text, options);
+            EXPECT_TRUE(outcome.passed) << outcome.failure;
+        }
+        EXPECT_GT(points, 0u);
     }
-    return last;
-}
+
+    // Every save of a tournament file a scenario makes, opened in a program just started and after File
+    // Close and Open in the program that saved it.
+    void everySavePoint() {
+        std::size_t points = 0;
+        for (const auto& entry : fs::directory_iterator(KORVEL_SCENARIO_DIR)) {
+            if (entry.path().extension() != ".scn") continue;
+            const std::string text = textOf(entry.path());
+            for (const SavePoint& point : savePoints(entry.path().filename().string(), text)) {
+                closeAndOpen(text, point);
+                ++points;
+            }
+        }
+        EXPECT_GT(points, 0u);
+    }
+
+    void expectNothingUnexpected() const {
+        std::string listed;
+        for (const std::string& f : found)
+            listed += "\n  " + f;
+        EXPECT_TRUE(found.empty()) << found.size() << " unexpected differences:" << listed;
+    }
+
+    std::vector<std::string> found;
+    std::map<std::size_t, int> expected; // what each entry of the table excused, by its place
+    std::map<std::string, int> missing;  // the windows each reason let be missing
+};
 
 // Where each scenario ends, every tournament it holds is saved as File Save would save it and opened in a
 // program just started: the windows it reopens onto show what the scenario's windows show.
 TEST_F(ReopenedWindowsTest, EveryTournamentAScenarioEndsWithReopensAsItStands) {
-    std::size_t points = 0;
-    for (const auto& entry : fs::directory_iterator(KORVEL_SCENARIO_DIR)) {
-        if (entry.path().extension() != ".scn") continue;
-        const std::string name = entry.path().filename().string();
-        const std::string text = textOf(entry.path());
-        const int last = lastStep(text);
-        scenario::ScenarioOptions options;
-        options.afterStep = [&](const scenario::Line& line, app::KorvelApp& program, const fs::path& folder) {
-            if (line.number != last) return;
-            for (scenario::SavedFile& file : scenario::filesToSave(program)) {
-                if (file.extension == "ind") continue;
-                SavePoint point{name, line.number, "(end)." + file.extension, file,
-                                seenWindows(program, file.tournament, file.extension)};
-                compareInNewProgram(point, folder);
-                ++points;
-            }
-        };
-        const scenario::Outcome outcome = scenario::runScenario(name, text, options);
-        EXPECT_TRUE(outcome.passed) << outcome.failure;
-    }
-    EXPECT_GT(points, 0u);
-    std::string listed;
-    for (const std::string& f : found)
-        listed += "\n  " + f;
-    EXPECT_TRUE(found.empty()) << found.size() << " unexpected differences:" << listed;
+    endOfEveryScenario();
+    expectNothingUnexpected();
 }
 
 TEST_F(ReopenedWindowsTest, EveryReopenedWindowShowsWhatItShowedWhenSaved) {
-    std::size_t points = 0;
-    for (const auto& entry : fs::directory_iterator(KORVEL_SCENARIO_DIR)) {
-        if (entry.path().extension() != ".scn") continue;
-        const std::string text = textOf(entry.path());
-        for (const SavePoint& point : savePoints(entry.path().filename().string(), text)) {
-            closeAndOpen(text, point);
-            ++points;
-        }
-    }
-    EXPECT_GT(points, 0u);
-    std::string listed;
-    for (const std::string& f : found)
-        listed += "\n  " + f;
-    EXPECT_TRUE(found.empty()) << found.size() << " unexpected differences:" << listed;
+    everySavePoint();
+    expectNothingUnexpected();
+}
+
+// An entry of the table, or a reason for a missing window, that excuses nothing over the scenarios could
+// excuse a fault unseen: each must be needed by some scenario.
+TEST_F(ReopenedWindowsTest, EveryExpectedDifferenceExcusesOneOverTheScenarios) {
+    endOfEveryScenario();
+    everySavePoint();
+    const std::vector<const char*> reasons = reopen::expectedReasons();
+    for (std::size_t i = 0; i < reasons.size(); ++i)
+        EXPECT_GT(expected[i], 0) << "entry " << i << " excused nothing: " << reasons[i];
+    for (const char* reason : reopen::missingReasons())
+        EXPECT_GT(missing[reason], 0) << "no window was missing for this reason: " << reason;
 }
 
 } // namespace
