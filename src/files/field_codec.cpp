@@ -133,8 +133,10 @@ void RecordWriter::record(const std::vector<StateValue>& fields) {
 
 RecordReader::RecordReader(std::string_view bytes) : bytes_(bytes) {
     if (bytes.size() > maxFileBytes) throw FileDamaged("the file is larger than any tournament file");
-    // No value may hold this byte, so at the very end it can be nothing but the mark an editor put there.
-    if (!bytes_.empty() && bytes_.back() == '\x1A') bytes_.remove_suffix(1);
+    // No value may hold this byte, so followed by nothing but line ends it can be nothing but the mark a
+    // DOS tool put there, at the very end or on a line of its own: the file stops before it.
+    const std::size_t last = bytes_.find_last_not_of("\r\n");
+    if (last != std::string_view::npos && bytes_[last] == '\x1A') bytes_ = bytes_.substr(0, last);
 }
 
 bool RecordReader::atEnd() const {

@@ -47,10 +47,12 @@ class RecordWriter {
 // Takes a file's records back in order. Every failure throws FileDamaged.
 class RecordReader {
   public:
+    // Reads these bytes up to the DOS end-of-file byte that ends them, if one does (see atEnd).
     explicit RecordReader(std::string_view bytes);
 
-    // Whether no record is left: an editor may end a file with empty lines and then with one DOS
-    // end-of-file byte, and these are no records of any kind.
+    // Whether no record is left: past the last record a file may hold empty lines, then one DOS
+    // end-of-file byte followed by nothing but line ends, and these are no records of any kind. A second
+    // such byte, or anything but line ends after it, is something left after the records.
     bool atEnd() const;
     int recordNumber() const { return record_; }
 

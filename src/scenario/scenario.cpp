@@ -5,6 +5,7 @@
 
 #include "scenario/scenario_runner.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,24 @@
 namespace korvel::scenario {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The character of a string's escape that starts at text[i], a backslash; i is left after the escape.
+char escaped(const std::string& text, std::size_t& i) {
+    const char e = text[i + 1];
+    i += 2;
+    if (e != 'x') return e == 'r' ? '\r' : e == 'n' ? '\n' : e == 't' ? '\t' : e;
+    // A byte no key types, such as the end-of-file byte of a DOS tool: two hex digits.
+    const std::string hex = text.substr(i, 2);
+    if (hex.size() != 2 || !std::isxdigit(static_cast<unsigned char>(hex[0])) ||
+        !std::isxdigit(static_cast<unsigned char>(hex[1])))
+        throw std::runtime_error("\\x takes two hex digits");
+    i += 2;
+    return static_cast<char>(std::stoi(hex, nullptr, 16));
+}
+
+} // namespace
 
 Line tokenize(const std::string& text, int number) {
     Line line;
@@ -30,9 +49,7 @@ Line tokenize(const std::string& text, int number) {
             bool closed = false;
             while (i < text.size()) {
                 if (text[i] == '\\' && i + 1 < text.size()) {
-                    const char e = text[i + 1];
-                    word += e == 'r' ? '\r' : e == 'n' ? '\n' : e == 't' ? '\t' : e;
-                    i += 2;
+                    word += escaped(text, i);
                 } else if (text[i] == '"') {
                     closed = true;
                     ++i;

@@ -21,7 +21,8 @@ struct Line {
     std::vector<bool> quoted; // parallel to words
 };
 
-// Splits a scenario line; throws std::runtime_error on an unterminated string.
+// Splits a scenario line; throws std::runtime_error on an unterminated string or a \x without two hex
+// digits.
 Line tokenize(const std::string& text, int number);
 
 struct Outcome {

@@ -41,7 +41,7 @@ void Runner::run(const std::vector<std::string>& lines) {
             if (j == lines.size()) fail("no END for " + verb);
             i = j;
             if (verb == "write-file")
-                writeFile(arg(line, 1), body);
+                writeFile(arg(line, 1), body, line.words.size() > 2 ? arg(line, 2) : "");
             else
                 expectFile(arg(line, 1), body);
         } else {
@@ -122,10 +122,12 @@ fs::path Runner::resolve(const std::string& name) const {
     return p.is_relative() ? folder_ / p : p;
 }
 
-void Runner::writeFile(const std::string& name, const std::vector<std::string>& body) {
+void Runner::writeFile(const std::string& name, const std::vector<std::string>& body,
+                       const std::string& after) {
     std::string bytes;
     for (const auto& l : body)
         bytes += l + "\r\n";
+    bytes += after;
     std::ofstream(resolve(name), std::ios::binary) << bytes;
     scripted_[resolve(name)] = bytes;
 }

@@ -64,7 +64,8 @@ class Runner {
     void expectPrinted(const std::string& text);
 
     std::filesystem::path resolve(const std::string& name) const;
-    void writeFile(const std::string& name, const std::vector<std::string>& body);
+    // The body's lines ended by CR LF, then `after` as it stands.
+    void writeFile(const std::string& name, const std::vector<std::string>& body, const std::string& after);
     void expectFile(const std::string& name, const std::vector<std::string>& body);
 
     std::filesystem::path folder_;

@@ -111,15 +111,27 @@ TEST(FieldCodec, ARecordOfTheWrongSizeSaysHowManyValuesItHolds) {
 }
 
 // An empty line is a record of one unset value while a reader asks for records; past the last one, empty
-// lines and one end-of-file byte at the very end are no records at all.
+// lines and then one end-of-file byte followed by line ends alone are no records at all.
 TEST(FieldCodec, EmptyLinesAndAnEndOfFileByteEndTheRecords) {
     const struct {
         std::string after;
         bool atEnd;
     } cases[] = {
-        {"", true},          {"\r\n", true},      {"\r\n\r\n\r\n", true},
-        {"\n\r", true},      {"\x1A", true},      {"\r\n\x1A", true},
-        {"\x1A\r\n", false}, {"\x1A\x1A", false}, {"\r\n\"x\"\r\n", false},
+        {"", true},
+        {"\r\n", true},
+        {"\r\n\r\n\r\n", true},
+        {"\n\r", true},
+        {"\x1A", true},
+        {"\r\n\x1A", true},
+        {"\x1A\r\n", true},
+        {"\x1A\n", true},
+        {"\r\n\n\x1A\r\n\r\n", true},
+        {"\x1A\x1A", false},
+        {"\x1A\r\n\x1A\r\n", false},
+        {"\x1A\x1A\r\n", false},
+        {"\x1A\r\n\"x\"\r\n", false},
+        {"\x1A\r\n \r\n", false},
+        {"\r\n\"x\"\r\n", false},
         {" \r\n", false},
     };
     for (const auto& c : cases) {
@@ -130,12 +142,19 @@ TEST(FieldCodec, EmptyLinesAndAnEndOfFileByteEndTheRecords) {
         EXPECT_EQ(in.atEnd(), c.atEnd) << c.after;
     }
     // The last record a reader asks for may be an empty line itself.
-    RecordReader in("1\r\n\r\n\r\n\x1A");
-    in.one();
-    EXPECT_TRUE(in.one().isEmpty());
-    EXPECT_TRUE(in.atEnd());
+    for (const char* ending : {"\x1A", "\x1A\r\n"}) {
+        RecordReader in(std::string("1\r\n\r\n\r\n") + ending);
+        in.one();
+        EXPECT_TRUE(in.one().isEmpty()) << ending;
+        EXPECT_TRUE(in.atEnd()) << ending;
+    }
     // An end-of-file byte right after the last value ends it as a line end would.
     EXPECT_EQ(RecordReader("12\x1A").one().number(), 12);
+    EXPECT_EQ(RecordReader("12\x1A\r\n").one().number(), 12);
+    // Before a record a reader asks for, the byte on a line of its own still ends the file.
+    RecordReader early("1\r\n\x1A\r\n\r\n");
+    early.one();
+    EXPECT_THROW(early.one(), FileDamaged);
 }
 
 } // namespace

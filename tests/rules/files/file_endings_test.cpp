@@ -1,6 +1,7 @@
-// How a file may end. An editor leaves empty lines after the last record, or a DOS end-of-file byte at
-// the very end: every file the program reads opens as it does without them, with or without the settled
-// ties of a group file. Anything else after the records of a group or game-turn file stays damage.
+// How a file may end. An editor leaves empty lines after the last record, then maybe a DOS end-of-file
+// byte, at the very end or followed by line ends alone: every file the program reads opens as it does
+// without them, with or without the settled ties of a group file. Anything else after the records of a
+// group or game-turn file stays damage, and so does an end-of-file byte among the records.
 
 #include "files/competitor_list_file.h"
 #include "files/elimination_file.h"
@@ -135,6 +136,11 @@ TEST(FileEndings, EmptyLinesAndAnEndOfFileByteAfterTheRecordsChangeNothing) {
         {"an empty line of LF alone", "\n"},
         {"an end-of-file byte", "\x1A"},
         {"empty lines and an end-of-file byte", "\r\n\r\n\x1A"},
+        {"an end-of-file byte on a line of its own", "\x1A\r\n"},
+        {"an end-of-file byte on a line ended by LF", "\x1A\n"},
+        {"an end-of-file byte on a line ended by CR", "\x1A\r"},
+        {"empty lines, then an end-of-file byte on a line of its own", "\r\n\r\n\x1A\r\n"},
+        {"an end-of-file byte, then empty lines", "\x1A\r\n\r\n\n\r"},
     };
     for (const EndedFile& file : everyFile()) {
         SCOPED_TRACE(file.name);
@@ -153,18 +159,38 @@ TEST(FileEndings, EmptyLinesAndAnEndOfFileByteAfterTheRecordsChangeNothing) {
 TEST(FileEndings, AnythingElseAfterTheRecordsOfAGroupOrGameTurnFileIsRefused) {
     std::vector<EndedFile> files = groupFiles();
     files.push_back({"game turns", dataFile("game_turns_of_two_groups_on_three_fields.tur"), saveBackTurns});
-    const std::vector<std::pair<const char*, std::string>> tails = {
-        {"a stray record", "1\r\n"},
-        {"a record after an empty line", "\r\n1,1\r\n"},
-        {"a text after an empty line", "\r\n\"x\"\r\n"},
-        {"an end-of-file byte before an empty line", "\x1A\r\n"},
-        {"two end-of-file bytes", "\x1A\x1A"},
-        {"an end-of-file byte before a record", "\x1A"
-                                                "1,1\r\n"},
+    // What is put after the records, or before the last one.
+    const struct {
+        const char* what;
+        std::string put;
+        bool beforeTheLastRecord;
+    } tails[] = {
+        {"a stray record", "1\r\n", false},
+        {"a record after an empty line", "\r\n1,1\r\n", false},
+        {"a text after an empty line", "\r\n\"x\"\r\n", false},
+        {"two end-of-file bytes", "\x1A\x1A", false},
+        {"an end-of-file byte before a record",
+         "\x1A"
+         "1,1\r\n",
+         false},
+        {"two end-of-file bytes, each on a line of its own", "\x1A\r\n\x1A\r\n", false},
+        {"an end-of-file byte on a line of its own, then another", "\x1A\r\n\x1A", false},
+        {"two end-of-file bytes on a line of their own", "\x1A\x1A\r\n", false},
+        {"an end-of-file byte on a line of its own before a record", "\x1A\r\n1,1\r\n", false},
+        {"an end-of-file byte on a line of its own before a text", "\x1A\r\n\"x\"\r\n", false},
+        {"a letter after an end-of-file byte on a line of its own", "\x1A\r\nx", false},
+        {"a text right after an end-of-file byte", "\x1A\"x\"\r\n", false},
+        {"an end-of-file byte on a line of its own before the last record", "\x1A\r\n", true},
+        {"an end-of-file byte before the last record", "\x1A", true},
     };
     for (const EndedFile& file : files)
-        for (const auto& [what, tail] : tails)
-            EXPECT_THROW(file.saveBack(file.bytes + tail), FileDamaged) << file.name << ": " << what;
+        for (const auto& tail : tails) {
+            std::string bytes = file.bytes;
+            ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << file.name;
+            const std::size_t lastRecord = bytes.rfind("\r\n", bytes.size() - 3) + 2;
+            bytes.insert(tail.beforeTheLastRecord ? lastRecord : bytes.size(), tail.put);
+            EXPECT_THROW(file.saveBack(bytes), FileDamaged) << file.name << ": " << tail.what;
+        }
 }
 
 } // namespace

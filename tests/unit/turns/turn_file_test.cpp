@@ -90,7 +90,10 @@ TEST(TurnFile, DamagedFilesAndFilesOfAnotherKindAreRefusedAndChangeNothing) {
         {"more than the cells", "1,1\r\n1\r\n1\r\n" + cell + "1\r\n", damaged},
         {"a record after an empty line", "1,1\r\n1\r\n1\r\n" + cell + "\r\n1\r\n", damaged},
         {"two end-of-file bytes", "1,1\r\n1\r\n1\r\n" + cell + "\x1A\x1A", damaged},
-        {"an end-of-file byte before an empty line", "1,1\r\n1\r\n1\r\n" + cell + "\x1A\r\n", damaged},
+        {"two end-of-file bytes on lines of their own", "1,1\r\n1\r\n1\r\n" + cell + "\x1A\r\n\x1A\r\n",
+         damaged},
+        {"an end-of-file byte on a line of its own before the referee",
+         "1,1\r\n1\r\n1\r\n\"A-B\"\r\n\x1A\r\n\"R\"\r\n", damaged},
     };
     const TurnPlan before = twoFieldsOneTurn();
     for (const auto& b : broken) {
