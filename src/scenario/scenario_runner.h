@@ -24,6 +24,7 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The text between double quotes, as a failure shows what was expected and what was there.
 std::string quote(const std::string& s);
 
 // A fresh folder of its own in the temporary folder for the named scenario.
