@@ -193,12 +193,20 @@ std::string reopenFailure(const SavedFile& file, const fs::path& folder) {
     return failure.empty() ? "" : "the " + describe(file) + " opened in a program just started: " + failure;
 }
 
-std::string reopenFailure(app::KorvelApp& program, const fs::path& folder) {
+std::string firstReopenFailure(app::KorvelApp& program, const fs::path& folder,
+                               const std::function<bool(const SavedFile&)>& skip,
+                               const std::function<void(const SavedFile&)>& holds) {
     for (const SavedFile& file : filesToSave(program)) {
+        if (skip && skip(file)) continue;
         std::string failure = reopenFailure(file, folder);
         if (!failure.empty()) return failure;
+        if (holds) holds(file);
     }
     return "";
+}
+
+std::string reopenFailure(app::KorvelApp& program, const fs::path& folder) {
+    return firstReopenFailure(program, folder);
 }
 
 } // namespace korvel::scenario
