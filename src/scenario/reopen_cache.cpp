@@ -8,19 +8,21 @@ namespace korvel::scenario {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string keyOf(const SavedFile& file) {
+    return std::to_string(static_cast<int>(file.tournament)) + file.extension + "\n" + file.bytes;
+}
+
+} // namespace
+
 std::string ReopenCache::failure(app::KorvelApp& program, const fs::path& folder) {
     const fs::path aside = folder.string() + "-reopened";
     fs::create_directories(aside);
-    std::string failure;
-    for (const SavedFile& file : filesToSave(program)) {
-        // A file already checked in this run, unchanged since, holds as it did.
-        std::string key =
-            std::to_string(static_cast<int>(file.tournament)) + file.extension + "\n" + file.bytes;
-        if (held_.count(key) != 0) continue;
-        failure = reopenFailure(file, aside);
-        if (!failure.empty()) break;
-        held_.insert(std::move(key));
-    }
+    // A file already checked in this run, unchanged since, holds as it did.
+    const std::string failure = firstReopenFailure(
+        program, aside, [this](const SavedFile& file) { return held_.count(keyOf(file)) != 0; },
+        [this](const SavedFile& file) { held_.insert(keyOf(file)); });
     std::error_code ec;
     fs::remove_all(aside, ec);
     return failure;

@@ -1,3 +1,6 @@
+// The reopen check: the files File Save would write, each opened in a program just started and saved back
+// from there, compared with what the saving program holds.
+
 #include "scenario/reopen_check.h"
 
 #include "app/activation.h"
@@ -54,6 +57,20 @@ std::string firstDifference(const std::string& saved, const std::string& again) 
     }
 }
 
+// Puts a value back as it was when the scope is left, an exception included: the check may change what
+// the saving program holds only while it writes.
+template <typename T> class Restorer {
+  public:
+    explicit Restorer(T& value) : value_(value), saved_(value) {}
+    ~Restorer() { value_ = saved_; }
+    Restorer(const Restorer&) = delete;
+    Restorer& operator=(const Restorer&) = delete;
+
+  private:
+    T& value_;
+    const T saved_;
+};
+
 std::vector<SavedFile> filesWritten(app::KorvelApp& program, bool heldOnOpening);
 
 // The file File Save writes for the tournament of `file`.
@@ -71,13 +88,11 @@ std::string writtenAsOpened(state::TournamentState& t, const std::function<std::
                             const std::string& written) {
     const int g = files::groupShownOnReading(t);
     if (g < 1 || g > t.groupCount) return written;
-    const state::TournamentState held = t;
+    const Restorer restore(t);
     groups::storeStandings(t, g,
                            groups::computeStandings(groups::standingsInput(
                                t, g, groups::groupSize(groups::compositionOf(t), g), false)));
-    std::string bytes = write();
-    t = held;
-    return bytes;
+    return write();
 }
 
 // The files File Save writes; with heldOnOpening, each with what a program that opens it must hold.
@@ -94,8 +109,8 @@ std::vector<SavedFile> filesWritten(app::KorvelApp& program, bool heldOnOpening)
         // window, the tournament from its first-stage window. The kind that window sets is written too, as
         // if the director had come back to it, and the kind is put back.
         auto& kind = t.tournamentKind;
-        const state::TournamentKind now = kind;
-        std::vector<state::TournamentKind> kinds{now};
+        const Restorer restoreKind(kind);
+        std::vector<state::TournamentKind> kinds{kind};
         const std::string stage = app::firstStageWindow(app::windowsOf(id), t.tournamentFormula);
         if (const auto* window = dynamic_cast<const app::TournamentWindow*>(program.forms().find(stage)))
             if (window->profile().kind) kinds.push_back(*window->profile().kind);
@@ -110,7 +125,6 @@ std::vector<SavedFile> filesWritten(app::KorvelApp& program, bool heldOnOpening)
                 if (written.insert(file.extension + file.bytes).second) saved.push_back(std::move(file));
             }
         }
-        kind = now;
     }
     return saved;
 }
@@ -179,12 +193,20 @@ std::string reopenFailure(const SavedFile& file, const fs::path& folder) {
     return failure.empty() ? "" : "the " + describe(file) + " opened in a program just started: " + failure;
 }
 
-std::string reopenFailure(app::KorvelApp& program, const fs::path& folder) {
+std::string firstReopenFailure(app::KorvelApp& program, const fs::path& folder,
+                               const std::function<bool(const SavedFile&)>& skip,
+                               const std::function<void(const SavedFile&)>& holds) {
     for (const SavedFile& file : filesToSave(program)) {
+        if (skip && skip(file)) continue;
         std::string failure = reopenFailure(file, folder);
         if (!failure.empty()) return failure;
+        if (holds) holds(file);
     }
     return "";
+}
+
+std::string reopenFailure(app::KorvelApp& program, const fs::path& folder) {
+    return firstReopenFailure(program, folder);
 }
 
 } // namespace korvel::scenario

@@ -7,6 +7,7 @@
 #include "app/top/korvel_app.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,5 +45,11 @@ std::string reopenFailure(const SavedFile& file, const std::filesystem::path& fo
 
 // The first failure of every file of filesToSave; "" when each one holds.
 std::string reopenFailure(app::KorvelApp& program, const std::filesystem::path& folder);
+
+// The same, but a file `skip` answers true for is taken as holding without being opened, and `holds` is
+// told of every file opened and found holding.
+std::string firstReopenFailure(app::KorvelApp& program, const std::filesystem::path& folder,
+                               const std::function<bool(const SavedFile&)>& skip = {},
+                               const std::function<void(const SavedFile&)>& holds = {});
 
 } // namespace korvel::scenario

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace korvel::scenario {
 
@@ -71,20 +70,6 @@ Line tokenize(const std::string& text, int number) {
         line.quoted.push_back(false);
     }
     return line;
-}
-
-std::string quote(const std::string& s) {
-    return "\"" + s + "\"";
-}
-
-fs::path makeFolder(const std::string& name) {
-    static int counter = 0;
-    fs::path folder =
-        fs::temp_directory_path() / ("korvel-scenario-" + fs::path(name).stem().string() + "-" +
-                                     std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
 }
 
 Outcome runScenario(const std::string& name, const std::string& text, const ScenarioOptions& options) {

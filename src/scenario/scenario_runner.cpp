@@ -1,5 +1,5 @@
-// The runner's program and folder: its scripted services, the lines played in turn, and the files a
-// scenario writes and expects in its folder.
+// The runner's program and folder: the folder made fresh for each run, the program's scripted services,
+// the lines played in turn, and the files a scenario writes and expects in its folder.
 
 #include "scenario/scenario_runner.h"
 
@@ -7,11 +7,26 @@
 
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 namespace korvel::scenario {
 
 namespace fs = std::filesystem;
 using namespace korvel::forms;
+
+std::string quote(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+fs::path makeFolder(const std::string& name) {
+    static int counter = 0;
+    fs::path folder =
+        fs::temp_directory_path() / ("korvel-scenario-" + fs::path(name).stem().string() + "-" +
+                                     std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
 
 Runner::Runner(fs::path folder) : folder_(std::move(folder)) {
     auto services = Services::headless();

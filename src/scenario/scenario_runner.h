@@ -24,6 +24,7 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The text between double quotes, as a failure shows what was expected and what was there.
 std::string quote(const std::string& s);
 
 // A fresh folder of its own in the temporary folder for the named scenario.
@@ -55,13 +56,46 @@ class Runner {
     forms::Control& control(const std::string& ref);
     int itemIndex(forms::Control& c, const std::string& item);
 
-    // The verbs.
+    // A line played by the function of its verb.
     void step(const Line& line);
+
+    // The verbs that script the world.
+    void random(const Line& line);
+    void answer(const Line& line);
+    void input(const Line& line);
+    void chooseFile(const Line& line);
+    void randomAnswers(const Line& line);
+
+    // The gestures.
+    void menu(const Line& line);
+    void click(const Line& line);
+    void dblClick(const Line& line);
+    void select(const Line& line);
+    void type(const Line& line);
+    void key(const Line& line);
+    void drag(const Line& line);
+    void focus(const Line& line);
+    void hover(const Line& line);
     void registerPlayers(const Line& line);
+    void activate(const Line& line);
+    void tick(const Line& line);
+
+    // The checks.
     void expectControl(const Line& line);
+    void expectItems(const Line& line);
+    void expectFocus(const Line& line);
+    void expectStatus(const Line& line);
+    void expectActive(const Line& line);
+    void expectOpen(const Line& line);
+    void expectClosed(const Line& line);
     void expectMenu(const Line& line);
     void expectMessage(const Line& line);
-    void expectPrinted(const std::string& text);
+    void expectNoMessage(const Line& line);
+    void expectPrinted(const Line& line);
+    void expectPages(const Line& line);
+    void expectQuit(const Line& line);
+    void checkInvariants(const Line& line);
+    void checkReopen(const Line& line);
 
     std::filesystem::path resolve(const std::string& name) const;
     // The body's lines ended by CR LF, then `after` as it stands.

@@ -40,130 +40,138 @@ std::string join(const std::vector<std::string>& items) {
 } // namespace
 
 void Runner::step(const Line& line) {
-    const std::string& verb = line.words[0];
-    auto& forms = app_->forms();
-    if (verb == "random") {
-        for (std::size_t i = 1; i < line.words.size(); ++i)
-            random_->push(std::stod(line.words[i]));
-    } else if (verb == "answer") {
-        const std::string& a = arg(line, 1);
-        if (a == "Yes")
-            messages_->nextAnswer(Answer::Yes);
-        else if (a == "No")
-            messages_->nextAnswer(Answer::No);
-        else if (a == "OK")
-            messages_->nextAnswer(Answer::OK);
-        else if (a == "Cancel")
-            messages_->nextAnswer(Answer::Cancel);
-        else
-            fail("unknown answer " + a);
-    } else if (verb == "input") {
-        if (!line.quoted.at(1) && arg(line, 1) == "cancel")
-            input_->nextAnswer(std::nullopt);
-        else
-            input_->nextAnswer(arg(line, 1));
-    } else if (verb == "choose-file") {
-        if (!line.quoted.at(1) && arg(line, 1) == "cancel")
-            files_->nextAnswer(std::nullopt);
-        else
-            files_->nextAnswer(arg(line, 1));
-    } else if (verb == "random-answers") {
-        randomAnswers_ = std::make_unique<RandomAnswers>(std::stoull(arg(line, 1)), folder_);
-        randomAnswers_->install(*messages_, *input_, *files_);
-    } else if (verb == "check-invariants") {
-        const std::string broken = brokenInvariant(app_->state());
-        if (!broken.empty()) fail("broken invariant: " + broken);
-    } else if (verb == "check-reopen") {
-        const std::string failure = reopenFailure();
-        if (!failure.empty()) fail(failure);
-    } else if (verb == "menu") {
-        gestures_->chooseMenu(arg(line, 1));
-    } else if (verb == "click") {
-        gestures_->click(control(arg(line, 1)));
-    } else if (verb == "dblclick") {
-        Control& c = control(arg(line, 1));
-        if (line.words.size() > 2) {
-            gestures_->dblClickItem(c, itemIndex(c, line.words[2]));
-        } else {
-            gestures_->doubleClick(c);
-        }
-    } else if (verb == "select") {
-        Control& c = control(arg(line, 1));
-        gestures_->clickItem(c, itemIndex(c, arg(line, 2)));
-    } else if (verb == "type") {
-        gestures_->typeText(control(arg(line, 1)), arg(line, 2));
-    } else if (verb == "key") {
-        auto it = keyNames().find(arg(line, 2));
-        if (it == keyNames().end()) fail("unknown key " + arg(line, 2));
-        gestures_->key(control(arg(line, 1)), it->second);
-    } else if (verb == "drag") {
-        Control& source = control(arg(line, 1));
-        if (arg(line, 2) == "nowhere")
-            gestures_->dragNowhere(source);
-        else
-            gestures_->drag(source, control(arg(line, 2)));
-    } else if (verb == "focus") {
-        gestures_->focus(control(arg(line, 1)));
-    } else if (verb == "hover") {
-        const std::string& ref = arg(line, 1);
-        if (ref.find('.') == std::string::npos)
-            gestures_->hoverForm(window(ref));
-        else
-            gestures_->hover(control(ref));
-    } else if (verb == "register-players") {
-        registerPlayers(line);
-    } else if (verb == "activate") {
-        gestures_->activate(arg(line, 1));
-    } else if (verb == "tick") {
-        gestures_->tickTimers(line.words.size() > 1 ? std::stoi(line.words[1]) : 1);
-    } else if (verb == "expect") {
-        expectControl(line);
-    } else if (verb == "expect-items") {
-        Control& c = control(arg(line, 1));
-        auto* list = dynamic_cast<ItemList*>(&c);
-        if (!list) fail(c.qualifiedName() + " has no items");
-        std::vector<std::string> wanted(line.words.begin() + 2, line.words.end());
-        if (list->texts() != wanted)
-            fail("items of " + arg(line, 1) + ": expected " + join(wanted) + ", found " +
-                 join(list->texts()));
-    } else if (verb == "expect-focus") {
-        Control& c = control(arg(line, 1));
-        Control* focused = c.form().focused();
-        if (focused != &c)
-            fail("focus: expected " + arg(line, 1) + ", found " +
-                 (focused ? focused->qualifiedName() : "nothing"));
-    } else if (verb == "expect-status") {
-        Form* frame = forms.frame();
-        const std::string shown = frame ? frame->label("etcStato").caption() : "";
-        if (shown != arg(line, 1))
-            fail("status bar: expected " + quote(arg(line, 1)) + ", found " + quote(shown));
-    } else if (verb == "expect-active") {
-        Form* active = forms.activeChild();
-        const std::string name = active ? active->name() : "nothing";
-        if (name != arg(line, 1)) fail("active window: expected " + arg(line, 1) + ", found " + name);
-    } else if (verb == "expect-open") {
-        if (!forms.isLoaded(arg(line, 1))) fail(arg(line, 1) + " is not open");
-    } else if (verb == "expect-closed") {
-        if (forms.isLoaded(arg(line, 1))) fail(arg(line, 1) + " is open");
-    } else if (verb == "expect-menu") {
-        expectMenu(line);
-    } else if (verb == "expect-message") {
-        expectMessage(line);
-    } else if (verb == "expect-no-message") {
-        if (checkedMessages_ < messages_->shown.size())
-            fail("unexpected message " + quote(messages_->shown[checkedMessages_].request.text));
-    } else if (verb == "expect-printed") {
-        expectPrinted(arg(line, 1));
-    } else if (verb == "expect-pages") {
-        if (printer_->jobs.empty()) fail("nothing was printed");
-        const auto pages = printer_->jobs.back().pages.size();
-        if (pages != std::stoul(arg(line, 1)))
-            fail("pages: expected " + arg(line, 1) + ", found " + std::to_string(pages));
-    } else if (verb == "expect-quit") {
-        if (!forms.quitRequested()) fail("the program did not end");
+    using Verb = void (Runner::*)(const Line&);
+    static const std::map<std::string, Verb> verbs = {
+        {"random", &Runner::random},
+        {"answer", &Runner::answer},
+        {"input", &Runner::input},
+        {"choose-file", &Runner::chooseFile},
+        {"random-answers", &Runner::randomAnswers},
+        {"menu", &Runner::menu},
+        {"click", &Runner::click},
+        {"dblclick", &Runner::dblClick},
+        {"select", &Runner::select},
+        {"type", &Runner::type},
+        {"key", &Runner::key},
+        {"drag", &Runner::drag},
+        {"focus", &Runner::focus},
+        {"hover", &Runner::hover},
+        {"register-players", &Runner::registerPlayers},
+        {"activate", &Runner::activate},
+        {"tick", &Runner::tick},
+        {"expect", &Runner::expectControl},
+        {"expect-items", &Runner::expectItems},
+        {"expect-focus", &Runner::expectFocus},
+        {"expect-status", &Runner::expectStatus},
+        {"expect-active", &Runner::expectActive},
+        {"expect-open", &Runner::expectOpen},
+        {"expect-closed", &Runner::expectClosed},
+        {"expect-menu", &Runner::expectMenu},
+        {"expect-message", &Runner::expectMessage},
+        {"expect-no-message", &Runner::expectNoMessage},
+        {"expect-printed", &Runner::expectPrinted},
+        {"expect-pages", &Runner::expectPages},
+        {"expect-quit", &Runner::expectQuit},
+        {"check-invariants", &Runner::checkInvariants},
+        {"check-reopen", &Runner::checkReopen},
+    };
+    const auto verb = verbs.find(line.words[0]);
+    if (verb == verbs.end()) fail("unknown verb " + line.words[0]);
+    (this->*verb->second)(line);
+}
+
+// The script of the world.
+
+void Runner::random(const Line& line) {
+    for (std::size_t i = 1; i < line.words.size(); ++i)
+        random_->push(std::stod(line.words[i]));
+}
+
+void Runner::answer(const Line& line) {
+    const std::string& a = arg(line, 1);
+    if (a == "Yes")
+        messages_->nextAnswer(Answer::Yes);
+    else if (a == "No")
+        messages_->nextAnswer(Answer::No);
+    else if (a == "OK")
+        messages_->nextAnswer(Answer::OK);
+    else if (a == "Cancel")
+        messages_->nextAnswer(Answer::Cancel);
+    else
+        fail("unknown answer " + a);
+}
+
+void Runner::input(const Line& line) {
+    if (!line.quoted.at(1) && arg(line, 1) == "cancel")
+        input_->nextAnswer(std::nullopt);
+    else
+        input_->nextAnswer(arg(line, 1));
+}
+
+void Runner::chooseFile(const Line& line) {
+    if (!line.quoted.at(1) && arg(line, 1) == "cancel")
+        files_->nextAnswer(std::nullopt);
+    else
+        files_->nextAnswer(arg(line, 1));
+}
+
+void Runner::randomAnswers(const Line& line) {
+    randomAnswers_ = std::make_unique<RandomAnswers>(std::stoull(arg(line, 1)), folder_);
+    randomAnswers_->install(*messages_, *input_, *files_);
+}
+
+// The gestures.
+
+void Runner::menu(const Line& line) {
+    gestures_->chooseMenu(arg(line, 1));
+}
+
+void Runner::click(const Line& line) {
+    gestures_->click(control(arg(line, 1)));
+}
+
+void Runner::dblClick(const Line& line) {
+    Control& c = control(arg(line, 1));
+    if (line.words.size() > 2) {
+        gestures_->dblClickItem(c, itemIndex(c, line.words[2]));
     } else {
-        fail("unknown verb " + verb);
+        gestures_->doubleClick(c);
     }
+}
+
+void Runner::select(const Line& line) {
+    Control& c = control(arg(line, 1));
+    gestures_->clickItem(c, itemIndex(c, arg(line, 2)));
+}
+
+void Runner::type(const Line& line) {
+    gestures_->typeText(control(arg(line, 1)), arg(line, 2));
+}
+
+void Runner::key(const Line& line) {
+    auto it = keyNames().find(arg(line, 2));
+    if (it == keyNames().end()) fail("unknown key " + arg(line, 2));
+    gestures_->key(control(arg(line, 1)), it->second);
+}
+
+void Runner::drag(const Line& line) {
+    Control& source = control(arg(line, 1));
+    if (arg(line, 2) == "nowhere")
+        gestures_->dragNowhere(source);
+    else
+        gestures_->drag(source, control(arg(line, 2)));
+}
+
+void Runner::focus(const Line& line) {
+    gestures_->focus(control(arg(line, 1)));
+}
+
+void Runner::hover(const Line& line) {
+    const std::string& ref = arg(line, 1);
+    if (ref.find('.') == std::string::npos)
+        gestures_->hoverForm(window(ref));
+    else
+        gestures_->hover(control(ref));
 }
 
 // Competitors typed into a general-data window's entry boxes and saved one by one.
@@ -177,6 +185,16 @@ void Runner::registerPlayers(const Line& line) {
         gestures_->click(f.control("Command2"));
     }
 }
+
+void Runner::activate(const Line& line) {
+    gestures_->activate(arg(line, 1));
+}
+
+void Runner::tick(const Line& line) {
+    gestures_->tickTimers(line.words.size() > 1 ? std::stoi(line.words[1]) : 1);
+}
+
+// The checks.
 
 void Runner::expectControl(const Line& line) {
     Control& c = control(arg(line, 1));
@@ -213,6 +231,44 @@ void Runner::expectControl(const Line& line) {
         fail("unknown expectation " + what);
     }
     if (!ok) fail(ref + ": expected " + what + ", found " + found);
+}
+
+void Runner::expectItems(const Line& line) {
+    Control& c = control(arg(line, 1));
+    auto* list = dynamic_cast<ItemList*>(&c);
+    if (!list) fail(c.qualifiedName() + " has no items");
+    std::vector<std::string> wanted(line.words.begin() + 2, line.words.end());
+    if (list->texts() != wanted)
+        fail("items of " + arg(line, 1) + ": expected " + join(wanted) + ", found " + join(list->texts()));
+}
+
+void Runner::expectFocus(const Line& line) {
+    Control& c = control(arg(line, 1));
+    Control* focused = c.form().focused();
+    if (focused != &c)
+        fail("focus: expected " + arg(line, 1) + ", found " +
+             (focused ? focused->qualifiedName() : "nothing"));
+}
+
+void Runner::expectStatus(const Line& line) {
+    Form* frame = app_->forms().frame();
+    const std::string shown = frame ? frame->label("etcStato").caption() : "";
+    if (shown != arg(line, 1))
+        fail("status bar: expected " + quote(arg(line, 1)) + ", found " + quote(shown));
+}
+
+void Runner::expectActive(const Line& line) {
+    Form* active = app_->forms().activeChild();
+    const std::string name = active ? active->name() : "nothing";
+    if (name != arg(line, 1)) fail("active window: expected " + arg(line, 1) + ", found " + name);
+}
+
+void Runner::expectOpen(const Line& line) {
+    if (!app_->forms().isLoaded(arg(line, 1))) fail(arg(line, 1) + " is not open");
+}
+
+void Runner::expectClosed(const Line& line) {
+    if (app_->forms().isLoaded(arg(line, 1))) fail(arg(line, 1) + " is open");
 }
 
 void Runner::expectMenu(const Line& line) {
@@ -254,12 +310,39 @@ void Runner::expectMessage(const Line& line) {
         fail("message title: expected " + quote(line.words[3]) + ", found " + quote(shown.title));
 }
 
-void Runner::expectPrinted(const std::string& text) {
+void Runner::expectNoMessage(const Line&) {
+    if (checkedMessages_ < messages_->shown.size())
+        fail("unexpected message " + quote(messages_->shown[checkedMessages_].request.text));
+}
+
+void Runner::expectPrinted(const Line& line) {
+    const std::string& text = arg(line, 1);
     if (printer_->jobs.empty()) fail("nothing was printed");
     for (const auto& page : printer_->jobs.back().pages)
         for (const auto& item : page.items)
             if (item.text == text) return;
     fail("not printed: " + quote(text));
+}
+
+void Runner::expectPages(const Line& line) {
+    if (printer_->jobs.empty()) fail("nothing was printed");
+    const auto pages = printer_->jobs.back().pages.size();
+    if (pages != std::stoul(arg(line, 1)))
+        fail("pages: expected " + arg(line, 1) + ", found " + std::to_string(pages));
+}
+
+void Runner::expectQuit(const Line&) {
+    if (!app_->forms().quitRequested()) fail("the program did not end");
+}
+
+void Runner::checkInvariants(const Line&) {
+    const std::string broken = brokenInvariant(app_->state());
+    if (!broken.empty()) fail("broken invariant: " + broken);
+}
+
+void Runner::checkReopen(const Line&) {
+    const std::string failure = reopenFailure();
+    if (!failure.empty()) fail(failure);
 }
 
 } // namespace korvel::scenario

@@ -273,7 +273,7 @@ void GeneralDataWindow::listChanged(const std::vector<Competitor>& list) {
     clearEntryBoxes();
 }
 
-bool GeneralDataWindow::listFrozen() {
+bool GeneralDataWindow::refusedWhileTournamentRuns() {
     // Every file keeps the number of players and its reader takes the shape of the stage from it: a list
     // changed under a running stage would save a tournament that opens as another one, or not at all.
     if (!tournamentRunning()) return false;
@@ -283,7 +283,7 @@ bool GeneralDataWindow::listFrozen() {
 }
 
 void GeneralDataWindow::saveCompetitor() {
-    if (listFrozen()) return;
+    if (refusedWhileTournamentRuns()) return;
     auto& t = tournament();
     const Competitor candidate{textBox("txtnome").text(), textBox("txtsquadra").text(),
                                textBox("txtrank").text()};
@@ -301,7 +301,7 @@ void GeneralDataWindow::saveCompetitor() {
 }
 
 void GeneralDataWindow::cancelCompetitor() {
-    if (listFrozen()) return;
+    if (refusedWhileTournamentRuns()) return;
     auto& t = tournament();
     const std::string name = textBox("txtnome").text();
     if (name.empty()) {

@@ -92,8 +92,9 @@ class GeneralDataWindow : public app::TournamentWindow {
 
     // The list as changed by Save or Cancel: stored, counted, shown, marked unsaved, boxes emptied.
     void listChanged(const std::vector<Competitor>& list);
-    // A stage of the tournament runs: Save and Cancel are refused, with the message.
-    bool listFrozen();
+    // While a stage of the tournament runs, shows the refusal and answers true: Save and Cancel then change
+    // nothing. Otherwise shows nothing and answers false.
+    bool refusedWhileTournamentRuns();
     void saveCompetitor();
     void cancelCompetitor();
     void recallCompetitor();
