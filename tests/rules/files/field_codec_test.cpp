@@ -143,7 +143,8 @@ TEST(FieldCodec, EmptyLinesAndAnEndOfFileByteEndTheRecords) {
     }
     // The last record a reader asks for may be an empty line itself.
     for (const char* ending : {"\x1A", "\x1A\r\n"}) {
-        RecordReader in(std::string("1\r\n\r\n\r\n") + ending);
+        const std::string bytes = std::string("1\r\n\r\n\r\n") + ending;
+        RecordReader in(bytes);
         in.one();
         EXPECT_TRUE(in.one().isEmpty()) << ending;
         EXPECT_TRUE(in.atEnd()) << ending;
