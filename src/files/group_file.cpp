@@ -53,6 +53,14 @@ GroupFileLayout consolationGroupLayout(int groupSize) {
     return l;
 }
 
+std::optional<GroupFileLayout> groupFileLayout(std::string_view extension) {
+    if (extension == "tre") return treLayout();
+    if (extension == "qtr") return qtrLayout();
+    if (extension == "cnq") return cnqLayout();
+    if (extension == "3ve" || extension == "4ve") return veteranLayout(extension == "3ve" ? 3 : 4);
+    return std::nullopt;
+}
+
 namespace {
 
 // The statistics of a position record, in file order after the player's name.

@@ -7,6 +7,7 @@
 #include "groups/composition.h"
 #include "state/tournament_state.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ GroupFileLayout qtrLayout();
 GroupFileLayout cnqLayout();
 GroupFileLayout veteranLayout(int groupSize); // .3ve, .4ve
 GroupFileLayout consolationGroupLayout(int groupSize);
+// The layout of an Open or Veteran group file by its extension ("tre", "qtr", "cnq", "3ve", "4ve"); none
+// for another kind. A Consolation file takes its layout from the formula it holds.
+std::optional<GroupFileLayout> groupFileLayout(std::string_view extension);
 
 // A tournament read from a file, not yet in place.
 struct StagedTournament {

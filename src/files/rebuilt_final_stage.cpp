@@ -1,12 +1,14 @@
 #include "files/rebuilt_final_stage.h"
 
 #include "files/elimination_file.h"
+#include "knockout/bracket_page.h"
 #include "knockout/bracket_state.h"
 #include "knockout/match_rules.h"
 #include "knockout/pairing_aids.h"
 #include "knockout/referee_lists.h"
+#include "knockout/round_ladder.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace korvel::files {
 
@@ -25,8 +27,7 @@ bool paired(const knockout::Bracket& b, Level level) {
 }
 
 bool decided(const std::vector<knockout::Match>& matches) {
-    return std::all_of(matches.begin(), matches.end(),
-                       [](const knockout::Match& m) { return knockout::decideMatch(m).decided(); });
+    return knockout::checkResults(matches).gap == knockout::ResultGap::None;
 }
 
 } // namespace
@@ -50,9 +51,9 @@ ReopenedKnockoutPages reopenedKnockoutPages(const state::TournamentState& t, sta
     shown.sixteenthFinals = pages.sixteenthFinals && played(Level::SixteenthFinal);
     if (direct) {
         const auto& sixteenth = b.round(Level::SixteenthFinal).matches;
-        const long count =
-            std::clamp<long>(t.sixteenthFinalMatchCount, 0, static_cast<long>(sixteenth.size()));
-        if (!decided({sixteenth.begin(), sixteenth.begin() + count})) return shown;
+        if (!decided({sixteenth.begin(),
+                      sixteenth.begin() + knockout::playedMatchCount(b, Level::SixteenthFinal)}))
+            return shown;
     }
     for (Level level : {Level::EighthFinal, Level::QuarterFinal, Level::SemiFinal})
         if (played(level)) {
@@ -68,9 +69,9 @@ RebuiltFinalStageOffers rebuiltFinalStageOffers(const state::TournamentState& t,
     const int x = t.finalStagePlayerCount;
     const bool fromGroups = t.tournamentFormula != state::TournamentFormula::DirectElimination;
     const knockout::Bracket b = knockout::readBracket(t);
-    auto offer = [&](int from, int to, const std::vector<std::string>& names) {
-        for (int row = from; row <= to; ++row)
-            offers.referees[static_cast<std::size_t>(row)] = names;
+    auto offer = [&](Level level, int matches, const std::vector<std::string>& names) {
+        for (int m = 1; m <= matches; ++m)
+            offers.referees[static_cast<std::size_t>(knockout::bracketRow(level, m))] = names;
     };
     if (!fromGroups) {
         for (int i = 1; i <= storedQualifiedCount(t, id == state::TournamentId::Consolation); ++i)
@@ -79,25 +80,21 @@ RebuiltFinalStageOffers rebuiltFinalStageOffers(const state::TournamentState& t,
         const auto groups = knockout::readGroupTable(t);
         offers.lists = knockout::groupPlayerLists(groups, t.qualifiedPerGroup);
         const auto entries = knockout::groupRefereeEntries(groups, t.qualifiedPerGroup);
-        const bool barrages = x != 4 && x != 8 && x != 16;
-        if (x > 8) {
-            offer(0, knockout::currentMatchCount(b, Level::EighthFinal) - 1, entries);
-            if (barrages) offer(8, 11, entries);
-        } else if (x > 4) {
-            offer(8, knockout::currentMatchCount(b, Level::QuarterFinal) + 7, entries);
-            if (barrages) offer(12, 13, entries);
-        } else if (x > 2) {
-            offer(12, knockout::currentMatchCount(b, Level::SemiFinal) + 11, entries);
-            if (barrages) offer(14, 14, entries);
+        // The byes enter the round after a barrage round, whose rows take the same entries.
+        const std::optional<Level> first = knockout::bracketPageFirstRound(x);
+        if (first && *first != Level::Final) {
+            offer(*first, knockout::currentMatchCount(b, *first), entries);
+            if (knockout::barrageRound(false, x)) {
+                const Level next = *knockout::nextLevel(*first);
+                offer(next, knockout::fullMatchCount(next), entries);
+            }
         }
     } else {
         offers.lists.list1 = knockout::eighthFinalPlayerLists(b).list1;
-        std::vector<std::string> candidates = x < 32 ? sixteenthOffers : std::vector<std::string>{};
-        for (int i = 1; i <= t.sixteenthFinalMatchCount; ++i) {
-            const auto decision = knockout::decideMatch(*b.match(Level::SixteenthFinal, i));
-            if (decision.decided()) candidates.push_back(decision.loser);
-        }
-        offer(0, 7, candidates);
+        knockout::RefereeLists entries;
+        if (x < 32) entries.offered[knockout::levelIndex(Level::EighthFinal)] = sixteenthOffers;
+        offer(Level::EighthFinal, knockout::fullMatchCount(Level::EighthFinal),
+              knockout::refereeCandidates(b, entries, Level::EighthFinal));
     }
     return offers;
 }

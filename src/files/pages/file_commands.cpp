@@ -35,11 +35,7 @@ const char* const veteranOpenFilter =
 // The staged tournament of a file of the kind `extension`; a file that is not one throws FileDamaged.
 StagedTournament readTournamentFile(const std::string& bytes, const std::string& extension,
                                     const state::TournamentState& base) {
-    if (extension == "tre") return readGroupFile(bytes, treLayout(), base);
-    if (extension == "qtr") return readGroupFile(bytes, qtrLayout(), base);
-    if (extension == "cnq") return readGroupFile(bytes, cnqLayout(), base);
-    if (extension == "3ve" || extension == "4ve")
-        return readGroupFile(bytes, veteranLayout(extension == "3ve" ? 3 : 4), base);
+    if (const auto layout = groupFileLayout(extension)) return readGroupFile(bytes, *layout, base);
     if (extension == "edi" || extension == "eve") return readEliminationFile(bytes, base);
     if (extension == "uni" || extension == "svi") return readRoundRobinFile(bytes, extension == "svi", base);
     return readConsolationFile(bytes, base);

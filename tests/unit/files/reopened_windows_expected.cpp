@@ -76,15 +76,9 @@ std::string textValue(const std::string& text) {
 
 // The file keeps a group's referees one to each place record: the matches past them reopen without one.
 int refereesKept(const SavedMoment& saved) {
-    const std::string& e = saved.extension;
-    const GroupFileLayout layout =
-        e == "tre"   ? treLayout()
-        : e == "qtr" ? qtrLayout()
-        : e == "cnq" ? cnqLayout()
-        : e == "con" ? consolationGroupLayout(
-                           saved.state.tournamentFormula == state::TournamentFormula::GroupsOf3 ? 3 : 4)
-                     : veteranLayout(e == "3ve" ? 3 : 4);
-    return layout.positionRecords;
+    if (saved.extension != "con") return groupFileLayout(saved.extension)->positionRecords;
+    const bool of3 = saved.state.tournamentFormula == state::TournamentFormula::GroupsOf3;
+    return consolationGroupLayout(of3 ? 3 : 4).positionRecords;
 }
 
 // The final-stage page as the reader makes it again from the tournament saved.

@@ -103,14 +103,15 @@ std::optional<scenario::WindowView> handedOverTwin(app::KorvelApp& program, cons
 // loaded, and shows its groups as they were. `missing` counts the reasons of the windows expected missing.
 std::vector<Difference> compareReopened(app::KorvelApp& program, const SavedMoment& saved, How how,
                                         std::map<std::string, int>& missing) {
+    const std::string twin = reopen::hiddenTwinOf(saved);
+    // The twin takes its group as the group window hands it over, below.
     for (const auto& [name, page] : saved.pages)
-        if (forms::Form* form = program.forms().find(name)) showPage(*form, page);
+        if (forms::Form* form = program.forms().find(name); form && name != twin) showPage(*form, page);
     const SavedMoment reopened = seenWindows(program, saved.tournament, saved.extension);
     std::vector<Difference> found;
     auto compared = [&](const std::string& name) {
         return how == How::CloseAndOpen || name != app::windows::kFrame;
     };
-    const std::string twin = reopen::hiddenTwinOf(saved);
     if (!twin.empty() && !program.forms().isLoaded(twin))
         found.push_back({twin, {"window", scenario::Field::Presence, "loaded", "not loaded"}});
     auto compare = [&](const std::string& name, const scenario::WindowView& was,
